@@ -1,0 +1,331 @@
+#include "engine/platform/PlayerPrefs.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <bit>
+#include <cerrno>
+#include <charconv>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string_view>
+#include <system_error>
+#include <variant>
+
+#include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
+#include "engine/platform/Application.h"
+
+namespace engine {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kFileName = "prefs.txt";
+constexpr const char* kHeader = "globe-prefs\t1\n";
+
+// Index order matches the type words below.
+using Value = std::variant<std::string, int, float>;
+constexpr const char* kTypeWords[] = {"string", "int", "float"};
+
+struct PrefsState {
+  bool loaded = false;
+  std::string folder;  // the data folder the store was read from
+  std::map<std::string, Value> values;
+  bool dirty = false;  // memory holds changes the file does not
+  bool failNextBeforeRename = false;
+};
+
+PrefsState& State() {
+  static PrefsState state;
+  static bool registered = [] {
+    RegisterProcessReset([] { State() = PrefsState{}; });
+    return true;
+  }();
+  (void)registered;
+  return state;
+}
+
+std::string ErrnoText(int err) { return std::generic_category().message(err); }
+
+// --- format -------------------------------------------------------------------------------
+
+void AppendEscaped(std::string& out, const std::string& text) {
+  for (char c : text) {
+    switch (c) {
+      case '\\': out += "\\\\"; break;
+      case '\t': out += "\\t"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      default: out += c;
+    }
+  }
+}
+
+std::optional<std::string> Unescape(std::string_view field) {
+  std::string out;
+  out.reserve(field.size());
+  for (size_t i = 0; i < field.size(); ++i) {
+    char c = field[i];
+    if (c != '\\') { out += c; continue; }
+    if (++i == field.size()) return std::nullopt;
+    switch (field[i]) {
+      case '\\': out += '\\'; break;
+      case 't': out += '\t'; break;
+      case 'n': out += '\n'; break;
+      case 'r': out += '\r'; break;
+      default: return std::nullopt;
+    }
+  }
+  return out;
+}
+
+std::string Serialize(const std::map<std::string, Value>& values) {
+  std::string out = kHeader;
+  for (const auto& [key, value] : values) {
+    out += kTypeWords[value.index()];
+    out += '\t';
+    AppendEscaped(out, key);
+    out += '\t';
+    if (auto* s = std::get_if<std::string>(&value)) {
+      AppendEscaped(out, *s);
+    } else {
+      char buf[64];
+      auto r = std::holds_alternative<int>(value) ? std::to_chars(buf, buf + sizeof buf, std::get<int>(value))
+                                                 : std::to_chars(buf, buf + sizeof buf, std::get<float>(value));
+      out.append(buf, r.ptr);
+    }
+    out += '\n';
+  }
+  return out;
+}
+
+template <typename T>
+std::optional<T> ParseNumber(std::string_view text) {
+  T v{};
+  auto r = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (r.ec != std::errc() || r.ptr != text.data() + text.size()) return std::nullopt;
+  return v;
+}
+
+// Parses the whole file; on failure `error` says where and why.
+bool Parse(std::string_view text, std::map<std::string, Value>& values, std::string& error) {
+  std::string_view header = kHeader;
+  if (text.substr(0, header.size()) != header) {
+    error = "it does not start with the store's header";
+    return false;
+  }
+  size_t pos = header.size();
+  int lineNo = 1;
+  while (pos < text.size()) {
+    ++lineNo;
+    size_t end = text.find('\n', pos);
+    if (end == std::string_view::npos) {
+      error = "line " + std::to_string(lineNo) + " is cut short";
+      return false;
+    }
+    std::string_view line = text.substr(pos, end - pos);
+    pos = end + 1;
+    size_t tab1 = line.find('\t');
+    size_t tab2 = tab1 == std::string_view::npos ? tab1 : line.find('\t', tab1 + 1);
+    if (tab2 == std::string_view::npos || line.find('\t', tab2 + 1) != std::string_view::npos) {
+      error = "line " + std::to_string(lineNo) + " does not have three fields";
+      return false;
+    }
+    std::string_view type = line.substr(0, tab1);
+    auto key = Unescape(line.substr(tab1 + 1, tab2 - tab1 - 1));
+    std::string_view raw = line.substr(tab2 + 1);
+    std::optional<Value> value;
+    if (type == kTypeWords[0]) {
+      if (auto s = Unescape(raw)) value.emplace(std::in_place_index<0>, std::move(*s));
+    } else if (type == kTypeWords[1]) {
+      if (auto i = ParseNumber<int>(raw)) value.emplace(std::in_place_index<1>, *i);
+    } else if (type == kTypeWords[2]) {
+      if (auto f = ParseNumber<float>(raw)) value.emplace(std::in_place_index<2>, *f);
+    } else {
+      error = "line " + std::to_string(lineNo) + " has an unknown type";
+      return false;
+    }
+    if (!key || !value) {
+      error = "line " + std::to_string(lineNo) + " has a malformed key or value";
+      return false;
+    }
+    values[std::move(*key)] = std::move(*value);
+  }
+  return true;
+}
+
+// --- file ---------------------------------------------------------------------------------
+
+// Reads the whole file. nullopt with err == ENOENT: there is no file.
+std::optional<std::string> ReadFile(const std::string& path, int& err) {
+  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) { err = errno; return std::nullopt; }
+  std::string text;
+  char buf[8192];
+  for (;;) {
+    ssize_t n = read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) { err = errno; close(fd); return std::nullopt; }
+    if (n == 0) break;
+    text.append(buf, static_cast<size_t>(n));
+  }
+  close(fd);
+  return text;
+}
+
+void Load(PrefsState& s, const std::string& folder) {
+  s.folder = folder;
+  s.loaded = true;
+  s.values.clear();
+  s.dirty = false;
+  std::string path = (fs::path(folder) / kFileName).string();
+  int err = 0;
+  auto text = ReadFile(path, err);
+  if (!text && err == ENOENT) return;
+  std::string why;
+  if (!text) {
+    why = "it cannot be read: " + ErrnoText(err);
+  } else if (Parse(*text, s.values, why)) {
+    return;
+  }
+  s.values.clear();
+  std::string aside = path + ".corrupt";
+  std::error_code ec;
+  fs::rename(path, aside, ec);
+  if (ec) {
+    Log::Error("preferences file " + path + " is damaged (" + why + ") and could not be kept aside: " +
+               ec.message() + "; starting with no preferences");
+  } else {
+    Log::Error("preferences file " + path + " is damaged (" + why + "); kept as " + aside +
+               ", starting with no preferences");
+  }
+}
+
+// The store of the current data folder, read if it is not in memory yet.
+PrefsState& Store() {
+  auto& s = State();
+  std::string folder = Application::persistentDataPath();
+  if (!s.loaded || s.folder != folder) Load(s, folder);
+  return s;
+}
+
+bool WriteAll(int fd, const std::string& text) {
+  const char* p = text.data();
+  size_t left = text.size();
+  while (left > 0) {
+    ssize_t n = write(fd, p, left);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    p += n;
+    left -= static_cast<size_t>(n);
+  }
+  return true;
+}
+
+// Replaces the file with the whole store: temporary file, flush, rename.
+bool Write(PrefsState& s) {
+  std::string path = (fs::path(s.folder) / kFileName).string();
+  std::string tmp = path + ".tmp";
+  std::string text = Serialize(s.values);
+
+  auto fail = [&](const std::string& what, int err) {
+    unlink(tmp.c_str());
+    Log::Error("preferences not saved: " + what + " " + tmp + ": " + ErrnoText(err) +
+               "; the previous file is unchanged");
+    return false;
+  };
+  int fd = open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) return fail("cannot create", errno);
+  if (!WriteAll(fd, text)) { int e = errno; close(fd); return fail("cannot write", e); }
+  if (fsync(fd) != 0) { int e = errno; close(fd); return fail("cannot flush", e); }
+  if (close(fd) != 0) return fail("cannot close", errno);
+
+  if (s.failNextBeforeRename) {
+    s.failNextBeforeRename = false;
+    Log::Error("preferences not saved: interrupted before replacing " + path + " (test hook)");
+    return false;
+  }
+  if (rename(tmp.c_str(), path.c_str()) != 0) return fail("cannot rename", errno);
+
+  // The rename itself must reach the disk too, or a power cut could bring the old file back.
+  int dir = open(s.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    if (fsync(dir) != 0) Log::Warning("preferences saved, but flushing " + s.folder + " failed: " + ErrnoText(errno));
+    close(dir);
+  }
+  s.dirty = false;
+  return true;
+}
+
+// Applies a change in memory; writes the store when anything is unsaved.
+void Commit(PrefsState& s, bool changed) {
+  if (changed) s.dirty = true;
+  if (s.dirty) Write(s);
+}
+
+bool SameValue(const Value& a, const Value& b) {
+  if (a.index() != b.index()) return false;
+  // Bitwise for floats: NaN equals itself, -0 differs from 0, as the file would.
+  if (auto* fa = std::get_if<float>(&a)) return std::bit_cast<uint32_t>(*fa) == std::bit_cast<uint32_t>(std::get<float>(b));
+  return a == b;
+}
+
+void Set(const std::string& key, Value value) {
+  auto& s = Store();
+  auto it = s.values.find(key);
+  bool changed = it == s.values.end() || !SameValue(it->second, value);
+  if (changed) s.values[key] = std::move(value);
+  Commit(s, changed);
+}
+
+template <typename T>
+T Get(const std::string& key, const T& defaultValue) {
+  auto& s = Store();
+  auto it = s.values.find(key);
+  if (it == s.values.end()) return defaultValue;
+  const T* v = std::get_if<T>(&it->second);
+  return v != nullptr ? *v : defaultValue;
+}
+
+}  // namespace
+
+std::string PlayerPrefs::GetString(const std::string& key, const std::string& defaultValue) {
+  return Get<std::string>(key, defaultValue);
+}
+void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
+  Set(key, Value(std::in_place_index<0>, value));
+}
+
+int PlayerPrefs::GetInt(const std::string& key, int defaultValue) { return Get<int>(key, defaultValue); }
+void PlayerPrefs::SetInt(const std::string& key, int value) { Set(key, Value(std::in_place_index<1>, value)); }
+
+float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) { return Get<float>(key, defaultValue); }
+void PlayerPrefs::SetFloat(const std::string& key, float value) { Set(key, Value(std::in_place_index<2>, value)); }
+
+bool PlayerPrefs::HasKey(const std::string& key) { return Store().values.count(key) != 0; }
+
+void PlayerPrefs::DeleteKey(const std::string& key) {
+  auto& s = Store();
+  Commit(s, s.values.erase(key) != 0);
+}
+
+void PlayerPrefs::DeleteAll() {
+  auto& s = Store();
+  bool changed = !s.values.empty();
+  s.values.clear();
+  Commit(s, changed);
+}
+
+bool PlayerPrefs::Save() {
+  auto& s = Store();
+  return !s.dirty || Write(s);
+}
+
+std::string PlayerPrefs::filePath() { return (fs::path(Application::persistentDataPath()) / kFileName).string(); }
+
+void PlayerPrefs::FailNextSaveBeforeRenameForTests() { State().failNextBeforeRename = true; }
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+// engine::Screen: the size and manner of the display the application draws on.
+//
+// The player's window (or the headless frame buffer) reports its size here with SetResolution;
+// the system's code reads width() and height() to lay out and to convert touch positions. The
+// rest is what a phone build would ask the device for: dots per inch, the orientation, whether
+// the screen may dim and sleep, full screen. On the desktop these are recorded and read back
+// only: the desktop does not rotate or sleep because of them.
+//
+// Every value is reset by engine::ResetProcessState() (1280x720, 96 dpi, Portrait, system sleep
+// setting, windowed). Main thread only.
+#pragma once
+
+namespace engine {
+
+enum class ScreenOrientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, AutoRotation };
+
+// Reserved values of Screen::sleepTimeout(); a positive value is seconds of inactivity.
+struct SleepTimeout {
+  static constexpr int NeverSleep = -1;
+  static constexpr int SystemSetting = -2;
+};
+
+class Screen {
+ public:
+  // Size of the drawing surface in pixels (default 1280x720).
+  static int width();
+  static int height();
+  // Records the drawing surface's size; both must be at least 1 (argument error otherwise).
+  static void SetResolution(int width, int height);
+  static void SetResolution(int width, int height, bool fullScreen);
+  // Dots per inch of the display (default 96); 0 means unknown. Negative or non-finite values
+  // are an argument error.
+  static float dpi();
+  static void SetDpi(float dpi);
+  // The orientation the application asks for (default Portrait).
+  static ScreenOrientation orientation();
+  static void SetOrientation(ScreenOrientation orientation);
+  // Seconds of inactivity before the screen may sleep, or a SleepTimeout constant
+  // (default SystemSetting).
+  static int sleepTimeout();
+  static void SetSleepTimeout(int timeout);
+  // Whether the application fills the screen (default false).
+  static bool fullScreen();
+  static void SetFullScreen(bool on);
+};
+
+}  // namespace engine

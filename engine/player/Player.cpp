@@ -1,0 +1,62 @@
+#include "engine/player/Player.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/core/Time.h"
+#include "engine/platform/Application.h"
+#include "engine/scene/Frame.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/tasks/Task.h"
+
+namespace engine {
+
+Player::Player(PlayerOptions options) : options_(std::move(options)) {}
+
+Player::~Player() {
+  Tasks::StopAll();
+  ObjectRegistry::DestroyAll();
+}
+
+bool Player::Start() {
+  Log::SetMinimumLevel(options_.logLevel);
+  if (!options_.dataDir.empty()) Application::SetPersistentDataPath(options_.dataDir);
+  Time::Reset();
+  if (!SceneManager::HasScene(options_.firstScene)) {
+    Log::Error("The first scene '" + options_.firstScene + "' is not part of this build");
+    return false;
+  }
+  SceneManager::LoadScene(options_.firstScene);
+  return true;
+}
+
+void Player::Step() {
+  for (auto& h : std::vector<std::function<void(int64_t)>>(hooks_)) h(framesRun_ + 1);
+  double dt = options_.frameTime;
+  Frame::Run(dt);
+  framesRun_ += 1;
+  gameTime_ += dt;
+}
+
+bool Player::Finished() const {
+  if (Application::quitRequested()) return true;
+  if (options_.frames >= 0 && framesRun_ >= options_.frames) return true;
+  if (options_.seconds >= 0 && gameTime_ + 1e-9 >= options_.seconds) return true;
+  return false;
+}
+
+int Player::Run() {
+  using clock = std::chrono::steady_clock;
+  auto next = clock::now();
+  while (!Finished()) {
+    Step();
+    if (!options_.headless) {
+      next += std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(options_.frameTime));
+      std::this_thread::sleep_until(next);
+    }
+  }
+  return Application::quitRequested() ? Application::exitCode() : 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+// The player: starts the engine, loads the first scene and runs one frame after another.
+//
+// Headless (no window) the player runs at a fixed frame time, as fast as the machine allows, for
+// a given number of frames or seconds of game time; that is how tests, scripts and CI run the
+// application. A windowed player (when a display exists) paces frames by the real clock.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+struct PlayerOptions {
+  std::string dataDir;                  // application data folder ("" = the default)
+  std::string firstScene = "DownloadManager";
+  int64_t frames = -1;                  // stop after this many frames (-1: no limit)
+  double seconds = -1;                  // stop after this much game time (-1: no limit)
+  double frameTime = 1.0 / 60.0;        // fixed frame time when headless
+  bool headless = true;
+  LogType logLevel = LogType::Log;      // lowest level written to standard error
+};
+
+class Player {
+ public:
+  explicit Player(PlayerOptions options);
+  ~Player();
+
+  // Prepares the engine and loads the first scene. False (with an error logged) if the first
+  // scene is unknown.
+  bool Start();
+  // Runs one frame.
+  void Step();
+  // Runs frames until the limits are reached or the application quits; returns the exit code.
+  int Run();
+  // Whether Run would stop now.
+  bool Finished() const;
+
+  const PlayerOptions& options() const { return options_; }
+  int64_t framesRun() const { return framesRun_; }
+
+  // Hooks run before each frame (scripts, host input) with the frame number about to run.
+  void AddFrameHook(std::function<void(int64_t frame)> fn) { hooks_.push_back(std::move(fn)); }
+
+ private:
+  PlayerOptions options_;
+  int64_t framesRun_ = 0;
+  double gameTime_ = 0;
+  std::vector<std::function<void(int64_t)>> hooks_;
+};
+
+}  // namespace engine

@@ -1,0 +1,92 @@
+#include "engine/scene/Frame.h"
+
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
+#include "engine/core/Time.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/detail/SceneInternals.h"
+#include "engine/tasks/MainLoop.h"
+#include "engine/tasks/Task.h"
+
+namespace engine {
+namespace {
+
+struct System {
+  FramePhase phase;
+  std::string name;
+  std::function<void()> fn;
+};
+
+struct FrameState {
+  std::vector<System> systems;
+  bool running = false;
+};
+
+FrameState& F() {
+  static FrameState f;
+  return f;
+}
+
+void RunPhase(FramePhase phase) {
+  auto systems = F().systems;  // a system may add or remove systems
+  for (auto& s : systems) {
+    if (s.phase != phase) continue;
+    try {
+      s.fn();
+    } catch (const std::exception& e) {
+      Log::Exception(e, s.name);
+    }
+  }
+}
+
+}  // namespace
+
+void Frame::AddSystem(FramePhase phase, const std::string& name, std::function<void()> fn) {
+  auto& v = F().systems;
+  for (auto& s : v) {
+    if (s.name == name) {
+      s = {phase, name, std::move(fn)};
+      return;
+    }
+  }
+  v.push_back({phase, name, std::move(fn)});
+}
+
+void Frame::RemoveSystem(const std::string& name) {
+  std::erase_if(F().systems, [&](const System& s) { return s.name == name; });
+}
+
+bool Frame::running() { return F().running; }
+
+void Frame::Run(double unscaledDelta) {
+  auto& f = F();
+  f.running = true;
+  Time::BeginFrame(unscaledDelta);
+  RunPhase(FramePhase::Input);
+  MainLoop::Drain();
+  SceneManager::ProcessPending();
+
+  SceneInternals::RunStarts();
+  while (Time::FixedStepDue()) {
+    Time::AdvanceFixed();
+    SceneInternals::RunHook(SceneInternals::kFixedUpdate);
+    RunPhase(FramePhase::Fixed);
+    Tasks::RunPass(TaskPass::FixedUpdate);
+  }
+
+  SceneInternals::RunStarts();
+  SceneInternals::RunHook(SceneInternals::kUpdate);
+  Tasks::RunPass(TaskPass::AfterUpdate);
+  RunPhase(FramePhase::Animation);
+  SceneInternals::RunHook(SceneInternals::kLateUpdate);
+  RunPhase(FramePhase::Render);
+  SceneInternals::RunHook(SceneInternals::kOnGUI);
+  Tasks::RunPass(TaskPass::EndOfFrame);
+  RunPhase(FramePhase::PostFrame);
+  ObjectRegistry::EndOfFrame();
+  f.running = false;
+}
+
+}  // namespace engine

@@ -1,0 +1,204 @@
+#include "engine/scene/GameObject.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/detail/SceneInternals.h"
+
+namespace engine {
+
+GameObject::GameObject() = default;
+GameObject::~GameObject() = default;
+
+GameObject* GameObject::Create(const std::string& name) {
+  std::unique_ptr<GameObject> owned(new GameObject());
+  owned->name_ = name;
+  GameObject* go = ObjectRegistry::Adopt(std::move(owned));
+  go->Attach(std::make_unique<Transform>());
+  SceneInternals::AddRoot(go, SceneInternals::CreationTarget());
+  return go;
+}
+
+Scene GameObject::scene() const { return Scene(sceneHandle_); }
+
+bool GameObject::activeInHierarchy() const {
+  for (const Transform* t = transform_; t; t = t->parent())
+    if (!t->gameObject()->activeSelf_) return false;
+  return true;
+}
+
+void GameObject::SetActive(bool value) {
+  if (activeSelf_ == value || !alive()) return;
+  bool was = activeInHierarchy();
+  activeSelf_ = value;
+  bool now = activeInHierarchy();
+  if (was == now || destroying_ || !SceneInternals::HooksAllowed(this)) return;
+  if (now) SceneInternals::ActivateTree(this);
+  else SceneInternals::DeactivateTree(this);
+}
+
+void GameObject::SetLayer(int layer) {
+  if (layer < 0 || layer > 31) {
+    Log::Error("A game object can only be in one layer. The layer needs to be in the range [0...31]", name());
+    return;
+  }
+  layer_ = layer;
+}
+
+Component* GameObject::Attach(std::unique_ptr<Component> c) {
+  Component* raw = c.get();
+  raw->gameObject_ = this;
+  if (auto* t = dynamic_cast<Transform*>(raw); t && !transform_) transform_ = t;
+  components_.push_back(std::move(c));
+  return raw;
+}
+
+Component* GameObject::ReplaceTransform(std::unique_ptr<Transform> t) {
+  Transform* old = transform_;
+  Transform* fresh = t.get();
+  fresh->gameObject_ = this;
+  fresh->CopyLocalFrom(*old);
+  fresh->parent_ = old->parent_;
+  fresh->children_ = old->children_;
+  for (Transform* child : fresh->children_) child->parent_ = fresh;
+  if (old->parent_) {
+    for (auto& c : old->parent_->children_)
+      if (c == old) c = fresh;
+  }
+  old->parent_ = nullptr;
+  old->children_.clear();
+  transform_ = fresh;
+  for (auto& c : components_) {
+    if (c.get() == old) {
+      auto dead = std::move(c);
+      c = std::move(t);
+      dead->Kill();
+      ObjectRegistry::Bury(std::move(dead));
+      break;
+    }
+  }
+  return fresh;
+}
+
+namespace detail {
+
+Component* AddComponentByFactory(GameObject& go, std::unique_ptr<Component> c) {
+  if (!go.alive()) throw NullReferenceError("AddComponent on a destroyed game object");
+  Component* raw = go.Attach(std::move(c));
+  if (go.activeInHierarchy() && SceneInternals::HooksAllowed(&go)) SceneInternals::ActivateComponent(raw);
+  return raw;
+}
+
+Component* AddTransformByFactory(GameObject& go, std::unique_ptr<Transform> t) {
+  if (!go.alive()) throw NullReferenceError("AddComponent on a destroyed game object");
+  if (typeid(*go.transform()) == typeid(*t)) return go.transform();
+  return go.ReplaceTransform(std::move(t));
+}
+
+}  // namespace detail
+
+Component* GameObject::AddComponent(const std::string& typeName) {
+  const TypeInfo* type = TypeRegistry::Find(typeName);
+  if (!type) {
+    Log::Error("AddComponent: unknown component type '" + typeName + "'", name());
+    return nullptr;
+  }
+  return AddComponent(*type);
+}
+
+Component* GameObject::AddComponent(const TypeInfo& type) {
+  if (!type.add) {
+    Log::Error("AddComponent: type '" + type.name + "' cannot be added", name());
+    return nullptr;
+  }
+  return type.add(*this);
+}
+
+Component* GameObject::GetComponent(const std::string& typeName) const {
+  const TypeInfo* want = TypeRegistry::Find(typeName);
+  if (!want) return nullptr;
+  for (auto& c : components_) {
+    if (!c->alive()) continue;
+    const TypeInfo* t = TypeRegistry::Of(*c);
+    if (t && t->IsA(*want)) return c.get();
+  }
+  return nullptr;
+}
+
+std::vector<Component*> GameObject::components() const {
+  std::vector<Component*> out;
+  for (auto& c : components_)
+    if (c->alive()) out.push_back(c.get());
+  return out;
+}
+
+void GameObject::VisitComponents(const std::function<void(Component*)>& fn, bool includeInactive) const {
+  if (!includeInactive && !activeInHierarchy()) return;
+  for (Component* c : components()) fn(c);
+  for (Transform* child : std::vector<Transform*>(transform_->children()))
+    if (child->alive()) child->gameObject()->VisitComponents(fn, includeInactive);
+}
+
+namespace {
+
+std::vector<SceneData*> SearchOrder() {
+  std::vector<SceneData*> out;
+  for (auto& s : SceneInternals::Scenes())
+    if (!s->loading) out.push_back(s.get());
+  out.push_back(&SceneInternals::KeepAliveScene());
+  return out;
+}
+
+GameObject* FindActiveByName(GameObject* go, const std::string& name) {
+  if (!go->alive() || !go->activeSelf()) return nullptr;
+  if (go->name() == name) return go;
+  for (Transform* child : go->transform()->children())
+    if (GameObject* hit = FindActiveByName(child->gameObject(), name)) return hit;
+  return nullptr;
+}
+
+template <typename Fn>
+void VisitActive(GameObject* go, Fn& fn) {
+  if (!go->alive() || !go->activeSelf()) return;
+  fn(go);
+  for (Transform* child : go->transform()->children()) VisitActive(child->gameObject(), fn);
+}
+
+}  // namespace
+
+GameObject* GameObject::Find(const std::string& name) {
+  if (name.find('/') == std::string::npos) {
+    for (SceneData* s : SearchOrder())
+      for (GameObject* root : std::vector<GameObject*>(s->roots))
+        if (GameObject* hit = FindActiveByName(root, name)) return hit;
+    return nullptr;
+  }
+  std::string path = name[0] == '/' ? name.substr(1) : name;
+  auto slash = path.find('/');
+  std::string first = path.substr(0, slash);
+  std::string rest = slash == std::string::npos ? std::string() : path.substr(slash + 1);
+  for (SceneData* s : SearchOrder()) {
+    for (GameObject* root : std::vector<GameObject*>(s->roots)) {
+      if (!root->alive() || root->name() != first) continue;
+      Transform* t = rest.empty() ? root->transform() : root->transform()->Find(rest);
+      if (t && t->gameObject()->activeInHierarchy()) return t->gameObject();
+    }
+  }
+  return nullptr;
+}
+
+GameObject* GameObject::FindWithTag(const std::string& tag) {
+  GameObject* found = nullptr;
+  auto fn = [&](GameObject* go) { if (!found && go->CompareTag(tag)) found = go; };
+  for (SceneData* s : SearchOrder())
+    for (GameObject* root : std::vector<GameObject*>(s->roots)) VisitActive(root, fn);
+  return found;
+}
+
+std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& tag) {
+  std::vector<GameObject*> out;
+  auto fn = [&](GameObject* go) { if (go->CompareTag(tag)) out.push_back(go); };
+  for (SceneData* s : SearchOrder())
+    for (GameObject* root : std::vector<GameObject*>(s->roots)) VisitActive(root, fn);
+  return out;
+}
+
+}  // namespace engine

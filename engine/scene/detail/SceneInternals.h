@@ -1,0 +1,78 @@
+// Internal state of the scene layer: the loaded scenes, the update list and the lifecycle
+// cascades. Not for system code.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+
+struct SceneData {
+  int handle = 0;
+  std::string name;
+  std::string path;
+  int buildIndex = -1;
+  bool loading = false;   // objects are being built: no hooks yet
+  bool unloading = false;
+  std::vector<GameObject*> roots;
+};
+
+struct SceneInternals {
+  // Scenes in load order (without the keep-alive scene).
+  static std::vector<std::unique_ptr<SceneData>>& Scenes();
+  static SceneData& KeepAliveScene();
+  static SceneData* Get(int handle);
+  static SceneData* Active();
+  static void SetActiveHandle(int handle);
+  static int ActiveHandle();
+  // The scene new objects are created in: the scene being built, else the active one (made if
+  // there is none).
+  static SceneData& CreationTarget();
+  static void SetBuilding(SceneData* scene);
+  static SceneData* Building();
+  static SceneData* NewScene(const std::string& name, const std::string& path);
+  // The name a scene had, also after it was unloaded ("" for a handle never used).
+  static const std::string& FormerName(int handle);
+
+  static void AddRoot(GameObject* go, SceneData& scene);
+  static void RemoveRoot(GameObject* go);
+  static int RootIndex(const GameObject* go);
+  static void SetRootIndex(GameObject* go, int index);
+  static void SetSceneHandle(GameObject* go, int handle) { go->sceneHandle_ = handle; }
+
+  // Whether hooks may run for this object (its scene is not being built).
+  static bool HooksAllowed(const GameObject* go);
+
+  // The activation cascade after an object (subtree) became active in the hierarchy.
+  static void ActivateTree(GameObject* go);
+  // The deactivation cascade before/after an object (subtree) stopped being active.
+  static void DeactivateTree(GameObject* go);
+  // Awake and OnEnable of one component on an active object.
+  static void ActivateComponent(Component* c);
+  static void DeactivateComponent(Component* c, bool stopTasks);
+  static void EnableBehaviour(Behaviour* b);
+  static void DisableBehaviour(Behaviour* b);
+
+  // Destroys a subtree now: OnDisable over it, OnDestroy over it, then kills and buries it.
+  static void DestroyGameObjectNow(GameObject* go);
+  static void DestroyComponentNow(Component* c);
+
+  // Calls a hook with the boundary rule: exceptions are logged and swallowed.
+  static void SafeHook(Behaviour* b, const char* hook, void (Behaviour::*fn)());
+
+  // The per-frame hooks. Each has its own list of the behaviours that are enabled and active and
+  // whose type overrides the hook, in order of enabling, so a frame costs nothing for hooks a
+  // type does not have.
+  enum Hook { kFixedUpdate = 0, kUpdate = 1, kLateUpdate = 2, kOnGUI = 3 };
+  static void RunStarts();
+  static void RunHook(Hook hook);
+  static size_t HookListSize(Hook hook);
+
+  static void Reset();
+};
+
+}  // namespace engine
