@@ -40,6 +40,7 @@ float Time::unscaledDeltaTime() { return S().unscaledDelta; }
 float Time::time() { return static_cast<float>(S().time); }
 double Time::timeAsDouble() { return S().time; }
 float Time::unscaledTime() { return static_cast<float>(S().unscaledTime); }
+double Time::unscaledTimeAsDouble() { return S().unscaledTime; }
 float Time::realtimeSinceStartup() { return static_cast<float>(realtimeSinceStartupAsDouble()); }
 double Time::realtimeSinceStartupAsDouble() { return S().clock() - S().origin; }
 int64_t Time::frameCount() { return S().frame; }

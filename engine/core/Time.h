@@ -22,6 +22,7 @@ class Time {
   static double timeAsDouble();
   // Unscaled seconds since start, at the start of this frame.
   static float unscaledTime();
+  static double unscaledTimeAsDouble();
   // Seconds since start read from the real clock now (changes within a frame).
   static float realtimeSinceStartup();
   static double realtimeSinceStartupAsDouble();

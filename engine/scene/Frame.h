@@ -2,7 +2,7 @@
 //
 // One frame, in this order (the order the system's code relies on):
 //   1. time advances (Time::BeginFrame)
-//   2. Input systems (touches, mouse, keys, simulated tracker)
+//   2. Input systems (the audio mixer, then touches, mouse, keys, simulated tracker)
 //   3. the main-loop queue is drained (results of work done off the main thread)
 //   4. due async scene loads and unloads
 //   5. Start of newly enabled behaviours, then FixedUpdate steps: for each step due,

@@ -19,6 +19,8 @@ void ResetEngine() {
 }
 
 void EngineTest::SetUp() {
+  // Tests never open a sound device (it would also print device errors on machines without one).
+  setenv("GLOBE_AUDIO", "silent", 0);
   ResetEngine();
   char tmpl[] = "/tmp/globe-test-XXXXXX";
   char* dir = mkdtemp(tmpl);
