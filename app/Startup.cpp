@@ -5,16 +5,14 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneFile.h"
 #include "engine/scene/SceneManager.h"
 
 namespace app {
 
 void RegisterBuiltinContent() {
-  // The overlay catalogue is the hub of the application; until it exists its scene is a
-  // placeholder with a single root object.
-  if (!engine::SceneManager::HasScene("DownloadManager")) {
-    engine::SceneManager::RegisterScene("DownloadManager", [] { engine::GameObject::Create("Main"); });
-  }
+  // Built-in scenes are the scene files of resources/Scenes, found by the scene-file resolver.
+  engine::SceneFile::InstallSceneResolver();
 }
 
 int RunApplication(const CommandLine& cl) {

@@ -4,7 +4,7 @@
 GLOBE_BUILD_PACKAGES=(
   cmake g++ make pkg-config
   nlohmann-json3-dev libpugixml-dev libcurl4-openssl-dev
-  libsndfile1-dev libfreetype-dev fonts-wqy-microhei
+  libsndfile1-dev libfreetype-dev fonts-wqy-microhei libpng-dev libjpeg-dev
 )
 GLOBE_TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev

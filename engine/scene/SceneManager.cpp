@@ -293,7 +293,7 @@ void SceneManager::Shutdown() {
     if (root->alive()) SceneInternals::DestroyGameObjectNow(root);
   SceneInternals::Reset();
   m.registered.clear();
-  m.resolver = nullptr;
+  // The resolver is installed once at start-up (scene files), like the type registrations.
   m.unusedAssetHandlers.clear();
   sceneLoaded.Clear();
   sceneUnloaded.Clear();

@@ -31,6 +31,7 @@ namespace engine {
 
 class Component;
 class GameObject;
+class Transform;
 struct SerialContext;
 using Json = nlohmann::json;
 
@@ -166,6 +167,8 @@ template <typename T>
 concept Addable = std::is_base_of_v<Component, T> && !std::is_abstract_v<T> && std::is_default_constructible_v<T>;
 
 Component* AddComponentByFactory(GameObject& go, std::unique_ptr<Component> c);
+// A Transform subtype replaces the object's transform instead of joining it.
+Component* AddTransformByFactory(GameObject& go, std::unique_ptr<Transform> t);
 
 template <typename T, typename Base>
 struct TypeRegistrar {
@@ -175,7 +178,10 @@ struct TypeRegistrar {
     info.cpp = typeid(T);
     info.baseCpp = typeid(Base);
     if constexpr (Addable<T>) {
-      info.add = [](GameObject& go) -> Component* { return AddComponentByFactory(go, std::make_unique<T>()); };
+      if constexpr (std::is_base_of_v<Transform, T>)
+        info.add = [](GameObject& go) -> Component* { return AddTransformByFactory(go, std::make_unique<T>()); };
+      else
+        info.add = [](GameObject& go) -> Component* { return AddComponentByFactory(go, std::make_unique<T>()); };
     }
     TypeInfo& stored = TypeRegistry::Add(std::move(info));
     if constexpr (HasReflect<T>) {
