@@ -1,5 +1,6 @@
 #include "engine/scene/Frame.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -17,6 +18,7 @@ struct System {
   FramePhase phase;
   std::string name;
   std::function<void()> fn;
+  int order = 0;
 };
 
 struct FrameState {
@@ -43,15 +45,12 @@ void RunPhase(FramePhase phase) {
 
 }  // namespace
 
-void Frame::AddSystem(FramePhase phase, const std::string& name, std::function<void()> fn) {
+void Frame::AddSystem(FramePhase phase, const std::string& name, std::function<void()> fn, int order) {
   auto& v = F().systems;
-  for (auto& s : v) {
-    if (s.name == name) {
-      s = {phase, name, std::move(fn)};
-      return;
-    }
-  }
-  v.push_back({phase, name, std::move(fn)});
+  std::erase_if(v, [&](const System& s) { return s.name == name; });
+  // Stable insertion after every system of the same or a lower order.
+  auto at = std::find_if(v.begin(), v.end(), [&](const System& s) { return s.order > order; });
+  v.insert(at, {phase, name, std::move(fn), order});
 }
 
 void Frame::RemoveSystem(const std::string& name) {

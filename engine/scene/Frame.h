@@ -26,9 +26,10 @@ enum class FramePhase { Input, Fixed, Animation, Render, PostFrame };
 
 class Frame {
  public:
-  // Adds a system to a phase (run in order of adding). A second system of the same name
-  // replaces the first.
-  static void AddSystem(FramePhase phase, const std::string& name, std::function<void()> fn);
+  // Adds a system to a phase. Systems of a phase run by ascending order, then in order of
+  // adding (tweens use 0, animators 10: tweens first whichever is installed first). A second
+  // system of the same name replaces the first.
+  static void AddSystem(FramePhase phase, const std::string& name, std::function<void()> fn, int order = 0);
   static void RemoveSystem(const std::string& name);
   // Runs one frame that counts unscaledDelta seconds of real time.
   static void Run(double unscaledDelta);

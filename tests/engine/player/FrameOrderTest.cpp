@@ -49,6 +49,8 @@ TEST_F(FrameOrderTest, OneFrameRunsItsPhasesInTheDocumentedOrder) {
   go->AddComponent<AllHooks>();
   Frame::AddSystem(FramePhase::Input, "t-input", [] { g_order.push_back("Input"); });
   Frame::AddSystem(FramePhase::Fixed, "t-fixed", [] { g_order.push_back("Fixed system"); });
+  // Animators (order 10) after tweens (order 0), whichever was added first.
+  Frame::AddSystem(FramePhase::Animation, "t-animators", [] { g_order.push_back("Animators"); }, 10);
   Frame::AddSystem(FramePhase::Animation, "t-anim", [] { g_order.push_back("Animation"); });
   Frame::AddSystem(FramePhase::Render, "t-render", [] { g_order.push_back("Render"); });
   Frame::AddSystem(FramePhase::PostFrame, "t-post", [] { g_order.push_back("PostFrame"); });
@@ -59,10 +61,10 @@ TEST_F(FrameOrderTest, OneFrameRunsItsPhasesInTheDocumentedOrder) {
   Object::Destroy(doomed.get());
   StepFrames(1);
   EXPECT_EQ(g_order, (std::vector<std::string>{"Input", "posted", "FixedUpdate", "Fixed system", "Update",
-                                               "task after Update", "Animation", "LateUpdate", "Render", "OnGUI",
+                                               "task after Update", "Animation", "Animators", "LateUpdate", "Render", "OnGUI",
                                                "task end of frame", "PostFrame"}));
   EXPECT_FALSE(doomed);
-  for (const char* n : {"t-input", "t-fixed", "t-anim", "t-render", "t-post"}) Frame::RemoveSystem(n);
+  for (const char* n : {"t-input", "t-fixed", "t-anim", "t-animators", "t-render", "t-post"}) Frame::RemoveSystem(n);
 }
 
 TEST_F(FrameOrderTest, PlayerRunsTheFirstSceneForTheRequestedFrames) {
