@@ -30,10 +30,23 @@ std::string HelpText() {
          "  --frame-time S      fixed frame time when headless (default: 0.016667)\n"
          "  --log-level LEVEL   lowest level printed: info, warning, error (default: info)\n"
          "  --window            open a window (needs a display)\n"
+         "  --script FILE       run a script of timed input, host messages and commands\n"
+         "  --host-stdio        read host messages from standard input, one a line\n"
+         "                      (OBJECT METHOD [ARGUMENT], or tab-separated fields), and write\n"
+         "                      the messages the application sends to standard output\n"
+         "  --pace real|fast    headless frames paced by the real clock, or as fast as they\n"
+         "                      run (default: real with --host-stdio, else fast)\n"
+         "  --device NAME       the device to report: phone, tablet, desktop (default) or\n"
+         "                      WIDTHxHEIGHT@DPI; any but desktop reports Android\n"
+         "  --gallery DIR       the photo gallery's folder (default: DATA/Pictures)\n"
+         "  --camera-permission granted|refused|on-request   the user's answer (default: granted)\n"
+         "  --gallery-permission granted|refused|failing     the user's answer (default: granted)\n"
          "  --help              show this text\n"
          "\n"
          "Without a display, globe runs headless; without --frames or --seconds a headless run\n"
-         "stops after 600 frames.\n";
+         "stops after 600 frames, or, with --script or --host-stdio, one second after the\n"
+         "script's last line and the end of standard input. Standard output carries only the\n"
+         "messages to the host; everything logged goes to standard error.\n";
 }
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
@@ -80,6 +93,34 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       }
     } else if (a == "--window") {
       cl.window = true;
+    } else if (a == "--script") {
+      if (auto* v = need(i, a)) cl.script = *v;
+    } else if (a == "--host-stdio") {
+      cl.hostStdio = true;
+    } else if (a == "--pace") {
+      if (auto* v = need(i, a)) {
+        if (*v == "real") cl.realTime = true;
+        else if (*v == "fast") cl.realTime = false;
+        else cl.error = "--pace takes real or fast, not '" + *v + "'";
+      }
+    } else if (a == "--device") {
+      if (auto* v = need(i, a)) {
+        cl.device = engine::DisplayMetrics::Parse(*v);
+        cl.deviceIsAndroid = *v != "desktop";
+        if (!cl.device) cl.error = "--device takes phone, tablet, desktop or WIDTHxHEIGHT@DPI, not '" + *v + "'";
+      }
+    } else if (a == "--gallery") {
+      if (auto* v = need(i, a)) cl.gallery = *v;
+    } else if (a == "--camera-permission") {
+      if (auto* v = need(i, a)) {
+        cl.cameraPermission = engine::ParsePermissionSetting(*v);
+        if (!cl.cameraPermission) cl.error = "--camera-permission takes granted, refused or on-request, not '" + *v + "'";
+      }
+    } else if (a == "--gallery-permission") {
+      if (auto* v = need(i, a)) {
+        cl.galleryPermission = engine::ParseGalleryPermission(*v);
+        if (!cl.galleryPermission) cl.error = "--gallery-permission takes granted, refused or failing, not '" + *v + "'";
+      }
     } else {
       cl.error = "unknown option '" + a + "' (see --help)";
     }

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/CameraPermission.h"
+#include "engine/platform/DisplayMetrics.h"
+#include "engine/platform/Gallery.h"
 #include "engine/player/Player.h"
 
 namespace app {
@@ -13,6 +16,18 @@ struct CommandLine {
   engine::PlayerOptions player;
   bool help = false;
   bool window = false;        // --window: ask for a window even where headless would be chosen
+  std::string script;         // --script FILE: timed input, host messages and commands
+  bool hostStdio = false;     // --host-stdio: host messages in on stdin, out on stdout
+  // --pace real|fast: headless frames paced by the real clock, or as fast as they run; unset:
+  // real with --host-stdio, fast otherwise (a window is always paced)
+  std::optional<bool> realTime;
+  // --device NAME: the display metrics the device reports; every device but "desktop" makes
+  // the application report the Android platform
+  std::optional<engine::DisplayMetrics> device;
+  bool deviceIsAndroid = false;
+  std::string gallery;        // --gallery DIR: the gallery's folder
+  std::optional<engine::PermissionSetting> cameraPermission;     // --camera-permission
+  std::optional<engine::GalleryPermission> galleryPermission;    // --gallery-permission
   std::string error;          // set when the arguments cannot be used
 };
 

@@ -2,33 +2,121 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <unistd.h>
 
+#include "app/HostStdio.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Screen.h"
+#include "engine/player/Player.h"
+#include "engine/player/Script.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/SceneFile.h"
 #include "engine/scene/SceneManager.h"
 
 namespace app {
 
 void RegisterBuiltinContent() {
-  // Built-in scenes are the scene files of resources/Scenes, found by the scene-file resolver.
-  engine::SceneFile::InstallSceneResolver();
+  // The overlay catalogue is the hub of the application; until it exists its scene is a
+  // placeholder with a single root object.
+  if (!engine::SceneManager::HasScene("DownloadManager")) {
+    engine::SceneManager::RegisterScene("DownloadManager", [] { engine::GameObject::Create("Main"); });
+  }
 }
 
-int RunApplication(const CommandLine& cl) {
+void ApplySettings(const CommandLine& cl) {
+  if (cl.device) {
+    engine::DisplayMetrics::SetCurrent(*cl.device);
+    // The emulated device's screen, in its natural orientation, is what the system lays itself
+    // out on.
+    const engine::DisplayMetrics& m = engine::DisplayMetrics::current();
+    engine::Screen::SetResolution(m.widthPixels, m.heightPixels);
+    engine::Screen::SetDpi(m.xdpi);
+    if (cl.deviceIsAndroid) engine::Application::SetPlatformForTests(engine::RuntimePlatform::Android);
+  }
+  if (!cl.gallery.empty()) engine::Gallery::SetRoot(cl.gallery);
+  if (cl.cameraPermission) engine::CameraPermission::SetSetting(*cl.cameraPermission);
+  if (cl.galleryPermission) engine::Gallery::SetPermission(*cl.galleryPermission);
+}
+
+std::unique_ptr<Session> Session::Start(const CommandLine& cl, bool embedded, int& exitCode) {
+  exitCode = 0;
+  std::unique_ptr<Session> s(new Session());
   engine::PlayerOptions options = cl.player;
   const char* display = std::getenv("DISPLAY");
   options.headless = !(cl.window && display && *display);
+  // A host on standard input lives in real time; a script or a test wants frames as fast as they go.
+  options.realTime = cl.realTime.value_or(cl.hostStdio);
   if (cl.window && options.headless) engine::Log::Warning("no display: running headless");
-  if (options.headless && options.frames < 0 && options.seconds < 0) options.frames = 600;
+  bool limited = options.frames >= 0 || options.seconds >= 0;
+  if (!embedded && options.headless && !limited && cl.script.empty() && !cl.hostStdio) options.frames = 600;
 
+  // Settings come first: reading the script and starting the first scene may look at them.
+  engine::Log::SetMinimumLevel(options.logLevel);
+  ApplySettings(cl);
   RegisterBuiltinContent();
-  engine::Player player(options);
-  if (!player.Start()) return 1;
+
+  if (!cl.script.empty()) {
+    std::vector<std::string> errors;
+    std::optional<engine::Script> script = engine::Script::Load(cl.script, errors);
+    if (!script) {
+      for (const auto& e : errors) engine::Log::Error(e);
+      engine::Log::Error("globe: the script " + cl.script + " has errors; not starting");
+      exitCode = 2;
+      return nullptr;
+    }
+    s->script_ = std::make_unique<engine::Script>(std::move(*script));
+  }
+
+  s->player_ = std::make_unique<engine::Player>(options);
+  if (cl.hostStdio) {
+    s->stdio_ = std::make_unique<HostStdio>(STDIN_FILENO, STDOUT_FILENO);
+  }
+  if (s->script_) s->script_->Attach(*s->player_);
+  if (!embedded && options.headless && !limited && (s->script_ || s->stdio_)) {
+    Session* self = s.get();
+    s->player_->AddStopCondition([self] {
+      bool ended = (!self->script_ || self->script_->finished()) && (!self->stdio_ || self->stdio_->inputEnded());
+      if (!ended) return false;
+      double now = self->player_->gameTime();
+      if (self->endedAt_ < 0) self->endedAt_ = now;
+      return now + 1e-9 >= self->endedAt_ + 1.0;
+    });
+  }
+  if (!s->player_->Start()) {
+    exitCode = 1;
+    return nullptr;
+  }
   engine::Log::Info("globe: running scene '" + engine::SceneManager::GetActiveScene().name() + "'" +
                     (options.headless ? " headless" : ""));
-  int code = player.Run();
-  engine::Log::Info("globe: stopped after " + std::to_string(player.framesRun()) + " frames");
+  return s;
+}
+
+Session::~Session() {
+  // The reader goes first: nothing it posts may arrive while the player tears the scenes down.
+  stdio_.reset();
+  player_.reset();
+}
+
+bool Session::Finished() const { return player_->Finished(); }
+
+bool Session::Step() {
+  if (player_->Finished()) return false;
+  player_->Step();
+  return !player_->Finished();
+}
+
+int Session::Run() { return player_->Run(); }
+
+int Session::exitCode() const {
+  return engine::Application::quitRequested() ? engine::Application::exitCode() : 0;
+}
+
+int RunApplication(const CommandLine& cl) {
+  int code = 0;
+  std::unique_ptr<Session> session = Session::Start(cl, false, code);
+  if (!session) return code;
+  code = session->Run();
+  engine::Log::Info("globe: stopped after " + std::to_string(session->player().framesRun()) + " frames");
   return code;
 }
 

@@ -1,21 +1,35 @@
 #include "engine/core/ProcessState.h"
 
+#include <mutex>
 #include <vector>
 
 namespace engine {
 namespace {
-std::vector<std::function<void()>>& Resets() {
-  static std::vector<std::function<void()>> resets;
-  return resets;
+struct Resets {
+  std::mutex mutex;
+  std::vector<std::function<void()>> fns;
+};
+Resets& R() {
+  static Resets r;
+  return r;
 }
 }  // namespace
 
-void RegisterProcessReset(std::function<void()> fn) { Resets().push_back(std::move(fn)); }
+// Registration may happen on any thread (a static first touched by a worker); resets run on the
+// main thread between frames.
+void RegisterProcessReset(std::function<void()> fn) {
+  std::lock_guard lock(R().mutex);
+  R().fns.push_back(std::move(fn));
+}
 
 void ResetProcessState() {
-  auto& resets = Resets();
-  // Index loop: a reset may register further resets (a lazily built static); those run next time.
-  for (size_t i = resets.size(); i-- > 0;) resets[i]();
+  std::vector<std::function<void()>> fns;
+  {
+    std::lock_guard lock(R().mutex);
+    fns = R().fns;
+  }
+  // Later (higher-layer) resets first; a reset that registers another runs it next time.
+  for (size_t i = fns.size(); i-- > 0;) fns[i]();
 }
 
 }  // namespace engine

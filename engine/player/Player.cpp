@@ -43,6 +43,9 @@ bool Player::Finished() const {
   if (Application::quitRequested()) return true;
   if (options_.frames >= 0 && framesRun_ >= options_.frames) return true;
   if (options_.seconds >= 0 && gameTime_ + 1e-9 >= options_.seconds) return true;
+  for (const auto& stop : stops_) {
+    if (stop && stop()) return true;
+  }
   return false;
 }
 
@@ -51,7 +54,7 @@ int Player::Run() {
   auto next = clock::now();
   while (!Finished()) {
     Step();
-    if (!options_.headless) {
+    if (!options_.headless || options_.realTime) {
       next += std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(options_.frameTime));
       std::this_thread::sleep_until(next);
     }

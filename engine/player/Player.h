@@ -2,12 +2,14 @@
 //
 // Headless (no window) the player runs at a fixed frame time, as fast as the machine allows, for
 // a given number of frames or seconds of game time; that is how tests, scripts and CI run the
-// application. A windowed player (when a display exists) paces frames by the real clock.
+// application. A windowed player (when a display exists) paces frames by the real clock, and so
+// does a headless one with realTime set (a host talking to it in real time).
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 
@@ -20,6 +22,7 @@ struct PlayerOptions {
   double seconds = -1;                  // stop after this much game time (-1: no limit)
   double frameTime = 1.0 / 60.0;        // fixed frame time when headless
   bool headless = true;
+  bool realTime = false;                // pace frames by the real clock even when headless
   LogType logLevel = LogType::Log;      // lowest level written to standard error
 };
 
@@ -40,15 +43,21 @@ class Player {
 
   const PlayerOptions& options() const { return options_; }
   int64_t framesRun() const { return framesRun_; }
+  // Game time at the start of the next frame: the sum of the frame times run so far.
+  double gameTime() const { return gameTime_; }
 
   // Hooks run before each frame (scripts, host input) with the frame number about to run.
   void AddFrameHook(std::function<void(int64_t frame)> fn) { hooks_.push_back(std::move(fn)); }
+  // Conditions checked by Finished() besides the limits: the run stops once any answers true
+  // (the end of a script, the end of the host's input).
+  void AddStopCondition(std::function<bool()> fn) { stops_.push_back(std::move(fn)); }
 
  private:
   PlayerOptions options_;
   int64_t framesRun_ = 0;
   double gameTime_ = 0;
   std::vector<std::function<void(int64_t)>> hooks_;
+  std::vector<std::function<bool()>> stops_;
 };
 
 }  // namespace engine

@@ -1,0 +1,221 @@
+#include "engine/player/Script.h"
+
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <sstream>
+
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/HostChannel.h"
+#include "engine/player/Player.h"
+
+namespace engine {
+namespace {
+
+struct Commands {
+  std::mutex mutex;  // registrations may run from static initialisers of several libraries
+  std::map<std::string, ScriptCommands::Parser> parsers;
+};
+
+Commands& C() {
+  static Commands c;
+  return c;
+}
+
+std::string Lower(std::string s) {
+  for (auto& ch : s) {
+    if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+  }
+  return s;
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// Splits off the first word; `rest` is what follows it and its blanks.
+std::string_view FirstWord(std::string_view text, std::string_view& rest) {
+  size_t i = 0;
+  while (i < text.size() && IsBlank(text[i])) ++i;
+  size_t start = i;
+  while (i < text.size() && !IsBlank(text[i])) ++i;
+  std::string_view word = text.substr(start, i - start);
+  while (i < text.size() && IsBlank(text[i])) ++i;
+  rest = text.substr(i);
+  return word;
+}
+
+std::string ParseWhen(std::string_view word, Script::Line& line) {
+  if (!word.empty() && word[0] == '@') {
+    std::optional<int64_t> frame = TryParseLong(word.substr(1));
+    if (!frame || *frame < 1 || word.size() < 2 || word[1] == '+' || word[1] == '-') {
+      return "'" + std::string(word) + "' is not a frame number (@1, @2, ...)";
+    }
+    line.frame = *frame;
+    return {};
+  }
+  std::optional<double> seconds = TryParseDouble(word);
+  if (!seconds || !std::isfinite(*seconds) || *seconds < 0) {
+    return "'" + std::string(word) + "' is not a time (seconds >= 0, or @FRAME)";
+  }
+  line.seconds = *seconds;
+  return {};
+}
+
+std::string ParseQuit(std::string_view args, std::function<void()>& action) {
+  int code = 0;
+  if (!args.empty()) {
+    std::string_view rest;
+    std::string_view word = FirstWord(args, rest);
+    std::optional<int> parsed = TryParseInt(word);
+    if (!rest.empty() || !parsed || *parsed < 0 || *parsed > 255) {
+      return "quit: the exit code must be a whole number from 0 to 255, not '" + std::string(args) + "'";
+    }
+    code = *parsed;
+  }
+  action = [code] { Application::Quit(code); };
+  return {};
+}
+
+std::string ParseHost(std::string_view args, std::function<void()>& action) {
+  HostMessage m;
+  std::string error = HostChannel::ParseLine(args, m);
+  if (!error.empty()) return "host: " + error + " (host OBJECT METHOD [ARGUMENT])";
+  action = [m] { HostChannel::Post(m); };
+  return {};
+}
+
+std::string ParseCommand(Script::Line& line) {
+  if (line.command == "host") return ParseHost(line.arguments, line.action);
+  if (line.command == "quit") return ParseQuit(line.arguments, line.action);
+  ScriptCommands::Parser registered;
+  {
+    std::lock_guard lock(C().mutex);
+    auto it = C().parsers.find(line.command);
+    if (it != C().parsers.end()) registered = it->second;
+  }
+  if (registered) {
+    std::string error = registered(line.arguments, line.action);
+    if (error.empty() && !line.action) error = line.command + ": the command gave nothing to run";
+    return error;
+  }
+  InputCommand input;
+  std::string error = ParseInputScriptLine(line.command + " " + line.arguments, input);
+  if (error.rfind("unknown command", 0) == 0) {
+    return "unknown command '" + line.command + "' (host, quit, an input command or a command of this build)";
+  }
+  if (!error.empty()) return error;
+  line.action = [input] { ApplyInputCommand(input); };
+  return {};
+}
+
+}  // namespace
+
+void ScriptCommands::Register(const std::string& name, Parser parser) {
+  std::lock_guard lock(C().mutex);
+  C().parsers[Lower(name)] = std::move(parser);
+}
+
+void ScriptCommands::Unregister(const std::string& name) {
+  std::lock_guard lock(C().mutex);
+  C().parsers.erase(Lower(name));
+}
+
+bool ScriptCommands::Has(const std::string& name) {
+  std::lock_guard lock(C().mutex);
+  return C().parsers.count(Lower(name)) > 0;
+}
+
+std::optional<Script> Script::Parse(std::string_view text, const std::string& fileName, std::vector<std::string>& errors) {
+  Script script;
+  script.state_->fileName = fileName;
+  bool ok = true;
+  int number = 0;
+  size_t pos = 0;
+  while (pos <= text.size()) {
+    size_t end = text.find('\n', pos);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view raw = text.substr(pos, end - pos);
+    pos = end + 1;
+    ++number;
+    if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
+    while (!raw.empty() && IsBlank(raw.back())) raw.remove_suffix(1);
+    std::string_view rest;
+    std::string_view when = FirstWord(raw, rest);
+    if (when.empty() || when[0] == '#') {
+      if (end == text.size()) break;
+      continue;
+    }
+    auto fail = [&](const std::string& why) {
+      errors.push_back(fileName + ":" + std::to_string(number) + ": " + why);
+      ok = false;
+    };
+    Line line;
+    line.number = number;
+    if (std::string error = ParseWhen(when, line); !error.empty()) {
+      fail(error);
+    } else {
+      std::string_view arguments;
+      std::string_view command = FirstWord(rest, arguments);
+      if (command.empty()) {
+        fail("a time with no command");
+      } else {
+        line.command = Lower(std::string(command));
+        line.arguments = std::string(arguments);
+        if (std::string error = ParseCommand(line); !error.empty()) fail(error);
+        else script.state_->lines.push_back(std::move(line));
+      }
+    }
+    if (end == text.size()) break;
+  }
+  if (!ok) return std::nullopt;
+  script.state_->done.assign(script.state_->lines.size(), false);
+  script.state_->remaining = script.state_->lines.size();
+  return script;
+}
+
+std::optional<Script> Script::Load(const std::string& path, std::vector<std::string>& errors) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    errors.push_back(path + ": cannot read the file");
+    return std::nullopt;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (in.bad()) {
+    errors.push_back(path + ": cannot read the file");
+    return std::nullopt;
+  }
+  return Parse(text.str(), path, errors);
+}
+
+void Script::RunDue(int64_t frame, double gameTime) {
+  State& s = *state_;
+  for (size_t i = 0; i < s.lines.size(); ++i) {
+    if (s.done[i]) continue;
+    const Line& line = s.lines[i];
+    bool due = line.frame >= 0 ? frame >= line.frame : gameTime + 1e-9 >= line.seconds;
+    if (!due) continue;
+    s.done[i] = true;
+    s.remaining -= 1;
+    Log::Info("script " + s.fileName + ":" + std::to_string(line.number) + ": " + line.command +
+              (line.arguments.empty() ? "" : " " + line.arguments));
+    try {
+      line.action();
+    } catch (const std::exception& e) {
+      Log::Exception(e, "script " + s.fileName + ":" + std::to_string(line.number));
+    }
+  }
+}
+
+void Script::Attach(Player& player) {
+  Player* p = &player;
+  Script self = *this;
+  player.AddFrameHook([self, p](int64_t frame) mutable { self.RunDue(frame, p->gameTime()); });
+}
+
+bool Script::finished() const { return state_->remaining == 0; }
+
+}  // namespace engine
