@@ -19,7 +19,9 @@
 #include <thread>
 
 #include "engine/audio/Audio.h"
+#include "engine/content/ContentStore.h"
 #include "engine/content/Resources.h"
+#include "engine/net/WebRequest.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
@@ -273,17 +275,26 @@ bool AudioClip::GetData(std::vector<float>& data, int offsetSamples) const {
 }
 
 namespace {
+std::unique_ptr<Object> LoadClipFile(const std::string& file, const std::string& name) {
+  bool ok = false;
+  std::string bytes = ReadFile(file, ok);
+  if (!ok) return nullptr;
+  std::string why;
+  auto clip = AudioClip::DecodeUnowned(bytes, name, &why);
+  if (!clip) Fail(file, why);
+  return clip;
+}
+
+// The same decoder serves built-in resources, content-store files and downloaded bodies.
 const bool kClipLoader = [] {
-  Resources::RegisterLoader(typeid(AudioClip), {".ogg", ".mp3", ".wav"},
-                            [](const std::string& file, const std::string& name) -> std::unique_ptr<Object> {
-                              bool ok = false;
-                              std::string bytes = ReadFile(file, ok);
-                              if (!ok) return nullptr;
-                              std::string why;
-                              auto clip = AudioClip::DecodeUnowned(bytes, name, &why);
-                              if (!clip) Fail(file, why);
-                              return clip;
-                            });
+  Resources::RegisterLoader(typeid(AudioClip), {".ogg", ".mp3", ".wav"}, LoadClipFile);
+  ContentStore::RegisterLoader("AudioClip", LoadClipFile);
+  WebRequestDecoders::Register(WebRequestDecoders::kAudioClip, [](const std::string& bytes, const WebRequest& request) -> Object* {
+    std::string why;
+    auto clip = AudioClip::DecodeUnowned(bytes, "", &why);
+    if (!clip) throw FormatError("audio clip from " + request.url() + ": " + why);
+    return ObjectRegistry::Adopt(std::move(clip));
+  });
   return true;
 }();
 }  // namespace

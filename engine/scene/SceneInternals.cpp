@@ -33,6 +33,7 @@ constexpr const char* kHookNames[4] = {"FixedUpdate", "Update", "LateUpdate", "O
 constexpr void (Behaviour::*kHookFns[4])() = {&Behaviour::FixedUpdate, &Behaviour::Update,
                                               &Behaviour::LateUpdate, &Behaviour::OnGUI};
 
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wpmf-conversions"
 // The function a virtual hook resolves to for this object (a GCC extension on bound member
@@ -40,8 +41,13 @@ constexpr void (Behaviour::*kHookFns[4])() = {&Behaviour::FixedUpdate, &Behaviou
 using HookFn = void (*)(Behaviour*);
 HookFn Resolve(Behaviour* b, void (Behaviour::*fn)()) { return (HookFn)(b->*fn); }
 #pragma GCC diagnostic pop
+#define GLOBE_HOOK_MASKS 1
+#endif
 
-uint8_t HookMask(Behaviour* b) {
+uint8_t HookMask([[maybe_unused]] Behaviour* b) {
+#ifndef GLOBE_HOOK_MASKS
+  return 0x0F;  // other compilers: every behaviour enters every list
+#else
   static Behaviour plain;  // the base implementations, for comparison
   static const HookFn base[4] = {Resolve(&plain, kHookFns[0]), Resolve(&plain, kHookFns[1]),
                                  Resolve(&plain, kHookFns[2]), Resolve(&plain, kHookFns[3])};
@@ -49,6 +55,7 @@ uint8_t HookMask(Behaviour* b) {
   for (int i = 0; i < 4; ++i)
     if (Resolve(b, kHookFns[i]) != base[i]) mask |= static_cast<uint8_t>(1u << i);
   return mask;
+#endif
 }
 
 void CollectSubtree(GameObject* go, std::vector<GameObject*>& out) {

@@ -1,0 +1,778 @@
+#include "engine/content/ContentStore.h"
+
+#include <cxxabi.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "engine/content/Sha256.h"
+#include "engine/content/TextAsset.h"
+#include "engine/core/Error.h"
+#include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
+#include "engine/net/Transfer.h"
+#include "engine/net/Url.h"
+#include "engine/platform/Application.h"
+#include "engine/scene/Prefab.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/SceneFile.h"
+#include "engine/tasks/MainLoop.h"
+
+namespace fs = std::filesystem;
+
+namespace engine {
+
+// Time limits of the store's transfers: generous, but a silent server does not hang a download.
+constexpr long kConnectTimeoutMs = 30000;
+constexpr long kNoProgressTimeoutMs = 30000;
+
+namespace {
+
+// --- registrations (never reset) ------------------------------------------------------------------
+
+// Scene files of the store are scene-file documents (engine/scene/SceneFile.h). A file that is
+// not one fails the load; errors inside one (an unknown component, a bad field) are logged by the
+// scene-file layer and the rest of the scene still loads, as for built-in scenes.
+SceneManager::Builder ReadSceneFile(const std::string& text, const std::string& address) {
+  auto doc = std::make_shared<Json>();
+  std::string error;
+  if (!SceneFile::Parse(text, address, *doc, error)) throw FormatError(error);
+  return [doc, address] {
+    if (!SceneFile::Load(*doc, address).parsed) throw FormatError(address + ": not a scene document");
+  };
+}
+
+struct Registry {
+  std::map<std::string, ContentStore::Loader> loaders;
+  ContentStore::SceneReader sceneReader = ReadSceneFile;
+};
+
+Registry& Reg() {
+  static Registry r;
+  return r;
+}
+
+// --- files in the cache ----------------------------------------------------------------------------
+
+std::string CacheDir() { return Application::persistentDataPath() + "/content-cache"; }
+std::string PartialDir() { return CacheDir() + "/.partial"; }
+
+// The cached file's extension: the catalogue file's own, when it is a plain one.
+std::string Extension(const std::string& file) {
+  std::string ext = fs::path(file).extension().string();
+  if (ext.size() < 2 || ext.size() > 16) return {};
+  for (size_t i = 1; i < ext.size(); ++i)
+    if (!std::isalnum(static_cast<unsigned char>(ext[i]))) return {};
+  return ext;
+}
+
+std::string CachedPath(const CatalogueEntry& e) { return CacheDir() + "/" + e.sha256 + Extension(e.file); }
+
+bool IsOnDevice(const CatalogueEntry& e) {
+  struct stat st {};
+  return ::stat(CachedPath(e).c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == e.size;
+}
+
+// Writes one download under a temporary name; only Commit, after the size and digest check,
+// moves it to its cache name. Dropped uncommitted (failure, cancel, reset) it deletes the file.
+class CacheWriter {
+ public:
+  static std::shared_ptr<CacheWriter> Open(const CatalogueEntry& e, std::string* error) {
+    static uint64_t counter = 0;
+    std::error_code ec;
+    fs::create_directories(PartialDir(), ec);
+    auto w = std::shared_ptr<CacheWriter>(new CacheWriter());
+    w->entry_ = e;
+    w->final_ = CachedPath(e);
+    w->temp_ = PartialDir() + "/" + e.sha256 + "." + std::to_string(::getpid()) + "." + std::to_string(++counter) + ".part";
+    w->file_ = std::fopen(w->temp_.c_str(), "wb");
+    if (!w->file_) {
+      *error = "Cannot write to the content cache (" + w->temp_ + ")";
+      return nullptr;
+    }
+    return w;
+  }
+
+  ~CacheWriter() {
+    if (file_) std::fclose(file_);
+    if (!committed_) ::unlink(temp_.c_str());
+  }
+
+  // Network thread.
+  bool Write(const char* p, size_t n) {
+    if (!file_ || written_ + static_cast<int64_t>(n) > entry_.size) {
+      oversized_ = oversized_ || written_ + static_cast<int64_t>(n) > entry_.size;
+      return false;
+    }
+    if (std::fwrite(p, 1, n, file_) != n) return false;
+    hash_.Update(p, n);
+    written_ += static_cast<int64_t>(n);
+    return true;
+  }
+
+  // Network thread, after the last Write: make the bytes durable before the rename can happen.
+  void Finish() {
+    if (!file_) return;
+    bool ok = std::fflush(file_) == 0 && ::fsync(::fileno(file_)) == 0;
+    ok = std::fclose(file_) == 0 && ok;
+    file_ = nullptr;
+    flushed_ = ok;
+    digest_ = hash_.FinalHex();
+  }
+
+  bool oversized() const { return oversized_; }
+
+  // Main thread. "" when the file is in place.
+  std::string Commit() {
+    const std::string what = "'" + entry_.address + "' (" + entry_.file + ")";
+    if (file_) Finish();
+    if (!flushed_) return "Cannot write " + what + " to the content cache";
+    if (written_ != entry_.size)
+      return "Downloaded " + what + " is " + std::to_string(written_) + " bytes, the catalogue says " +
+             std::to_string(entry_.size);
+    if (digest_ != entry_.sha256)
+      return "Digest mismatch for " + what + ": expected " + entry_.sha256 + ", got " + digest_;
+    if (std::rename(temp_.c_str(), final_.c_str()) != 0) return "Cannot move " + what + " into the content cache";
+    committed_ = true;
+    return {};
+  }
+
+ private:
+  CacheWriter() = default;
+  CatalogueEntry entry_;
+  std::string temp_, final_;
+  std::FILE* file_ = nullptr;
+  Sha256 hash_;
+  std::string digest_;
+  int64_t written_ = 0;
+  bool flushed_ = false;
+  bool committed_ = false;
+  bool oversized_ = false;
+};
+
+// --- downloads -------------------------------------------------------------------------------------
+
+// One download of several files, one after the other.
+struct Job : std::enable_shared_from_this<Job> {
+  uint64_t generation = 0;
+  std::string base;
+  std::vector<CatalogueEntry> files;
+  size_t next = 0;
+  int64_t total = 0;
+  int64_t doneBytes = 0;
+  net::Transfer transfer;
+  std::function<void(int64_t downloaded)> onProgress;
+  std::function<void(const std::string& error)> onDone;
+  bool ended = false;
+
+  void Run();
+  void End(const std::string& error);
+};
+
+// --- process-wide state ----------------------------------------------------------------------------
+
+struct LoadedAsset {
+  Ref<Object> object;
+  int references = 0;
+};
+
+struct State {
+  uint64_t generation = 1;
+  uint64_t initCount = 0;
+  std::string base;
+  std::shared_ptr<ContentOperation> initOp;
+  std::optional<Catalogue> catalogue;
+  std::string initError;
+  std::vector<std::function<void()>> waiting;
+  std::map<std::string, LoadedAsset> loaded;
+  std::vector<std::shared_ptr<Job>> jobs;
+};
+
+State& S() {
+  static State s;
+  static bool registered = [] {
+    RegisterProcessReset([] {
+      for (auto& j : S().jobs) {
+        j->ended = true;
+        j->transfer.Cancel();
+      }
+      uint64_t next = S().generation + 1;
+      S() = State{};
+      S().generation = next;
+    });
+    return true;
+  }();
+  (void)registered;
+  return s;
+}
+
+void Job::Run() {
+  if (ended) return;
+  while (next < files.size() && IsOnDevice(files[next])) {
+    doneBytes += files[next].size;  // fetched meanwhile by another download
+    ++next;
+  }
+  if (onProgress) onProgress(std::min(doneBytes, total));
+  if (next == files.size()) {
+    End({});
+    return;
+  }
+  CatalogueEntry e = files[next];
+  std::string error;
+  auto writer = CacheWriter::Open(e, &error);
+  if (!writer) {
+    End(error);
+    return;
+  }
+  net::TransferRequest req;
+  req.url = base + "/" + EscapePath(e.file);
+  req.allowFileScheme = true;
+  req.connectTimeoutMs = kConnectTimeoutMs;
+  req.noProgressTimeoutMs = kNoProgressTimeoutMs;
+  net::BodySink sink;
+  sink.write = [writer](const char* p, size_t n) { return writer->Write(p, n); };
+  sink.finish = [writer] { writer->Finish(); };
+  auto self = shared_from_this();
+  transfer = net::Transfer::Start(
+      std::move(req), std::move(sink),
+      [self](int64_t received, int64_t) {
+        if (self->ended || self->generation != S().generation) return;
+        if (self->onProgress) self->onProgress(std::min(self->doneBytes + received, self->total));
+      },
+      [self, writer, e](net::TransferResult r) {
+        if (self->ended || self->generation != S().generation) return;
+        const std::string what = "'" + e.address + "' (" + e.file + ")";
+        std::string err;
+        if (r.error == net::TransferError::SinkRefused && writer->oversized())
+          err = "Downloaded " + what + " is larger than the catalogue's " + std::to_string(e.size) + " bytes";
+        else if (r.error != net::TransferError::None)
+          err = "Failed to download " + what + ": " + r.errorText;
+        else if (r.status >= 400)
+          err = "Failed to download " + what + ": " + net::HttpStatusText(r.status);
+        else
+          err = writer->Commit();
+        if (!err.empty()) {
+          self->End(err);
+          return;
+        }
+        self->doneBytes += e.size;
+        ++self->next;
+        self->Run();
+      });
+}
+
+void Job::End(const std::string& error) {
+  if (ended) return;
+  ended = true;
+  transfer = {};
+  std::erase_if(S().jobs, [this](const std::shared_ptr<Job>& j) { return j.get() == this; });
+  auto self = shared_from_this();  // the erase may have dropped the last other reference
+  if (onDone) onDone(error);
+}
+
+// Entries not yet on the device, each cache file once (addresses may share one).
+std::vector<CatalogueEntry> Missing(const std::vector<const CatalogueEntry*>& entries) {
+  std::vector<CatalogueEntry> out;
+  std::set<std::string> seen;
+  for (const CatalogueEntry* e : entries)
+    if (seen.insert(CachedPath(*e)).second && !IsOnDevice(*e)) out.push_back(*e);
+  return out;
+}
+
+int64_t SumSizes(const std::vector<CatalogueEntry>& files) {
+  int64_t n = 0;
+  for (auto& f : files) n += f.size;
+  return n;
+}
+
+std::string UnknownKey(const std::string& key) {
+  return "Unknown content key '" + key + "': no such label or address in the content catalogue";
+}
+std::string UnknownAddress(const std::string& address) {
+  return "Unknown content address '" + address + "': it is not in the content catalogue";
+}
+
+std::string AssetName(const std::string& address) {
+  std::string last = address.substr(address.find_last_of('/') == std::string::npos ? 0 : address.find_last_of('/') + 1);
+  size_t dot = last.find_last_of('.');
+  return dot == std::string::npos || dot == 0 ? last : last.substr(0, dot);
+}
+
+std::string TypeDisplayName(std::type_index t) {
+  int status = 0;
+  char* d = abi::__cxa_demangle(t.name(), nullptr, nullptr, &status);
+  std::string name = status == 0 && d ? d : t.name();
+  std::free(d);
+  if (name.rfind("engine::", 0) == 0) name = name.substr(8);
+  return name;
+}
+
+// Calls fn in a later frame with "" once the catalogue is there, or with the reason it is not.
+void WhenReady(std::function<void(const std::string& error)> fn) {
+  State& s = S();
+  uint64_t gen = s.generation;
+  auto guarded = [gen, fn = std::move(fn)](const std::string& error) {
+    if (S().generation == gen) fn(error);
+  };
+  auto reason = [] {
+    State& st = S();
+    if (st.catalogue) return std::string();
+    if (!st.initOp) return std::string("The content store has not been initialised");
+    return st.initError.empty() ? std::string("The content store failed to initialise") : st.initError;
+  };
+  if (s.initOp && !s.initOp->isDone()) {
+    s.waiting.push_back([guarded, reason] { guarded(reason()); });
+    return;
+  }
+  MainLoop::Post([guarded, reason] { guarded(reason()); });
+}
+
+std::shared_ptr<Job> StartDownload(std::vector<CatalogueEntry> files, std::function<void(int64_t)> onProgress,
+                                   std::function<void(const std::string&)> onDone) {
+  auto job = std::make_shared<Job>();
+  job->generation = S().generation;
+  job->base = S().base;
+  job->total = SumSizes(files);
+  job->files = std::move(files);
+  job->onProgress = std::move(onProgress);
+  job->onDone = std::move(onDone);
+  S().jobs.push_back(job);
+  job->Run();
+  return job;
+}
+
+// The remote as a base URL without a trailing slash; "" and *error for a remote we cannot use.
+std::string RemoteBase(const std::string& remote, std::string* error) {
+  auto lower = remote.substr(0, 8);
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  std::string base;
+  if (lower.rfind("http://", 0) == 0 || lower.rfind("https://", 0) == 0 || lower.rfind("file://", 0) == 0) {
+    base = remote;
+  } else if (!remote.empty()) {
+    std::error_code ec;
+    fs::path abs = fs::absolute(remote, ec).lexically_normal();
+    if (ec) {
+      *error = "The content remote '" + remote + "' is not a usable path";
+      return {};
+    }
+    base = "file://" + EscapePath(abs.string());
+  } else {
+    *error = "The content remote is empty";
+    return {};
+  }
+  while (base.size() > 8 && base.back() == '/') base.pop_back();
+  return base;
+}
+
+void CleanPartials() {
+  if (!S().jobs.empty()) return;
+  std::error_code ec;
+  fs::remove_all(PartialDir(), ec);
+}
+
+}  // namespace
+
+// Friend of the operation classes: the store's internals reach their fields through it.
+struct ContentStoreDetail {
+  static void Succeed(const std::shared_ptr<ContentOperation>& op) {
+    op->download_.isDone = true;
+    op->download_.downloadedBytes = op->download_.totalBytes;
+    op->Complete();
+    if (op->autoRelease_) ContentStore::Release(op);
+  }
+  static void Fail(const std::shared_ptr<ContentOperation>& op, const std::string& error) {
+    op->download_.isDone = true;
+    op->Fail(error);
+    if (op->autoRelease_) ContentStore::Release(op);
+  }
+  static void Progress(ContentOperation& op, int64_t downloaded) {
+    op.download_.downloadedBytes = downloaded;
+    op.SetProgress(op.download_.percent());
+  }
+  static void SetTotal(ContentOperation& op, int64_t total) { op.download_.totalBytes = total; }
+  static void SetAutoRelease(ContentOperation& op, bool on) { op.autoRelease_ = on; }
+  static void SetBytes(DownloadSizeOperation& op, int64_t bytes) { op.bytes_ = bytes; }
+
+  static void ReleaseReference(const std::string& address) {
+    auto& loaded = S().loaded;
+    auto it = loaded.find(address);
+    if (it == loaded.end() || it->second.references <= 0) return;
+    if (--it->second.references == 0) {
+      if (Object* o = it->second.object.get()) Object::Destroy(o);
+      loaded.erase(it);
+    }
+  }
+
+  // The asset of an entry whose files are on the device: the loaded one, or loaded now.
+  // *created tells whether this call made it.
+  static Object* LoadEntry(const CatalogueEntry& e, std::string* error, bool* created) {
+    *created = false;
+    auto& loaded = S().loaded;
+    if (auto it = loaded.find(e.address); it != loaded.end()) {
+      if (Object* o = it->second.object.get()) return o;
+      loaded.erase(it);
+    }
+    auto reg = Reg().loaders.find(e.type);
+    if (reg == Reg().loaders.end() || !reg->second) {
+      *error = "No loader is registered for content type '" + e.type + "' (address '" + e.address + "')";
+      return nullptr;
+    }
+    std::unique_ptr<Object> obj;
+    std::string name = AssetName(e.address);
+    try {
+      obj = reg->second(CachedPath(e), name);
+    } catch (const std::exception& ex) {
+      *error = "Loading '" + e.address + "' failed: " + DescribeException(ex);
+      return nullptr;
+    }
+    if (!obj) {
+      *error = "Loading '" + e.address + "' failed: the file could not be read as " + e.type;
+      return nullptr;
+    }
+    if (obj->name().empty()) obj->SetName(name);
+    Object* raw = ObjectRegistry::Adopt(std::move(obj));
+    loaded[e.address] = LoadedAsset{Ref<Object>(raw), 0};
+    *created = true;
+    return raw;
+  }
+
+  static void FinishLoad(const std::shared_ptr<AssetLoadOperation>& op, const CatalogueEntry& e) {
+    std::string error;
+    bool created = false;
+    Object* obj = LoadEntry(e, &error, &created);
+    if (!obj) {
+      Fail(op, error);
+      return;
+    }
+    if (!op->accepts_(obj)) {
+      if (created) {
+        S().loaded.erase(e.address);
+        Object::Destroy(obj);
+      }
+      Fail(op, "The asset at '" + e.address + "' is a " + e.type + ", not a " + op->wanted_);
+      return;
+    }
+    S().loaded[e.address].references++;
+    op->asset_ = obj->anchor();
+    op->holdsReference_ = true;
+    if (op->released_) {  // released while loading: give the load back at once
+      op->holdsReference_ = false;
+      op->asset_.reset();
+      ReleaseReference(e.address);
+    }
+    Succeed(op);
+  }
+
+  static void StartLoad(const std::shared_ptr<AssetLoadOperation>& op, const std::string& address) {
+    op->address_ = address;
+    if (S().catalogue && !S().catalogue->Find(address)) {
+      Fail(op, UnknownAddress(address));
+      return;
+    }
+    WhenReady([op, address](const std::string& error) {
+      if (!error.empty()) return Fail(op, error);
+      const CatalogueEntry* e = S().catalogue->Find(address);
+      if (!e) return Fail(op, UnknownAddress(address));
+      auto missing = Missing(*S().catalogue->Resolve(address));
+      SetTotal(*op, SumSizes(missing));
+      CatalogueEntry entry = *e;
+      StartDownload(
+          std::move(missing), [op](int64_t d) { Progress(*op, d); },
+          [op, entry](const std::string& err) {
+            if (!err.empty()) return Fail(op, err);
+            FinishLoad(op, entry);
+          });
+    });
+  }
+
+  static void StartScene(const std::shared_ptr<SceneLoadOperation>& op, const std::string& address, LoadSceneMode mode,
+                         bool activateOnLoad, int priority) {
+    op->priority = priority;
+    op->sceneName_ = AssetName(address);
+    op->activate_ = activateOnLoad;
+    if (S().catalogue && !S().catalogue->Find(address)) return Fail(op, UnknownAddress(address));
+    WhenReady([op, address, mode, priority](const std::string& error) {
+      if (!error.empty()) return Fail(op, error);
+      const CatalogueEntry* e = S().catalogue->Find(address);
+      if (!e) return Fail(op, UnknownAddress(address));
+      if (e->type != "Scene") return Fail(op, "The content at '" + address + "' is a " + e->type + ", not a Scene");
+      auto missing = Missing(*S().catalogue->Resolve(address));
+      SetTotal(*op, SumSizes(missing));
+      CatalogueEntry entry = *e;
+      StartDownload(
+          std::move(missing), [op](int64_t d) { Progress(*op, d); },
+          [op, entry, mode, priority](const std::string& err) {
+            if (!err.empty()) return Fail(op, err);
+            FinishScene(op, entry, mode, priority);
+          });
+    });
+  }
+
+  static void FinishScene(const std::shared_ptr<SceneLoadOperation>& op, const CatalogueEntry& e, LoadSceneMode mode,
+                          int priority) {
+    std::ifstream in(CachedPath(e), std::ios::binary);
+    if (!in) return Fail(op, "Cannot read the scene file of '" + e.address + "'");
+    std::stringstream ss;
+    ss << in.rdbuf();
+    std::string text = ss.str();
+    if (text.size() >= 3 && text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);
+    SceneManager::Builder builder;
+    try {
+      builder = Reg().sceneReader(text, e.address);
+    } catch (const std::exception& ex) {
+      return Fail(op, "Reading the scene '" + e.address + "' failed: " + DescribeException(ex));
+    }
+    if (!builder) return Fail(op, "Reading the scene '" + e.address + "' failed: it is not a scene file");
+    auto buildError = std::make_shared<std::string>();
+    SceneManager::Builder guarded = [builder, buildError] {
+      try {
+        builder();
+      } catch (const std::exception& ex) {
+        *buildError = DescribeException(ex);
+        throw;  // the scene manager logs it too
+      }
+    };
+    auto inner = SceneManager::LoadSceneWithAsync(op->sceneName_, guarded, mode, e.address);
+    inner->priority = priority;
+    inner->allowSceneActivation = op->activate_;
+    op->inner_ = inner;
+    uint64_t gen = S().generation;
+    std::string address = e.address;
+    inner->OnCompleted([op, buildError, address, gen](AsyncOperation& done) {
+      if (gen != S().generation) return;
+      if (done.failed()) return Fail(op, "Loading the scene '" + address + "' failed: " + done.error());
+      if (!buildError->empty()) return Fail(op, "Loading the scene '" + address + "' failed: " + *buildError);
+      Succeed(op);
+    });
+  }
+};
+
+// --- set-up ----------------------------------------------------------------------------------------
+
+std::shared_ptr<ContentOperation> ContentStore::Initialize(const std::string& remote) {
+  State& s = S();
+  auto op = std::make_shared<ContentOperation>();
+  s.initOp = op;
+  s.catalogue.reset();
+  s.initError.clear();
+  uint64_t gen = s.generation;
+  uint64_t id = ++s.initCount;
+
+  // Ends this initialisation: publish the outcome and release the operations waiting for it.
+  auto finish = [op, gen, id](std::optional<Catalogue> catalogue, const std::string& error) {
+    State& st = S();
+    if (st.generation != gen) return;
+    if (st.initCount != id) {  // a later Initialize took over
+      ContentStoreDetail::Fail(op, "Superseded by a later initialisation of the content store");
+      return;
+    }
+    st.catalogue = std::move(catalogue);
+    st.initError = error;
+    auto waiting = std::move(st.waiting);
+    st.waiting.clear();
+    if (st.catalogue)
+      ContentStoreDetail::Succeed(op);
+    else
+      ContentStoreDetail::Fail(op, error);
+    for (auto& fn : waiting) fn();
+  };
+
+  std::string error;
+  s.base = RemoteBase(remote, &error);
+  if (s.base.empty()) {
+    MainLoop::Post([finish, error] { finish(std::nullopt, error); });
+    return op;
+  }
+  CleanPartials();
+
+  std::string url = s.base + "/catalogue.json";
+  net::TransferRequest req;
+  req.url = url;
+  req.allowFileScheme = true;
+  req.connectTimeoutMs = kConnectTimeoutMs;
+  req.noProgressTimeoutMs = kNoProgressTimeoutMs;
+  auto buffer = std::make_shared<std::string>();
+  net::BodySink sink;
+  sink.write = [buffer](const char* p, size_t n) {
+    buffer->append(p, n);
+    return buffer->size() <= (64u << 20);  // a catalogue is small; refuse a runaway body
+  };
+  net::Transfer::Start(std::move(req), std::move(sink), nullptr,
+                       [finish, buffer, url](net::TransferResult r) {
+                         std::string why;
+                         if (r.error != net::TransferError::None)
+                           why = r.errorText;
+                         else if (r.status >= 400)
+                           why = net::HttpStatusText(r.status);
+                         if (!why.empty())
+                           return finish(std::nullopt, "Failed to read the content catalogue " + url + ": " + why);
+                         std::string parseError;
+                         auto c = Catalogue::Parse(*buffer, &parseError);
+                         if (!c) return finish(std::nullopt, parseError + " (" + url + ")");
+                         finish(std::move(c), {});
+                       });
+  return op;
+}
+
+std::shared_ptr<ContentOperation> ContentStore::initialization() { return S().initOp; }
+
+const Catalogue* ContentStore::catalogue() { return S().catalogue ? &*S().catalogue : nullptr; }
+
+void ContentStore::RegisterLoader(const std::string& typeName, Loader loader) { Reg().loaders[typeName] = std::move(loader); }
+
+bool ContentStore::HasLoader(const std::string& typeName) {
+  auto it = Reg().loaders.find(typeName);
+  return it != Reg().loaders.end() && it->second;
+}
+
+void ContentStore::SetSceneReader(SceneReader reader) { Reg().sceneReader = reader ? std::move(reader) : ReadSceneFile; }
+
+// --- downloads -------------------------------------------------------------------------------------
+
+std::shared_ptr<DownloadSizeOperation> ContentStore::GetDownloadSize(const std::string& key) {
+  auto op = std::make_shared<DownloadSizeOperation>();
+  WhenReady([op, key](const std::string& error) {
+    if (!error.empty()) return ContentStoreDetail::Fail(op, error);
+    auto entries = S().catalogue->Resolve(key);
+    if (!entries) return ContentStoreDetail::Fail(op, UnknownKey(key));
+    ContentStoreDetail::SetBytes(*op, SumSizes(Missing(*entries)));
+    ContentStoreDetail::Succeed(op);
+  });
+  return op;
+}
+
+std::shared_ptr<DownloadOperation> ContentStore::DownloadDependencies(const std::string& key, bool autoReleaseHandle) {
+  auto op = std::make_shared<DownloadOperation>();
+  ContentStoreDetail::SetAutoRelease(*op, autoReleaseHandle);
+  WhenReady([op, key](const std::string& error) {
+    if (!error.empty()) return ContentStoreDetail::Fail(op, error);
+    auto entries = S().catalogue->Resolve(key);
+    if (!entries) return ContentStoreDetail::Fail(op, UnknownKey(key));
+    auto missing = Missing(*entries);
+    ContentStoreDetail::SetTotal(*op, SumSizes(missing));
+    StartDownload(
+        std::move(missing), [op](int64_t d) { ContentStoreDetail::Progress(*op, d); },
+        [op](const std::string& err) {
+          if (!err.empty()) return ContentStoreDetail::Fail(op, err);
+          ContentStoreDetail::Succeed(op);
+        });
+  });
+  return op;
+}
+
+// --- loads -----------------------------------------------------------------------------------------
+
+void ContentStore::StartLoad(const std::shared_ptr<AssetLoadOperation>& op, const std::string& address,
+                             std::function<bool(Object*)> accepts, std::type_index wanted) {
+  op->accepts_ = std::move(accepts);
+  op->wanted_ = TypeDisplayName(wanted);
+  ContentStoreDetail::StartLoad(op, address);
+}
+
+std::shared_ptr<SceneLoadOperation> ContentStore::LoadScene(const std::string& address, LoadSceneMode mode,
+                                                            bool activateOnLoad, int priority) {
+  auto op = std::make_shared<SceneLoadOperation>();
+  ContentStoreDetail::StartScene(op, address, mode, activateOnLoad, priority);
+  return op;
+}
+
+Object* ContentStore::LoadCachedAsset(const std::string& address) {
+  const Catalogue* c = catalogue();
+  const CatalogueEntry* e = c ? c->Find(address) : nullptr;
+  if (!e) return nullptr;
+  auto needed = c->Resolve(address);
+  for (const CatalogueEntry* d : *needed)
+    if (!IsOnDevice(*d)) return nullptr;
+  std::string error;
+  bool created = false;
+  Object* o = ContentStoreDetail::LoadEntry(*e, &error, &created);
+  if (!o) Log::Error(error);
+  return o;
+}
+
+// --- release and cache ---------------------------------------------------------------------------------
+
+void ContentStore::Release(const std::shared_ptr<ContentOperation>& operation) {
+  if (!operation || operation->released_) return;
+  operation->released_ = true;
+  if (auto* a = dynamic_cast<AssetLoadOperation*>(operation.get()); a && a->holdsReference_) {
+    a->holdsReference_ = false;
+    a->asset_.reset();
+    ContentStoreDetail::ReleaseReference(a->address_);
+  }
+}
+
+void ContentStore::Release(Object* asset) {
+  if (!asset) return;
+  for (auto& [address, loaded] : S().loaded) {
+    if (loaded.object.get() == asset) {
+      ContentStoreDetail::ReleaseReference(std::string(address));
+      return;
+    }
+  }
+}
+
+void SceneLoadOperation::ActivateAsync() {
+  activate_ = true;
+  if (inner_) inner_->allowSceneActivation = true;
+}
+
+std::string ContentStore::cacheFolder() { return CacheDir(); }
+
+bool ContentStore::IsCached(const std::string& address) {
+  const Catalogue* c = catalogue();
+  const CatalogueEntry* e = c ? c->Find(address) : nullptr;
+  return e && IsOnDevice(*e);
+}
+
+bool ContentStore::ClearCache() {
+  if (!S().jobs.empty()) return false;
+  std::error_code ec;
+  fs::remove_all(CacheDir(), ec);
+  return !ec;
+}
+
+// --- built-in loaders ----------------------------------------------------------------------------------
+
+namespace {
+
+std::string ReadAll(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+const bool kTextLoader = [] {
+  ContentStore::RegisterLoader("TextAsset", [](const std::string& file, const std::string& name) -> std::unique_ptr<Object> {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return nullptr;
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return std::make_unique<TextAsset>(name, ss.str());
+  });
+  // Templates: the scene-file layer's Prefab, made from the template file's text.
+  ContentStore::RegisterLoader("Prefab", [](const std::string& file, const std::string& name) -> std::unique_ptr<Object> {
+    return Prefab::FromText(ReadAll(file), name, name + ".prefab");
+  });
+  // {"address": key} references in scene and template files resolve through the store: the
+  // asset must be on the device already (a scene's dependencies are downloaded before it builds).
+  SceneFile::SetAddressResolver(
+      [](const std::string& address, std::type_index) { return ContentStore::LoadCachedAsset(address); },
+      [](const Object* o) -> std::string {
+        for (auto& [address, loaded] : S().loaded)
+          if (loaded.object.get() == o) return address;
+        return {};
+      });
+  return true;
+}();
+}  // namespace
+
+}  // namespace engine
