@@ -1,0 +1,199 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+
+#include "engine/core/ProcessState.h"
+#include "engine/render/SortingLayer.h"
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+namespace {
+
+std::vector<Ref<Renderer>>& Enabled() {
+  static std::vector<Ref<Renderer>> list;
+  static bool registered = [] {
+    RegisterProcessReset([] { Enabled().clear(); });
+    return true;
+  }();
+  (void)registered;
+  return list;
+}
+
+}  // namespace
+
+Bounds TransformBounds(const Matrix4x4& m, const Bounds& local) {
+  Vector3 c = local.center, e = local.extents;
+  Bounds out(m.MultiplyPoint3x4(c), Vector3::zero());
+  for (int i = 0; i < 8; ++i) {
+    Vector3 corner(c.x + ((i & 1) ? e.x : -e.x), c.y + ((i & 2) ? e.y : -e.y), c.z + ((i & 4) ? e.z : -e.z));
+    out.Encapsulate(m.MultiplyPoint3x4(corner));
+  }
+  return out;
+}
+
+// --- Renderer -----------------------------------------------------------------------------------
+
+void Renderer::Reflect(TypeBuilder<Renderer>& t) {
+  t.Field("materials", &Renderer::materials_)
+      .Field("shadowCastingMode", &Renderer::shadowCastingMode_)
+      .Field("receiveShadows", &Renderer::receiveShadows_)
+      .Field("sortingLayerName", &Renderer::sortingLayerName_)
+      .Field("sortingOrder", &Renderer::sortingOrder_);
+}
+
+std::vector<Renderer*> Renderer::allRenderers() {
+  std::vector<Renderer*> out;
+  for (auto& r : Enabled())
+    if (Renderer* x = r.get(); x && x->isActiveAndEnabled()) out.push_back(x);
+  return out;
+}
+
+void Renderer::OnEnable() {
+  auto& list = Enabled();
+  std::erase_if(list, [this](const Ref<Renderer>& r) { return !r || r.get() == this; });
+  list.push_back(Ref<Renderer>(this));
+}
+
+void Renderer::OnDisable() {
+  std::erase_if(Enabled(), [this](const Ref<Renderer>& r) { return !r || r.get() == this; });
+}
+
+bool Renderer::Owns(const Material* m) const {
+  if (!m) return false;
+  for (auto& r : owned_)
+    if (r.anchor_id() == m->anchor().get()) return true;
+  return false;
+}
+
+Material* Renderer::OwnCopy(size_t slot) {
+  Material* shared = materials_[slot].get();
+  if (!shared || Owns(shared)) return shared;
+  Material* copy = Material::Create(*shared);
+  copy->SetName(shared->name() + " (Instance)");
+  materials_[slot] = Ref<Material>(copy);
+  owned_.push_back(Ref<Material>(copy));
+  return copy;
+}
+
+Material* Renderer::sharedMaterial() const { return materials_.empty() ? nullptr : materials_.front().get(); }
+
+void Renderer::SetSharedMaterial(Material* m) {
+  if (materials_.empty()) materials_.resize(1);
+  materials_[0] = Ref<Material>(m);
+}
+
+std::vector<Material*> Renderer::sharedMaterials() const {
+  std::vector<Material*> out;
+  out.reserve(materials_.size());
+  for (auto& r : materials_) out.push_back(r.get());
+  return out;
+}
+
+void Renderer::SetSharedMaterials(const std::vector<Material*>& ms) {
+  materials_.assign(ms.begin(), ms.end());
+}
+
+Material* Renderer::material() { return materials_.empty() ? nullptr : OwnCopy(0); }
+
+void Renderer::SetMaterial(Material* m) {
+  SetSharedMaterial(m);
+  if (m && !Owns(m)) owned_.push_back(Ref<Material>(m));
+}
+
+std::vector<Material*> Renderer::materials() {
+  std::vector<Material*> out;
+  for (size_t i = 0; i < materials_.size(); ++i) out.push_back(OwnCopy(i));
+  return out;
+}
+
+void Renderer::SetMaterials(const std::vector<Material*>& ms) {
+  SetSharedMaterials(ms);
+  for (Material* m : ms)
+    if (m && !Owns(m)) owned_.push_back(Ref<Material>(m));
+}
+
+Bounds Renderer::bounds() const { return TransformBounds(localToWorldMatrix(), localBounds()); }
+
+Matrix4x4 Renderer::localToWorldMatrix() const {
+  Transform* t = transform();
+  return t ? t->localToWorldMatrix() : Matrix4x4::identity();
+}
+
+int Renderer::sortingLayerValue() const { return SortingLayer::GetLayerValueFromName(sortingLayerName_); }
+
+// --- MeshFilter ------------------------------------------------------------------------------------
+
+void MeshFilter::Reflect(TypeBuilder<MeshFilter>& t) { t.Field("mesh", &MeshFilter::mesh_); }
+
+void MeshFilter::SetSharedMesh(Mesh* m) { mesh_ = Ref<Mesh>(m); }
+
+Mesh* MeshFilter::mesh() {
+  Mesh* shared = mesh_.get();
+  if (!shared || owned_.get() == shared) return shared;
+  Mesh* copy = Mesh::CreateCopy(*shared, shared->name() + " Instance");
+  mesh_ = Ref<Mesh>(copy);
+  owned_ = Ref<Mesh>(copy);
+  return copy;
+}
+
+void MeshFilter::SetMesh(Mesh* m) {
+  mesh_ = Ref<Mesh>(m);
+  owned_ = Ref<Mesh>(m);
+}
+
+// --- MeshRenderer --------------------------------------------------------------------------------------
+
+Mesh* MeshRenderer::drawnMesh() const {
+  MeshFilter* f = GetComponent<MeshFilter>();
+  return f ? f->sharedMesh() : nullptr;
+}
+
+Bounds MeshRenderer::localBounds() const {
+  Mesh* m = drawnMesh();
+  return m ? m->bounds() : Bounds();
+}
+
+// --- SkinnedMeshRenderer ---------------------------------------------------------------------------------
+
+void SkinnedMeshRenderer::Reflect(TypeBuilder<SkinnedMeshRenderer>& t) {
+  t.Field("mesh", &SkinnedMeshRenderer::mesh_)
+      .Field("bones", &SkinnedMeshRenderer::bones_)
+      .Field("rootBone", &SkinnedMeshRenderer::rootBone_)
+      .Field("updateWhenOffscreen", &SkinnedMeshRenderer::updateWhenOffscreen_);
+}
+
+std::vector<Transform*> SkinnedMeshRenderer::bones() const {
+  std::vector<Transform*> out;
+  for (auto& b : bones_) out.push_back(b.get());
+  return out;
+}
+
+void SkinnedMeshRenderer::SetBones(const std::vector<Transform*>& bones) { bones_.assign(bones.begin(), bones.end()); }
+
+Bounds SkinnedMeshRenderer::localBounds() const {
+  if (hasLocalBounds_) return localBounds_;
+  Mesh* m = mesh_.get();
+  return m ? m->bounds() : Bounds();
+}
+
+void SkinnedMeshRenderer::BakeMesh(Mesh* out) const {
+  Mesh* m = mesh_.get();
+  if (!out || !m) return;
+  out->Clear();
+  out->SetVertices(m->vertices());
+  out->SetNormals(m->normals());
+  out->SetTangents(m->tangents());
+  out->SetUV(m->uv());
+  out->SetUV2(m->uv2());
+  out->SetColors(m->colors());
+  out->SetSubMeshCount(m->subMeshCount());
+  for (int i = 0; i < m->subMeshCount(); ++i) out->SetIndices(m->GetIndices(i), m->GetTopology(i), i, false);
+  out->RecalculateBounds();
+}
+
+}  // namespace engine
+
+ENGINE_REGISTER_TYPE(engine::Renderer, engine::Behaviour, "Renderer")
+ENGINE_REGISTER_TYPE(engine::MeshFilter, engine::Component, "MeshFilter")
+ENGINE_REGISTER_TYPE(engine::MeshRenderer, engine::Renderer, "MeshRenderer")
+ENGINE_REGISTER_TYPE(engine::SkinnedMeshRenderer, engine::Renderer, "SkinnedMeshRenderer")

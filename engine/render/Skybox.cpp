@@ -1,0 +1,67 @@
+#include "engine/render/Skybox.h"
+
+#include "engine/core/ProcessState.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+namespace {
+
+struct Settings {
+  Ref<Material> skybox;
+  Color ambientLight = Color(0.212f, 0.227f, 0.259f, 1.0f);
+  AmbientMode ambientMode = AmbientMode::Skybox;
+  float ambientIntensity = 1.0f;
+  bool fog = false;
+  Color fogColor = Color(0.5f, 0.5f, 0.5f, 1.0f);
+  FogMode fogMode = FogMode::ExponentialSquared;
+  float fogDensity = 0.01f;
+  float fogStart = 0.0f;
+  float fogEnd = 300.0f;
+};
+
+Settings& S() {
+  static Settings s;
+  static bool registered = [] {
+    RegisterProcessReset([] { S() = Settings(); });
+    return true;
+  }();
+  (void)registered;
+  return s;
+}
+
+}  // namespace
+
+void Skybox::Reflect(TypeBuilder<Skybox>& t) { t.Field("material", &Skybox::material_); }
+
+Material* RenderSettings::skybox() { return S().skybox.get(); }
+void RenderSettings::SetSkybox(Material* m) { S().skybox = Ref<Material>(m); }
+
+Material* RenderSettings::SkyboxFor(const Camera* camera) {
+  if (camera)
+    if (Skybox* own = camera->GetComponent<Skybox>(); own && own->enabled() && own->material()) return own->material();
+  return skybox();
+}
+
+Color RenderSettings::ambientLight() { return S().ambientLight; }
+void RenderSettings::SetAmbientLight(Color c) { S().ambientLight = c; }
+AmbientMode RenderSettings::ambientMode() { return S().ambientMode; }
+void RenderSettings::SetAmbientMode(AmbientMode m) { S().ambientMode = m; }
+float RenderSettings::ambientIntensity() { return S().ambientIntensity; }
+void RenderSettings::SetAmbientIntensity(float i) { S().ambientIntensity = i; }
+bool RenderSettings::fog() { return S().fog; }
+void RenderSettings::SetFog(bool on) { S().fog = on; }
+Color RenderSettings::fogColor() { return S().fogColor; }
+void RenderSettings::SetFogColor(Color c) { S().fogColor = c; }
+FogMode RenderSettings::fogMode() { return S().fogMode; }
+void RenderSettings::SetFogMode(FogMode m) { S().fogMode = m; }
+float RenderSettings::fogDensity() { return S().fogDensity; }
+void RenderSettings::SetFogDensity(float d) { S().fogDensity = d; }
+float RenderSettings::fogStartDistance() { return S().fogStart; }
+void RenderSettings::SetFogStartDistance(float d) { S().fogStart = d; }
+float RenderSettings::fogEndDistance() { return S().fogEnd; }
+void RenderSettings::SetFogEndDistance(float d) { S().fogEnd = d; }
+
+}  // namespace engine
+
+ENGINE_REGISTER_TYPE(engine::Skybox, engine::Behaviour, "Skybox")
