@@ -26,6 +26,7 @@ struct CommandLine {
   std::optional<engine::DisplayMetrics> device;
   bool deviceIsAndroid = false;
   std::string gallery;        // --gallery DIR: the gallery's folder
+  std::string resources;      // --resources DIR: the built-in resources folder
   std::optional<engine::PermissionSetting> cameraPermission;     // --camera-permission
   std::optional<engine::GalleryPermission> galleryPermission;    // --gallery-permission
   std::string error;          // set when the arguments cannot be used

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "app/HostStdio.h"
+#include "engine/content/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
@@ -33,6 +34,7 @@ void ApplySettings(const CommandLine& cl) {
     engine::Screen::SetDpi(m.xdpi);
     if (cl.deviceIsAndroid) engine::Application::SetPlatformForTests(engine::RuntimePlatform::Android);
   }
+  if (!cl.resources.empty()) engine::Resources::SetRoot(cl.resources);
   if (!cl.gallery.empty()) engine::Gallery::SetRoot(cl.gallery);
   if (cl.cameraPermission) engine::CameraPermission::SetSetting(*cl.cameraPermission);
   if (cl.galleryPermission) engine::Gallery::SetPermission(*cl.galleryPermission);

@@ -64,6 +64,22 @@ struct State {
   // the injector's queue
   std::deque<std::vector<InputEvent>> frames;
   size_t cursor = 0;
+
+  // sensors
+  Gyroscope gyro;
+  bool gyroSupported = false;
+  bool gyroEnabled = false;
+  float gyroInterval = 0.0167f;
+  Quaternion gyroAttitude = Quaternion::identity();
+  Vector3 gyroRate;
+  LocationService location;
+  bool locationEnabledByUser = true;
+  LocationServiceStatus locationStatus = LocationServiceStatus::Stopped;
+  std::optional<LocationInfo> locationFix;
+  float locationStartup = 0.0f;
+  bool locationFails = false;
+  float locationStartedAt = 0.0f;
+  LocationInfo locationData;
 };
 
 State& S() {
@@ -252,6 +268,16 @@ void Input::Sample() {
   else if (s.mouse.position.x != deviceBefore.x || s.mouse.position.y != deviceBefore.y) s.mousePos = s.mouse.position;
   s.mouseDelta = (first && first->phase == TouchPhase::Began) ? Vector2::zero() : s.mousePos - before;
 
+  if (s.locationStatus == LocationServiceStatus::Initializing) {
+    if (s.locationFails || !s.locationEnabledByUser) {
+      s.locationStatus = LocationServiceStatus::Failed;
+    } else if (s.locationFix && now - s.locationStartedAt >= s.locationStartup) {
+      s.locationStatus = LocationServiceStatus::Running;
+      s.locationData = *s.locationFix;
+      s.locationData.timestamp = now;
+    }
+  }
+
   float dt = Time::unscaledDeltaTime();
   s.horizontal = SmoothAxis(s.horizontal, KeyAxisRaw(KeyCode::RightArrow, KeyCode::D, KeyCode::LeftArrow, KeyCode::A), dt);
   s.vertical = SmoothAxis(s.vertical, KeyAxisRaw(KeyCode::UpArrow, KeyCode::W, KeyCode::DownArrow, KeyCode::S), dt);
@@ -299,6 +325,41 @@ bool Input::GetMouseButtonUp(int button) {
 }
 
 const MouseDevice& Input::device() { return S().mouse; }
+
+// --- sensors ----------------------------------------------------------------------------------
+
+Gyroscope& Input::gyro() { return S().gyro; }
+LocationService& Input::location() { return S().location; }
+
+bool Gyroscope::supported() const { return S().gyroSupported; }
+bool Gyroscope::enabled() const { return S().gyroEnabled; }
+void Gyroscope::SetEnabled(bool on) { S().gyroEnabled = on; }
+float Gyroscope::updateInterval() const { return S().gyroInterval; }
+void Gyroscope::SetUpdateInterval(float seconds) { S().gyroInterval = seconds; }
+Quaternion Gyroscope::attitude() const {
+  auto& s = S();
+  return s.gyroSupported && s.gyroEnabled ? s.gyroAttitude : Quaternion::identity();
+}
+Vector3 Gyroscope::rotationRate() const {
+  auto& s = S();
+  return s.gyroSupported && s.gyroEnabled ? s.gyroRate : Vector3::zero();
+}
+Vector3 Gyroscope::gravity() const {
+  auto& s = S();
+  return s.gyroSupported && s.gyroEnabled ? Quaternion::Inverse(s.gyroAttitude) * Vector3(0, 0, -1) : Vector3::zero();
+}
+Vector3 Gyroscope::userAcceleration() const { return Vector3::zero(); }
+
+bool LocationService::isEnabledByUser() const { return S().locationEnabledByUser; }
+LocationServiceStatus LocationService::status() const { return S().locationStatus; }
+LocationInfo LocationService::lastData() const { return S().locationData; }
+void LocationService::Start(float, float) {
+  auto& s = S();
+  if (s.locationStatus == LocationServiceStatus::Running || s.locationStatus == LocationServiceStatus::Initializing) return;
+  s.locationStatus = LocationServiceStatus::Initializing;
+  s.locationStartedAt = Time::unscaledTime();
+}
+void LocationService::Stop() { S().locationStatus = LocationServiceStatus::Stopped; }
 
 // --- keys -------------------------------------------------------------------------------------
 
@@ -465,6 +526,19 @@ void InputInjector::Push(const InputEvent& event) {
 }
 
 int InputInjector::pendingFrames() { return static_cast<int>(S().frames.size()); }
+
+void InputInjector::SetGyro(bool supported, Quaternion attitude, Vector3 rotationRate) {
+  auto& s = S();
+  s.gyroSupported = supported;
+  s.gyroAttitude = attitude;
+  s.gyroRate = rotationRate;
+}
+void InputInjector::SetLocationEnabledByUser(bool enabled) { S().locationEnabledByUser = enabled; }
+void InputInjector::SetLocationFix(LocationInfo fix, float startupSeconds) {
+  S().locationFix = fix;
+  S().locationStartup = startupSeconds;
+}
+void InputInjector::SetLocationFails(bool fails) { S().locationFails = fails; }
 
 void InputInjector::Clear() {
   S().frames.clear();

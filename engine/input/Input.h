@@ -22,7 +22,8 @@
 //     touch also drives mousePosition and mouse button 0, so code that reads the mouse works with
 //     taps.
 // The UI event system reads the touches (a pointer per finger) and, in frames without touches,
-// the mouse device itself as pointer -1 (see engine/ui/EventSystem.h).
+// the mouse device itself as pointer -1 once a mouse event has arrived (see
+// engine/ui/EventSystem.h); the stand-in values of touches never make a mouse pointer.
 //
 // Axes: "Mouse X" and "Mouse Y" are the frame's movement of mousePosition in pixels times 0.1 (no
 // movement is counted in the frame a touch begins, so a tap far away does not jump the axis);
@@ -49,6 +50,8 @@
 // Input::anyKey() / anyKeyDown()               any key or mouse button held / pressed this frame
 // Input::GetAxis(name) / GetAxisRaw(name)      "Mouse X", "Mouse Y", "Mouse ScrollWheel", ...
 // Input::ResetInputAxes()                      zero the axes and forget held keys and buttons
+// Input::gyro()                                the gyroscope: supported, enabled, attitude, rates
+// Input::location()                            the location service: Start, Stop, status, lastData
 // Input::device()                              the raw mouse device (for the UI event system)
 // Input::Sample()                              the per-frame step (the frame loop calls it)
 // InputInjector (below) and ParseInputScriptLine/RunInputScriptLine: scripted input
@@ -77,6 +80,49 @@ struct Touch {
   TouchType type = TouchType::Direct;
   float pressure = 1.0f;
   float maximumPossiblePressure = 1.0f;
+};
+
+// The device's gyroscope. Without a sensor (the desktop, unless a test or script simulates one)
+// supported() is false and attitude stays the identity. Values are sampled once per frame.
+class Gyroscope {
+ public:
+  bool supported() const;
+  bool enabled() const;
+  void SetEnabled(bool on);
+  // Seconds between sensor updates (as asked for; the simulation updates every frame).
+  float updateInterval() const;
+  void SetUpdateInterval(float seconds);
+  // The device's orientation in space.
+  Quaternion attitude() const;
+  // Radians per second about the device's axes.
+  Vector3 rotationRate() const;
+  Vector3 gravity() const;
+  Vector3 userAcceleration() const;
+};
+
+enum class LocationServiceStatus { Stopped = 0, Initializing = 1, Running = 2, Failed = 3 };
+
+struct LocationInfo {
+  float latitude = 0.0f;
+  float longitude = 0.0f;
+  float altitude = 0.0f;
+  float horizontalAccuracy = 0.0f;
+  float verticalAccuracy = 0.0f;
+  double timestamp = 0.0;
+};
+
+// The device's location service. Start moves Stopped to Initializing; at a frame's sampling the
+// service then becomes Running (with the simulated fix) once the simulated start-up time has
+// passed, or Failed when the simulation says so or the user has not enabled the service.
+// Without a simulated fix the service stays Initializing. Stop returns to Stopped.
+class LocationService {
+ public:
+  bool isEnabledByUser() const;
+  LocationServiceStatus status() const;
+  // The latest fix (zeros before the first).
+  LocationInfo lastData() const;
+  void Start(float desiredAccuracyInMeters = 10.0f, float updateDistanceInMeters = 10.0f);
+  void Stop();
 };
 
 // The mouse device as its events left it, without the stand-ins of touches.
@@ -124,6 +170,10 @@ class Input {
   static float GetAxis(const std::string& axisName);
   static float GetAxisRaw(const std::string& axisName);
   static void ResetInputAxes();
+
+  // --- sensors ---
+  static Gyroscope& gyro();
+  static LocationService& location();
 
   // --- engine ---
   static const MouseDevice& device();
@@ -176,6 +226,17 @@ class InputInjector {
   static void Push(const InputEvent& event);
   // Frames of the queue not yet sampled.
   static int pendingFrames();
+
+  // --- sensors (they take effect at once and stay until changed or reset) ---
+  // A simulated gyroscope: supported, with this attitude and rotation rate while enabled.
+  static void SetGyro(bool supported, Quaternion attitude = Quaternion::identity(),
+                      Vector3 rotationRate = Vector3::zero());
+  // The user's setting of the location service (default: enabled).
+  static void SetLocationEnabledByUser(bool enabled);
+  // The fix a started location service reports, after startupSeconds of unscaled time.
+  static void SetLocationFix(LocationInfo fix, float startupSeconds = 0.0f);
+  // A started location service fails.
+  static void SetLocationFails(bool fails);
   // Drops everything queued.
   static void Clear();
 

@@ -9,14 +9,14 @@
 namespace engine {
 namespace {
 
-struct Spec {
+struct Form {
   const char* name;
   InputCommand::Kind kind;
   int minArgs;
   int maxArgs;
 };
 
-constexpr Spec kSpecs[] = {
+constexpr Form kForms[] = {
     {"tap", InputCommand::Kind::Tap, 2, 3},         {"press", InputCommand::Kind::Press, 2, 3},
     {"move", InputCommand::Kind::Move, 2, 3},       {"release", InputCommand::Kind::Release, 0, 1},
     {"cancel", InputCommand::Kind::Cancel, 0, 1},   {"drag", InputCommand::Kind::Drag, 5, 6},
@@ -27,7 +27,7 @@ constexpr Spec kSpecs[] = {
     {"scroll", InputCommand::Kind::Scroll, 1, 2},   {"wait", InputCommand::Kind::Wait, 1, 1},
 };
 
-std::string Expected(const Spec& s, size_t got) {
+std::string Expected(const Form& s, size_t got) {
   std::string want = s.minArgs == s.maxArgs ? std::to_string(s.minArgs)
                                             : std::to_string(s.minArgs) + " or " + std::to_string(s.maxArgs);
   return std::string(s.name) + ": expected " + want + (s.minArgs == 1 && s.maxArgs == 1 ? " value" : " values") + ", got " +
@@ -37,7 +37,7 @@ std::string Expected(const Spec& s, size_t got) {
 // Reads the argument words in order, remembering the first error.
 class Args {
  public:
-  Args(const Spec& spec, const std::vector<std::string>& words) : spec_(spec), words_(words) {}
+  Args(const Form& form, const std::vector<std::string>& words) : form_(form), words_(words) {}
 
   float Number() {
     const std::string& w = Next();
@@ -83,9 +83,9 @@ class Args {
     return words_[next_++];
   }
   void Fail(const std::string& why) {
-    if (error_.empty()) error_ = std::string(spec_.name) + ": " + why;
+    if (error_.empty()) error_ = std::string(form_.name) + ": " + why;
   }
-  const Spec& spec_;
+  const Form& form_;
   const std::vector<std::string>& words_;
   size_t next_ = 0;
   std::string error_;
@@ -100,18 +100,18 @@ std::string ParseInputScriptLine(std::string_view line, InputCommand& out) {
   std::vector<std::string> words = SplitAny(trimmed, " \t", SplitOptions::RemoveEmptyEntries);
   std::string name = words.front();
   for (auto& ch : name) ch = static_cast<char>(ToLowerInvariant(static_cast<unsigned char>(ch)));
-  const Spec* spec = nullptr;
-  for (auto& s : kSpecs)
-    if (name == s.name) spec = &s;
-  if (!spec) return "unknown command '" + words.front() + "'";
+  const Form* form = nullptr;
+  for (auto& s : kForms)
+    if (name == s.name) form = &s;
+  if (!form) return "unknown command '" + words.front() + "'";
   words.erase(words.begin());
-  if (static_cast<int>(words.size()) < spec->minArgs || static_cast<int>(words.size()) > spec->maxArgs)
-    return Expected(*spec, words.size());
+  if (static_cast<int>(words.size()) < form->minArgs || static_cast<int>(words.size()) > form->maxArgs)
+    return Expected(*form, words.size());
 
   InputCommand c;
-  c.kind = spec->kind;
-  Args a(*spec, words);
-  switch (spec->kind) {
+  c.kind = form->kind;
+  Args a(*form, words);
+  switch (form->kind) {
     case InputCommand::Kind::Tap:
     case InputCommand::Kind::Press:
     case InputCommand::Kind::Move:

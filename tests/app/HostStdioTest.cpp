@@ -195,10 +195,11 @@ TEST_F(HostStdioTest, TheExecutableTakesHostLinesOnStandardInput) {
 #else
   std::vector<std::string> common = {"--data", dataDir(), "--host-stdio"};
   // A message for an object that is not there is logged and ignored; standard output stays
-  // reserved for messages to the host. Without limits the run ends after the input has.
+  // reserved for messages to the host (the hub reports its start). Without limits the run ends
+  // after the input has.
   Outcome o = RunGlobe(GLOBE_EXECUTABLE, common, "Nobody loadScene Earth\nnot-a-message\n");
   EXPECT_EQ(o.exitCode, 0) << o.err;
-  EXPECT_EQ(o.out, "");
+  EXPECT_EQ(o.out, "SCENE_LOADED\n");
   EXPECT_NE(o.err.find("no active object 'Nobody'"), std::string::npos) << o.err;
   EXPECT_NE(o.err.find("host input line 2 ignored"), std::string::npos) << o.err;
 

@@ -244,5 +244,37 @@ TEST_F(InputTest, TapCountRisesForQuickTapsAtOnePlaceAndSingleTouchModeHidesOthe
   EXPECT_EQ(Input::touchCount(), 1);
 }
 
+TEST_F(InputTest, TheSimulatedSensorsAnswerAsTheDevicesWould) {
+  EXPECT_FALSE(Input::gyro().supported());
+  EXPECT_EQ(Input::gyro().attitude(), Quaternion::identity());
+  Quaternion tilted = Quaternion::Euler(30, 0, 0);
+  InputInjector::SetGyro(true, tilted);
+  EXPECT_EQ(Input::gyro().attitude(), Quaternion::identity()) << "not enabled yet";
+  Input::gyro().SetEnabled(true);
+  EXPECT_EQ(Input::gyro().attitude(), tilted);
+
+  LocationService& loc = Input::location();
+  loc.Start();
+  StepFrames(3);
+  EXPECT_EQ(loc.status(), LocationServiceStatus::Initializing) << "no fix simulated";
+  loc.Stop();
+  LocationInfo beijing;
+  beijing.latitude = 39.9f;
+  beijing.longitude = 116.4f;
+  InputInjector::SetLocationFix(beijing, 0.5f);
+  loc.Start();
+  StepFrames(10);
+  EXPECT_EQ(loc.status(), LocationServiceStatus::Initializing);
+  StepFrames(30);
+  EXPECT_EQ(loc.status(), LocationServiceStatus::Running);
+  EXPECT_EQ(loc.lastData().latitude, 39.9f);
+  loc.Stop();
+  InputInjector::SetLocationEnabledByUser(false);
+  EXPECT_FALSE(loc.isEnabledByUser());
+  loc.Start();
+  StepFrames();
+  EXPECT_EQ(loc.status(), LocationServiceStatus::Failed);
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,0 +1,33 @@
+#include "engine/ui/RawImage.h"
+
+ENGINE_REGISTER_TYPE(engine::ui::RawImage, engine::ui::Graphic, "RawImage")
+
+namespace engine::ui {
+
+void RawImage::Reflect(TypeBuilder<RawImage>& t) {
+  t.Field("texture", &RawImage::texture_).Field("uvRect", &RawImage::uvRect_);
+}
+
+void RawImage::SetTexture(Texture* t) {
+  if (texture_.get() == t) return;
+  texture_ = t;
+  SetVerticesDirty();
+  SetMaterialDirty();
+}
+
+void RawImage::SetUvRect(Rect r) {
+  if (uvRect_ == r) return;
+  uvRect_ = r;
+  SetVerticesDirty();
+}
+
+void RawImage::SetNativeSize() {
+  Texture* tex = texture();
+  if (!tex) return;
+  RectTransform* rt = rectTransform();
+  rt->SetAnchorMax(rt->anchorMin());
+  rt->SetSizeDelta(Vector2(static_cast<float>(Mathf::RoundToInt(tex->width() * uvRect_.width)),
+                           static_cast<float>(Mathf::RoundToInt(tex->height() * uvRect_.height))));
+}
+
+}  // namespace engine::ui
