@@ -2,6 +2,7 @@
 
 #include "engine/core/Strings.h"
 #include "engine/text/Font.h"
+#include "engine/text/TextEnums.h"
 
 ENGINE_REGISTER_TYPE(engine::ui::Text, engine::ui::Graphic, "Text")
 
