@@ -657,7 +657,9 @@ bool SceneFile::Parse(const std::string& text, const std::string& file, Json& do
   try {
     doc = Json::parse(text, nullptr, true, /*ignore_comments=*/true);
     return true;
-  } catch (const Json::parse_error& e) {
+  } catch (const Json::exception& e) {
+    // Syntax errors, and numbers too large for a double ("4e4444"), which the parser reports
+    // as out of range.
     std::string what = e.what();
     if (auto p = what.find("] "); what.rfind("[json.exception", 0) == 0 && p != std::string::npos) what = what.substr(p + 2);
     error = file + ": broken JSON: " + what;

@@ -219,6 +219,12 @@ TEST_F(SceneFileTest, BrokenJsonIsOneErrorWithItsPositionAndBuildsNothing) {
   EXPECT_FALSE(r.parsed);
   EXPECT_EQ(r.errors, (Names{"list.scene: expected a document {\"objects\": [...]}"}));
   EXPECT_EQ(s.rootCount(), 0);
+
+  // A number too large for a double is broken JSON too, not an escaping exception.
+  r = SceneFile::LoadText("{\"objects\": [{\"layer\": 4e4444}]}", "huge.scene");
+  EXPECT_FALSE(r.parsed);
+  ASSERT_EQ(r.errors.size(), 1u);
+  EXPECT_NE(r.errors[0].find("huge.scene: broken JSON"), std::string::npos) << r.errors[0];
 }
 
 TEST_F(SceneFileTest, WrittenTreesReadBackTheSameAndWriteTheSameText) {

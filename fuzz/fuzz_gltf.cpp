@@ -1,0 +1,12 @@
+// glTF and GLB model bytes (downloaded content): a template or an error, nothing left behind.
+#include <string>
+
+#include "engine/render/ModelImporter.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  std::string error;
+  engine::ModelImportOptions options;
+  auto model = engine::ModelImporter::Import(std::string(reinterpret_cast<const char*>(data), size), "fuzz", options, &error);
+  (void)model;
+  return 0;
+}

@@ -1,0 +1,11 @@
+// Player script files.
+#include <string>
+#include <vector>
+
+#include "engine/player/Script.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  std::vector<std::string> errors;
+  (void)engine::Script::Parse(std::string_view(reinterpret_cast<const char*>(data), size), "fuzz.script", errors);
+  return 0;
+}
