@@ -1,10 +1,20 @@
 #!/usr/bin/env bash
 # Builds and runs the application on its built-in sample content.
 #   ./run.sh [globe options]      (./run.sh --help lists them)
+# The sample content pack is built (once, then incrementally) into build/content-pack and served
+# by a loopback content service for the length of the run.
 set -euo pipefail
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$top/tools/deps.sh"
 ensure_packages
-build_targets --target globe
+build_targets --target globe globe-content-builder globe-content-server
 dir="${GLOBE_BUILD_DIR:-$top/build}"
-exec "$dir/app/globe" "$@"
+for a in "$@"; do
+  if [ "$a" = "--help" ] || [ "$a" = "-h" ]; then exec "$dir/app/globe" --help; fi
+done
+"$dir/tools/globe-content-builder" --quiet --source "$top/content" --out "$dir/content-pack"
+coproc CONTENT { exec "$dir/tools/globe-content-server" --root "$dir/content-pack" --quiet; }
+server_pid=$CONTENT_PID
+trap 'kill "$server_pid" 2>/dev/null || true; wait "$server_pid" 2>/dev/null || true' EXIT
+read -r line <&"${CONTENT[0]}"          # "listening on http://127.0.0.1:PORT"
+"$dir/app/globe" --content "${line#listening on }" "$@"

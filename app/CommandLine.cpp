@@ -38,6 +38,7 @@ std::string HelpText() {
          "                      run (default: real with --host-stdio, else fast)\n"
          "  --device NAME       the device to report: phone, tablet, desktop (default) or\n"
          "                      WIDTHxHEIGHT@DPI; any but desktop reports Android\n"
+         "  --content DIR|URL   the content service: a content pack folder or an http(s) base URL\n"
          "  --resources DIR     the built-in resources folder (default: the build's resources/)\n"
          "  --gallery DIR       the photo gallery's folder (default: DATA/Pictures)\n"
          "  --camera-permission granted|refused|on-request   the user's answer (default: granted)\n"
@@ -110,6 +111,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         cl.deviceIsAndroid = *v != "desktop";
         if (!cl.device) cl.error = "--device takes phone, tablet, desktop or WIDTHxHEIGHT@DPI, not '" + *v + "'";
       }
+    } else if (a == "--content") {
+      if (auto* v = need(i, a)) cl.content = *v;
     } else if (a == "--resources") {
       if (auto* v = need(i, a)) cl.resources = *v;
     } else if (a == "--gallery") {

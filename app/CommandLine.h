@@ -27,6 +27,7 @@ struct CommandLine {
   bool deviceIsAndroid = false;
   std::string gallery;        // --gallery DIR: the gallery's folder
   std::string resources;      // --resources DIR: the built-in resources folder
+  std::string content;        // --content DIR|URL: the content service (a pack folder or base URL)
   std::optional<engine::PermissionSetting> cameraPermission;     // --camera-permission
   std::optional<engine::GalleryPermission> galleryPermission;    // --gallery-permission
   std::string error;          // set when the arguments cannot be used

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "app/HostStdio.h"
+#include "engine/content/ContentStore.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
@@ -35,6 +36,8 @@ void ApplySettings(const CommandLine& cl) {
     if (cl.deviceIsAndroid) engine::Application::SetPlatformForTests(engine::RuntimePlatform::Android);
   }
   if (!cl.resources.empty()) engine::Resources::SetRoot(cl.resources);
+  // The content store answers once its catalogue has arrived; scenes that need it wait for it.
+  if (!cl.content.empty()) engine::ContentStore::Initialize(cl.content);
   if (!cl.gallery.empty()) engine::Gallery::SetRoot(cl.gallery);
   if (cl.cameraPermission) engine::CameraPermission::SetSetting(*cl.cameraPermission);
   if (cl.galleryPermission) engine::Gallery::SetPermission(*cl.galleryPermission);

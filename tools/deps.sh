@@ -4,10 +4,12 @@
 GLOBE_BUILD_PACKAGES=(
   cmake g++ make pkg-config
   nlohmann-json3-dev libpugixml-dev libcurl4-openssl-dev
-  libsndfile1-dev libfreetype-dev fonts-wqy-microhei libpng-dev libjpeg-dev
+  libsndfile1-dev libfreetype-dev fonts-wqy-microhei libpng-dev libjpeg-dev libcpp-httplib-dev
+  # the sample content pack is made from these at set-up
+  espeak-ng sox libsox-fmt-base libsox-fmt-mp3 ffmpeg xplanet-images famfamfam-flag-png
 )
 GLOBE_TEST_PACKAGES=(
-  libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
 )
 
 # Installs the missing packages of the given groups with apt-get when running as root; otherwise
@@ -48,8 +50,11 @@ build_targets() {
   local dir="${GLOBE_BUILD_DIR:-$top/build}"
   local jobs
   jobs="$(nproc 2>/dev/null || echo 4)"
+  # Configure every time (quick when nothing changed), so a checkout that gained targets builds.
   if [ ! -f "$dir/CMakeCache.txt" ]; then
     cmake -S "$top" -B "$dir" -DCMAKE_BUILD_TYPE=Release >/dev/null || return 1
+  else
+    cmake -S "$top" -B "$dir" >/dev/null || return 1
   fi
   cmake --build "$dir" -j "$jobs" "$@"
 }
