@@ -1,5 +1,7 @@
 #include "engine/render/Camera.h"
 
+#include "engine/scene/EnabledList.h"
+
 #include <algorithm>
 
 #include "engine/core/ProcessState.h"
@@ -8,17 +10,6 @@
 
 namespace engine {
 namespace {
-
-// Enabled cameras of active objects, in the order they were enabled.
-std::vector<Ref<Camera>>& Enabled() {
-  static std::vector<Ref<Camera>> list;
-  static bool registered = [] {
-    RegisterProcessReset([] { Enabled().clear(); });
-    return true;
-  }();
-  (void)registered;
-  return list;
-}
 
 Rect Clamp01(const Rect& r) {
   float x0 = Mathf::Clamp01(r.x), y0 = Mathf::Clamp01(r.y);
@@ -43,28 +34,20 @@ void Camera::Reflect(TypeBuilder<Camera>& t) {
 }
 
 Camera* Camera::main() {
-  for (auto& r : Enabled())
-    if (Camera* c = r.get(); c && c->isActiveAndEnabled() && c->CompareTag("MainCamera")) return c;
+  for (Camera* c : EnabledList<Camera>::Instance().Live())
+    if (c->CompareTag("MainCamera")) return c;
   return nullptr;
 }
 
 std::vector<Camera*> Camera::allCameras() {
-  std::vector<Camera*> out;
-  for (auto& r : Enabled())
-    if (Camera* c = r.get(); c && c->isActiveAndEnabled()) out.push_back(c);
+  std::vector<Camera*> out = EnabledList<Camera>::Instance().Live();
   std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth_ < b->depth_; });
   return out;
 }
 
-void Camera::OnEnable() {
-  auto& list = Enabled();
-  std::erase_if(list, [this](const Ref<Camera>& r) { return !r || r.get() == this; });
-  list.push_back(Ref<Camera>(this));
-}
+void Camera::OnEnable() { EnabledList<Camera>::Instance().Add(this); }
 
-void Camera::OnDisable() {
-  std::erase_if(Enabled(), [this](const Ref<Camera>& r) { return !r || r.get() == this; });
-}
+void Camera::OnDisable() { EnabledList<Camera>::Instance().Remove(this); }
 
 Vector2 Camera::targetSize() const {
   if (RenderTexture* rt = targetTexture_.get())

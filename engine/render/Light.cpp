@@ -1,22 +1,11 @@
 #include "engine/render/Light.h"
 
+#include "engine/scene/EnabledList.h"
+
 #include "engine/core/ProcessState.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
-namespace {
-
-std::vector<Ref<Light>>& Enabled() {
-  static std::vector<Ref<Light>> list;
-  static bool registered = [] {
-    RegisterProcessReset([] { Enabled().clear(); });
-    return true;
-  }();
-  (void)registered;
-  return list;
-}
-
-}  // namespace
 
 void Light::Reflect(TypeBuilder<Light>& t) {
   t.Field("type", &Light::type_)
@@ -29,22 +18,11 @@ void Light::Reflect(TypeBuilder<Light>& t) {
       .Field("cullingMask", &Light::cullingMask_);
 }
 
-std::vector<Light*> Light::allLights() {
-  std::vector<Light*> out;
-  for (auto& r : Enabled())
-    if (Light* l = r.get(); l && l->isActiveAndEnabled()) out.push_back(l);
-  return out;
-}
+std::vector<Light*> Light::allLights() { return EnabledList<Light>::Instance().Live(); }
 
-void Light::OnEnable() {
-  auto& list = Enabled();
-  std::erase_if(list, [this](const Ref<Light>& r) { return !r || r.get() == this; });
-  list.push_back(Ref<Light>(this));
-}
+void Light::OnEnable() { EnabledList<Light>::Instance().Add(this); }
 
-void Light::OnDisable() {
-  std::erase_if(Enabled(), [this](const Ref<Light>& r) { return !r || r.get() == this; });
-}
+void Light::OnDisable() { EnabledList<Light>::Instance().Remove(this); }
 
 }  // namespace engine
 

@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/scene/EnabledList.h"
+
 #include <algorithm>
 
 #include "engine/core/ProcessState.h"
@@ -7,19 +9,6 @@
 #include "engine/scene/GameObject.h"
 
 namespace engine {
-namespace {
-
-std::vector<Ref<Renderer>>& Enabled() {
-  static std::vector<Ref<Renderer>> list;
-  static bool registered = [] {
-    RegisterProcessReset([] { Enabled().clear(); });
-    return true;
-  }();
-  (void)registered;
-  return list;
-}
-
-}  // namespace
 
 Bounds TransformBounds(const Matrix4x4& m, const Bounds& local) {
   Vector3 c = local.center, e = local.extents;
@@ -41,22 +30,11 @@ void Renderer::Reflect(TypeBuilder<Renderer>& t) {
       .Field("sortingOrder", &Renderer::sortingOrder_);
 }
 
-std::vector<Renderer*> Renderer::allRenderers() {
-  std::vector<Renderer*> out;
-  for (auto& r : Enabled())
-    if (Renderer* x = r.get(); x && x->isActiveAndEnabled()) out.push_back(x);
-  return out;
-}
+std::vector<Renderer*> Renderer::allRenderers() { return EnabledList<Renderer>::Instance().Live(); }
 
-void Renderer::OnEnable() {
-  auto& list = Enabled();
-  std::erase_if(list, [this](const Ref<Renderer>& r) { return !r || r.get() == this; });
-  list.push_back(Ref<Renderer>(this));
-}
+void Renderer::OnEnable() { EnabledList<Renderer>::Instance().Add(this); }
 
-void Renderer::OnDisable() {
-  std::erase_if(Enabled(), [this](const Ref<Renderer>& r) { return !r || r.get() == this; });
-}
+void Renderer::OnDisable() { EnabledList<Renderer>::Instance().Remove(this); }
 
 bool Renderer::Owns(const Material* m) const {
   if (!m) return false;
