@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/core/Bounds.h"
 #include "engine/scene/GameObject.h"
 
 namespace globe {
@@ -45,6 +46,8 @@ class TransformExtensionsFunctionCorvel {
   static void RemoveSingleChild(engine::Transform* t, int childIndex);
   static void RemoveSingleChild(engine::Transform* t, const std::string& childName);
   static engine::GameObject* ParentGameobject(engine::Transform* t);
+  // Re-centres the object on its parent (rotation and scale kept); returns the box it measured.
+  static engine::Bounds AdjustToParentCenter(engine::Transform* t);
 
  private:
   static void SetPositionAxis(engine::Transform* t, int axis, float v, bool world);

@@ -1,0 +1,44 @@
+#include "frame/common/WebRequesetHelperCorvel.h"
+
+#include <exception>
+
+#include "engine/core/ProcessState.h"
+
+namespace globe {
+
+long WebRequesetHelperCorvel::requestTimeoutMilliseconds = WebRequesetHelperCorvel::kDefaultRequestTimeoutMilliseconds;
+
+namespace {
+const bool kReset = [] {
+  engine::RegisterProcessReset(
+      [] { WebRequesetHelperCorvel::requestTimeoutMilliseconds = WebRequesetHelperCorvel::kDefaultRequestTimeoutMilliseconds; });
+  return true;
+}();
+}  // namespace
+
+std::string WebRequesetHelperCorvel::Prepare(engine::WebRequest& request, const RequestHeaders& headers) {
+  request.timeoutMilliseconds = requestTimeoutMilliseconds;
+  for (const auto& [name, value] : headers) {
+    try {
+      request.SetRequestHeader(name, value);
+    } catch (const std::exception& e) {
+      // The engine's refusal names the header, never its value.
+      return e.what();
+    }
+  }
+  return {};
+}
+
+WebRequesetHelperCorvel::Reply WebRequesetHelperCorvel::Collect(const engine::WebRequest& request) {
+  if (!request.error().empty()) return {request.error(), {}};
+  std::string body = request.text();
+  if (body.empty()) return {"download data is empty or null", {}};
+  return {{}, std::move(body)};
+}
+
+engine::WebRequestPtr WebRequesetHelperCorvel::MakeFormPost(const std::string& url, const std::string& data) {
+  // Escaped once here; the form encoding escapes again, which the service expects.
+  return engine::WebRequest::Post(url, engine::FormFields{{"data", engine::EscapeDataString(data)}});
+}
+
+}  // namespace globe
