@@ -67,7 +67,12 @@ void Resume(std::shared_ptr<TaskState> s) {
 
 void StopState(std::shared_ptr<TaskState> s) {
   if (!s || s->ended) return;
-  if (s->nested) StopState(s->nested);
+  // Detach the nested child first: finishing it must not resume this task for one more step.
+  if (auto child = std::move(s->nested)) {
+    s->wait = WaitKind::None;
+    s->other = nullptr;
+    StopState(child);
+  }
   if (s->running) {
     s->stopRequested = true;  // finished as soon as its current step returns
     return;

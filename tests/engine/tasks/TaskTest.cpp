@@ -78,6 +78,19 @@ TEST_F(TaskTest, AwaitedTaskRunsToItsEndAndParentResumesSameFrame) {
   EXPECT_EQ(g_trace, (Trace{"child start@0", "child end@1", "parent after@1"}));
 }
 
+Task ParentThenMark() {
+  co_await Child();
+  g_trace.push_back("parent went on");
+}
+
+TEST_F(TaskTest, StoppingAParentWaitingOnANestedTaskRunsNothingMore) {
+  TaskHandle h = host->StartCoroutine(ParentThenMark());
+  Tasks::Stop(h);
+  StepFrames(2);
+  EXPECT_EQ(g_trace, (Trace{"child start@0"}));
+  EXPECT_EQ(Tasks::Count(), 0);
+}
+
 Task Seconds(float s, bool real) {
   if (real) co_await WaitForSecondsRealtime(s);
   else co_await WaitForSeconds(s);
