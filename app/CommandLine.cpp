@@ -10,6 +10,14 @@ bool ParseInt(const std::string& s, int64_t& out) {
   return r.ec == std::errc() && r.ptr == s.data() + s.size();
 }
 
+// Screenshots are PNG files (the script's `screenshot FILE.png` checks the same).
+bool IsPngName(const std::string& s) {
+  if (s.size() < 5) return false;
+  std::string ext = s.substr(s.size() - 4);
+  for (char& c : ext) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  return ext == ".png";
+}
+
 bool ParseDouble(const std::string& s, double& out) {
   auto r = std::from_chars(s.data(), s.data() + s.size(), out);
   return r.ec == std::errc() && r.ptr == s.data() + s.size();
@@ -30,6 +38,8 @@ std::string HelpText() {
          "  --frame-time S      fixed frame time when headless (default: 0.016667)\n"
          "  --log-level LEVEL   lowest level printed: info, warning, error (default: info)\n"
          "  --window            open a window (needs a display)\n"
+         "  --screenshot FILE   when the run ends, write its last picture as a PNG file\n"
+         "  --screenshot-at N FILE   write the picture of frame N as a PNG file (repeatable)\n"
          "  --script FILE       run a script of timed input, host messages and commands\n"
          "  --host-stdio        read host messages from standard input, one a line\n"
          "                      (OBJECT METHOD [ARGUMENT], or tab-separated fields), and write\n"
@@ -95,6 +105,23 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       }
     } else if (a == "--window") {
       cl.window = true;
+    } else if (a == "--screenshot") {
+      if (auto* v = need(i, a)) {
+        if (!IsPngName(*v)) cl.error = "--screenshot takes a .png file name, not '" + *v + "'";
+        else cl.player.screenshot = *v;
+      }
+    } else if (a == "--screenshot-at") {
+      int64_t n = 0;
+      if (i + 2 >= args.size()) {
+        cl.error = "--screenshot-at needs a frame number and a .png file name";
+      } else if (!ParseInt(args[i + 1], n) || n < 1) {
+        cl.error = "--screenshot-at takes a frame number (1, 2, ...), not '" + args[i + 1] + "'";
+      } else if (!IsPngName(args[i + 2])) {
+        cl.error = "--screenshot-at takes a .png file name, not '" + args[i + 2] + "'";
+      } else {
+        cl.player.screenshotsAt.push_back({n, args[i + 2]});
+        i += 2;
+      }
     } else if (a == "--script") {
       if (auto* v = need(i, a)) cl.script = *v;
     } else if (a == "--host-stdio") {

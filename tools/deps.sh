@@ -5,11 +5,13 @@ GLOBE_BUILD_PACKAGES=(
   cmake g++ make pkg-config
   nlohmann-json3-dev libpugixml-dev libcurl4-openssl-dev
   libsndfile1-dev libfreetype-dev fonts-wqy-microhei libpng-dev libjpeg-dev libcpp-httplib-dev
+  # rendering: EGL headless and an SDL2 window on Mesa (llvmpipe)
+  libegl-dev libgl-dev libsdl2-dev libegl-mesa0 libgl1-mesa-dri libglx-mesa0
   # the sample content pack is made from these at set-up
   espeak-ng sox libsox-fmt-base libsox-fmt-mp3 ffmpeg xplanet-images famfamfam-flag-png
 )
 GLOBE_TEST_PACKAGES=(
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev xvfb
 )
 
 # Installs the missing packages of the given groups with apt-get when running as root; otherwise

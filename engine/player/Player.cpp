@@ -5,6 +5,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
+#include "engine/player/PlayerGraphics.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/SceneManager.h"
@@ -17,6 +18,7 @@ Player::Player(PlayerOptions options) : options_(std::move(options)) {}
 Player::~Player() {
   Tasks::StopAll();
   ObjectRegistry::DestroyAll();
+  if (ownsGraphics_) detail::ClosePlayerGraphics();
 }
 
 bool Player::Start() {
@@ -27,6 +29,7 @@ bool Player::Start() {
     Log::Error("The first scene '" + options_.firstScene + "' is not part of this build");
     return false;
   }
+  if (options_.graphics) ownsGraphics_ = detail::OpenPlayerGraphics(options_, *this);
   SceneManager::LoadScene(options_.firstScene);
   return true;
 }
@@ -59,6 +62,7 @@ int Player::Run() {
       std::this_thread::sleep_until(next);
     }
   }
+  if (!options_.screenshot.empty()) detail::SaveFinalScreenshot(options_.screenshot);
   return Application::quitRequested() ? Application::exitCode() : 0;
 }
 

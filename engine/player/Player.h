@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -24,6 +25,10 @@ struct PlayerOptions {
   bool headless = true;
   bool realTime = false;                // pace frames by the real clock even when headless
   LogType logLevel = LogType::Log;      // lowest level written to standard error
+  // --- pictures (engine/render/gl, see engine/player/PlayerGraphics.h) ---
+  bool graphics = true;                 // draw with the GPU backend: headless EGL, or the window
+  std::string screenshot;               // PNG of the last frame, written when Run ends ("" = none)
+  std::vector<std::pair<int64_t, std::string>> screenshotsAt;  // (N, PNG): the picture of frame N
 };
 
 class Player {
@@ -58,6 +63,7 @@ class Player {
   double gameTime_ = 0;
   std::vector<std::function<void(int64_t)>> hooks_;
   std::vector<std::function<bool()>> stops_;
+  bool ownsGraphics_ = false;  // Start opened the graphics device; the destructor closes it
 };
 
 }  // namespace engine

@@ -120,7 +120,7 @@ TEST_F(ScriptTest, EveryBadLineIsReportedWithItsFileAndLineNumber) {
       {"@-2 quit", "not a frame number"},
       {"3", "a time with no command"},
       {"1 fly away", "unknown command 'fly'"},
-      {"1 screenshot shot.png", "unknown command 'screenshot'"},
+      {"1 screenshot shot.jpg", "does not end in .png"},
       {"1 host Receiver", "host: expected an object and a method"},
       {"1 host", "host: expected an object and a method"},
       {"1 quit soon", "exit code"},

@@ -1,0 +1,66 @@
+#include "engine/player/PlayerGraphics.h"
+
+#include <cctype>
+
+#include "engine/core/Log.h"
+#include "engine/player/Player.h"
+#include "engine/player/Script.h"
+#include "engine/render/gl/Graphics.h"
+
+namespace engine::detail {
+namespace {
+
+bool EndsWithPng(const std::string& s) {
+  if (s.size() < 5) return false;
+  std::string ext = s.substr(s.size() - 4);
+  for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return ext == ".png";
+}
+
+// `screenshot FILE.png`: the picture of the frame the line runs before, once it is finished.
+const bool kScreenshotCommand = [] {
+  ScriptCommands::Register("screenshot", [](std::string_view arguments, std::function<void()>& action) -> std::string {
+    std::string path(arguments);
+    while (!path.empty() && std::isspace(static_cast<unsigned char>(path.front()))) path.erase(path.begin());
+    if (path.empty()) return "screenshot needs a file name (screenshot FILE.png)";
+    if (!EndsWithPng(path)) return "screenshot writes PNG files: '" + path + "' does not end in .png";
+    action = [path] { gl::Graphics::ScreenshotAtEndOfFrame(path); };
+    return "";
+  });
+  return true;
+}();
+
+}  // namespace
+
+bool OpenPlayerGraphics(const PlayerOptions& options, Player& player) {
+  (void)kScreenshotCommand;
+  bool owned = false;
+  bool wantWindow = !options.headless;
+  if (!gl::Graphics::IsOpen() || gl::Graphics::windowed() != wantWindow) {
+    std::string why;
+    gl::GraphicsOptions go;
+    go.window = wantWindow;
+    if (gl::Graphics::Open(go, &why)) {
+      owned = true;
+    } else if (wantWindow) {
+      Log::Warning("no window (" + why + "): drawing headless");
+      go.window = false;
+      owned = gl::Graphics::Open(go, &why);
+    }
+    if (!owned) Log::Warning("no graphics device (" + why + "): nothing is drawn and the screen reads as black");
+  }
+  for (const auto& [frame, path] : options.screenshotsAt) {
+    int64_t due = frame;
+    std::string file = path;
+    player.AddFrameHook([due, file](int64_t f) {
+      if (f == due) gl::Graphics::ScreenshotAtEndOfFrame(file);
+    });
+  }
+  return owned;
+}
+
+void ClosePlayerGraphics() { gl::Graphics::Close(); }
+
+void SaveFinalScreenshot(const std::string& path) { gl::Graphics::SaveScreenshot(path); }
+
+}  // namespace engine::detail

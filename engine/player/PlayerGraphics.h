@@ -1,0 +1,28 @@
+// The player's pictures: the graphics device it draws with, its screenshots, and the script's
+// `screenshot FILE.png` command (all of engine/render/gl, wired to the player here).
+//
+// Start opens the device unless PlayerOptions::graphics is off: a window when the player is not
+// headless (headless, with a warning, when no window can be opened), else headless EGL; a device
+// that is already open and of the right kind is used as it is. Screenshots are PNG files:
+//   PlayerOptions::screenshotsAt   (N, FILE): the finished picture of frame N
+//   PlayerOptions::screenshot      FILE: the last frame's picture, when Run ends
+//   script line `WHEN screenshot FILE.png`: the finished picture of the frame the line runs before
+#pragma once
+
+#include <string>
+
+namespace engine {
+class Player;
+struct PlayerOptions;
+}  // namespace engine
+
+namespace engine::detail {
+
+// Opens the device for the player and schedules its screenshots; true when it opened the
+// device (the player closes it again).
+bool OpenPlayerGraphics(const PlayerOptions& options, Player& player);
+void ClosePlayerGraphics();
+// Writes the screen as it is now (logged on failure).
+void SaveFinalScreenshot(const std::string& path);
+
+}  // namespace engine::detail

@@ -1,0 +1,80 @@
+// Graphics: the GPU backend of engine/render — OpenGL 3.3 core (or OpenGL ES 3.0) on Mesa,
+// headless through EGL or in an SDL2 window.
+//
+//   std::string why;
+//   if (!gl::Graphics::Open({}, &why)) ...;          // headless: EGL, Mesa's software driver is enough
+//   Frame::Run(dt);                                  // the Render phase draws, PostFrame presents
+//   gl::Graphics::SaveScreenshot("shot.png");        // the screen as it is now, as PNG
+//   gl::Graphics::ScreenshotAtEndOfFrame("end.png"); // the finished picture of this frame
+//
+// One device per process. Open makes the context, installs itself as the RenderBackend (so
+// Texture2D::ReadPixels reads real pixels of the screen or of RenderTexture::active()) and adds
+// three frame systems:
+//   Input phase, before input sampling  "gl.Events": window events into engine::Input (the
+//                                       mouse as the desktop mouse and touch 0, keys, Escape
+//                                       as back, closing the window quits)
+//   Render phase, after the UI pass     "gl.Render": cameras by depth (clear flags, skybox,
+//                                       culling mask, viewport, target texture), their renderers
+//                                       opaque then transparent, camera and world canvases with
+//                                       them, then the overlay canvases
+//   PostFrame                           "gl.Present": the immediate-mode GUI that OnGUI drew,
+//                                       screenshots asked for this frame, then the window shows
+// The screen is an offscreen picture of Screen::width() x Screen::height(): read-back gives the
+// same pixels with and without a window, and a window shows the picture scaled to fit.
+//
+// The context: headless tries Mesa's surfaceless platform, then an EGL device, then the default
+// display with a pbuffer, asking for OpenGL 3.3 core and falling back to OpenGL ES 3.0 when the
+// driver has no core profile; GLOBE_GL=gles (or preferGles) asks for ES first. The GL functions
+// are loaded through eglGetProcAddress / SDL_GL_GetProcAddress (no GL library is linked).
+//
+// Closing (or opening another device) drops every GPU copy; assets upload again on next use.
+// Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Color.h"
+
+namespace engine::gl {
+
+struct GraphicsOptions {
+  bool window = false;          // an SDL2 window (needs a display) instead of headless EGL
+  std::string title = "globe";
+  int windowWidth = 0;          // the window's client size; 0: the screen's, shrunk to fit the display
+  int windowHeight = 0;
+  bool preferGles = false;      // OpenGL ES 3.0 before desktop OpenGL (also GLOBE_GL=gles)
+};
+
+class Graphics {
+ public:
+  // Opens the device (closing one that is open). False, with the reason in error, when no
+  // context can be made (no EGL device, no display for a window).
+  static bool Open(const GraphicsOptions& options = {}, std::string* error = nullptr);
+  // Closes the device: removes the backend and the frame systems; a window closes.
+  static void Close();
+  static bool IsOpen();
+  static bool windowed();
+  // Whether the context is OpenGL ES rather than desktop OpenGL.
+  static bool gles();
+  // "4.5 (Core Profile) Mesa 22.3.6 / llvmpipe (LLVM 15.0.6, 256 bits) via EGL surfaceless".
+  static std::string description();
+  // Frames drawn since Open.
+  static int64_t framesDrawn();
+
+  // Draws the frame now, as the Render system does (cameras and canvases; the GUI follows on
+  // the next read of the screen or at presenting).
+  static void RenderFrame();
+  // The screen's pixels as they are now (this frame's GUI included): RGBA, bottom row first,
+  // opaque. False when no device is open.
+  static bool ReadScreen(std::vector<Color32>& pixels, int& width, int& height);
+  // Writes the screen as it is now as a PNG file. False (error set, logged) when no device is
+  // open or the file cannot be written.
+  static bool SaveScreenshot(const std::string& path, std::string* error = nullptr);
+  // Writes the screen as PNG once the current frame is finished (at PostFrame; outside a frame:
+  // at the end of the next one). Failures are logged.
+  static void ScreenshotAtEndOfFrame(const std::string& path);
+};
+
+}  // namespace engine::gl

@@ -1,0 +1,160 @@
+// Materials as drawn: texture sampling state, uploads when a texture changes, lighting of the
+// lit programs, the error shader, vertex colours of the built geometry (lines, sprites).
+#include "tests/engine/gl/GlTestUtil.h"
+
+namespace gltest {
+namespace {
+
+class MaterialDrawTest : public GlTest {
+ protected:
+  // A quad that fills the view exactly: the camera at the origin, the quad 1 unit away.
+  MeshRenderer* FullQuad(Material* m, Camera* cam) {
+    float h = 2.0f * std::tan(cam->fieldOfView() * 0.5f * Mathf::Deg2Rad);
+    MeshRenderer* r = MakeQuad(Vector3(0, 0, 1), 1, m);
+    r->transform()->SetLocalScale(Vector3(h * cam->aspect(), h, 1));
+    return r;
+  }
+};
+
+Texture2D* TwoTexels(Color32 left, Color32 right) {
+  Texture2D* t = Texture2D::Create(2, 1, TextureFormat::RGBA32, false);
+  t->SetPixels32({left, right});
+  t->Apply();
+  return t;
+}
+
+TEST_F(MaterialDrawTest, TexturesSampleWithTheirFilterAndWrapModes) {
+  const Color32 red{255, 0, 0, 255}, blue{0, 0, 255, 255};
+  struct Case {
+    const char* name;
+    FilterMode filter;
+    TextureWrapMode wrap;
+    float scaleU;
+    float atU;  // where across the screen (0..1) to look
+    bool mixed; // a blend of both texels rather than one of them
+    Color32 want;
+  } cases[] = {
+      {"point, left texel", FilterMode::Point, TextureWrapMode::Clamp, 1, 0.49f, false, red},
+      {"point, right texel", FilterMode::Point, TextureWrapMode::Clamp, 1, 0.51f, false, blue},
+      {"bilinear blends in the middle", FilterMode::Bilinear, TextureWrapMode::Clamp, 1, 0.5f, true, {}},
+      {"repeat starts again", FilterMode::Point, TextureWrapMode::Repeat, 2, 0.6f, false, red},
+      {"clamp holds the edge", FilterMode::Point, TextureWrapMode::Clamp, 2, 0.6f, false, blue},
+      {"mirror runs back", FilterMode::Point, TextureWrapMode::Mirror, 2, 0.6f, false, blue},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::testing::ResetEngine();
+    Screen::SetResolution(kWidth, kHeight);
+    SceneManager::CreateScene("Textures");
+    Camera* cam = MakeCamera(Vector3::zero(), Color::black());
+    Texture2D* t = TwoTexels(red, blue);
+    t->SetFilterMode(c.filter);
+    t->SetWrapMode(c.wrap);
+    Material* m = Material::Create(Shader::Find("Unlit/Texture"));
+    m->SetMainTexture(t);
+    m->SetMainTextureScale(Vector2(c.scaleU, 1));
+    FullQuad(m, cam);
+    StepFrames(1);
+    Color32 got = Screen().at(static_cast<int>(c.atU * kWidth), kHeight / 2);
+    if (c.mixed) EXPECT_TRUE(got.r > 60 && got.b > 60) << Str(got);
+    else EXPECT_TRUE(Close(got, c.want)) << Str(got);
+  }
+}
+
+TEST_F(MaterialDrawTest, ATextureIsUploadedAgainOnlyAfterApply) {
+  Camera* cam = MakeCamera(Vector3::zero(), Color::black());
+  Texture2D* t = Solid({255, 0, 0, 255});
+  Material* m = Material::Create(Shader::Find("Unlit/Texture"));
+  m->SetMainTexture(t);
+  FullQuad(m, cam);
+  StepFrames(1);
+  EXPECT_TRUE(Close(Screen().at(64, 48), {255, 0, 0, 255}));
+  t->Fill({0, 255, 0, 255});
+  StepFrames(1);
+  EXPECT_TRUE(Close(Screen().at(64, 48), {255, 0, 0, 255})) << "not applied yet";
+  t->Apply();
+  StepFrames(1);
+  EXPECT_TRUE(Close(Screen().at(64, 48), {0, 255, 0, 255}));
+  // A new size is a new upload too.
+  ASSERT_TRUE(t->Resize(8, 8));
+  t->Fill({0, 0, 255, 255});
+  t->Apply();
+  StepFrames(1);
+  EXPECT_TRUE(Close(Screen().at(64, 48), {0, 0, 255, 255}));
+}
+
+TEST_F(MaterialDrawTest, StandardIsLitByTheLightsAndTheAmbientColour) {
+  // A white wall facing the camera; the ambient light is black, so only the light shows.
+  struct Case {
+    const char* name;
+    LightType type;
+    Vector3 position, euler;
+    float intensity;
+    int minGrey, maxGrey;
+  } cases[] = {
+      {"directional from the camera's side", LightType::Directional, {}, {0, 0, 0}, 1, 250, 255},
+      {"directional from behind the wall", LightType::Directional, {}, {0, 180, 0}, 1, 0, 5},
+      {"directional at 60 degrees: half", LightType::Directional, {}, {0, 60, 0}, 1, 120, 135},
+      {"half intensity", LightType::Directional, {}, {0, 0, 0}, 0.5f, 120, 135},
+      {"point light in front, in range", LightType::Point, {0, 0, 0.5f}, {}, 1, 200, 255},
+      {"point light out of range", LightType::Point, {0, 0, -20}, {}, 1, 0, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::testing::ResetEngine();
+    Screen::SetResolution(kWidth, kHeight);
+    SceneManager::CreateScene("Light");
+    RenderSettings::SetAmbientLight(Color::black());
+    Camera* cam = MakeCamera(Vector3::zero(), Color::black());
+    Material* m = Material::Create(Shader::Find("Standard"));
+    m->SetFloat("_Glossiness", 0);
+    FullQuad(m, cam)->transform()->SetPosition(Vector3(0, 0, 1));
+    GameObject* go = GameObject::Create("Light");
+    auto* l = go->AddComponent<Light>();
+    l->SetType(c.type);
+    l->SetIntensity(c.intensity);
+    l->SetRange(5);
+    go->transform()->SetPosition(c.position);
+    go->transform()->SetRotation(Quaternion::Euler(c.euler.x, c.euler.y, c.euler.z));
+    StepFrames(1);
+    Color32 got = Screen().at(64, 48);
+    EXPECT_GE(got.g, c.minGrey) << Str(got);
+    EXPECT_LE(got.g, c.maxGrey) << Str(got);
+  }
+}
+
+TEST_F(MaterialDrawTest, AnUnknownShaderDrawsMagentaAndTheAmbientColourLightsStandard) {
+  Camera* cam = MakeCamera(Vector3::zero(), Color::black());
+  RenderSettings::SetAmbientLight(Color(0.4f, 0.2f, 0.0f, 1));
+  Material* lit = Material::Create(Shader::Find("Standard"));
+  MeshRenderer* left = MakeQuad(Vector3(-0.4f, 0, 2), 0.5f, lit);
+  Material* bad = Material::Create(Shader::FindOrFallback("No/Such Shader"));
+  MeshRenderer* right = MakeQuad(Vector3(0.4f, 0, 2), 0.5f, bad);
+  StepFrames(1);
+  Picture p = Screen();
+  EXPECT_TRUE(Close(p.at(cam->WorldToScreenPoint(left->transform()->position())), {102, 51, 0, 255}));
+  EXPECT_TRUE(Close(p.at(cam->WorldToScreenPoint(right->transform()->position())), {255, 0, 255, 255}));
+}
+
+TEST_F(MaterialDrawTest, LinesAndSpritesDrawTheirBuiltGeometry) {
+  Camera* cam = MakeCamera(Vector3::zero(), Color::black());
+  auto* line = GameObject::Create("Line")->AddComponent<LineRenderer>();
+  line->SetPositions({{-5, -0.5f, 5}, {5, -0.5f, 5}});
+  line->SetWidths(0.3f, 0.3f);
+  line->SetColors(Color(0, 1, 0, 1), Color(0, 1, 0, 1));
+  line->SetSharedMaterial(Material::Create(Shader::Find("Sprites/Default")));
+
+  auto* sprite = GameObject::Create("Sprite")->AddComponent<SpriteRenderer>();
+  Texture2D* red = Solid({255, 0, 0, 255}, 8, 8);
+  sprite->SetSprite(Sprite::Create(red, Rect(0, 0, 8, 8), Vector2(0.5f, 0.5f), 16));
+  sprite->transform()->SetPosition(Vector3(0, 0.8f, 5));
+  sprite->SetColor(Color(1, 1, 1, 1));
+  StepFrames(1);
+  Picture p = Screen();
+  EXPECT_TRUE(Close(p.at(cam->WorldToScreenPoint(Vector3(1, -0.5f, 5))), {0, 255, 0, 255})) << "line";
+  EXPECT_TRUE(Close(p.at(cam->WorldToScreenPoint(Vector3(0, 0.8f, 5))), {255, 0, 0, 255})) << "sprite";
+  EXPECT_TRUE(Close(p.at(cam->WorldToScreenPoint(Vector3(1, 0.8f, 5))), {0, 0, 0, 255})) << "beside the sprite";
+}
+
+}  // namespace
+}  // namespace gltest
