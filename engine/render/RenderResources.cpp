@@ -17,6 +17,7 @@
 #include "engine/content/ContentStore.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Log.h"
+#include "engine/net/WebRequest.h"
 #include "engine/render/Material.h"
 #include "engine/render/ModelImporter.h"
 #include "engine/render/Sprite.h"
@@ -94,6 +95,14 @@ const bool kInstalled = [] {
                               if (!model) Log::Error("Resources: model '" + file + "' is not loaded: " + why);
                               return model;
                             });
+
+  // Downloaded image bodies (the simple texture request).
+  WebRequestDecoders::Register(WebRequestDecoders::kTexture, [](const std::string& bytes, const WebRequest& request) -> Object* {
+    std::string why;
+    auto t = Texture2D::DecodeUnowned(bytes, "", &why);
+    if (!t) throw FormatError("texture from " + request.url() + ": " + why);
+    return ObjectRegistry::Adopt(std::move(t));
+  });
 
   // The content store: the same decoders, with content references for materials.
   ContentStore::RegisterLoader("Texture2D", [](const std::string& file, const std::string& name) -> std::unique_ptr<Object> {

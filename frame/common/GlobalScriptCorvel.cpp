@@ -1,5 +1,6 @@
 #include "frame/common/GlobalScriptCorvel.h"
 
+
 #include <cstdint>
 
 #include "engine/core/Format.h"
@@ -11,6 +12,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/SceneManager.h"
+#include "frame/common/AudioManagerCorvel.h"
 #include "frame/common/ConstantsCorvel.h"
 #include "frame/common/DataBaseCorvel.h"
 #include "frame/common/SceneListManagerCorvel.h"
@@ -62,6 +64,10 @@ void GlobalScriptCorvel::OnAwake() {
       nullptr));
   engine::Log::SetEnabled(false);
   engine::Screen::SetSleepTimeout(engine::SleepTimeout::NeverSleep);
+  // The audio service asks the start-up object's sound switch before settings-dependent clips.
+  AudioManagerCorvel::SetSoundSwitch(this, [self = engine::Ref<GlobalScriptCorvel>(this)] {
+    return self && self->IsAudioEnabled();
+  });
 }
 
 void GlobalScriptCorvel::Update() {
