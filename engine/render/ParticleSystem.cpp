@@ -474,6 +474,8 @@ void ParticleSystemRenderer::Reflect(TypeBuilder<ParticleSystemRenderer>& t) {
       .Field("sortingFudge", &ParticleSystemRenderer::sortingFudge_)
       .Field("minParticleSize", &ParticleSystemRenderer::minParticleSize_)
       .Field("maxParticleSize", &ParticleSystemRenderer::maxParticleSize_)
+      .Field("lengthScale", &ParticleSystemRenderer::lengthScale_)
+      .Field("velocityScale", &ParticleSystemRenderer::velocityScale_)
       .Field("mesh", &ParticleSystemRenderer::mesh_);
 }
 

@@ -287,6 +287,12 @@ class ParticleSystemRenderer final : public Renderer {
   void SetMaxParticleSize(float s) { maxParticleSize_ = s; }
   Mesh* mesh() const { return mesh_.get(); }
   void SetMesh(Mesh* m) { mesh_ = Ref<Mesh>(m); }
+  // Stretched billboards: length along the motion, and how much speed adds to it (stored for
+  // the effects that scale them; drawing uses plain billboards).
+  float lengthScale() const { return lengthScale_; }
+  void SetLengthScale(float s) { lengthScale_ = s; }
+  float velocityScale() const { return velocityScale_; }
+  void SetVelocityScale(float s) { velocityScale_ = s; }
 
   Bounds localBounds() const override;
   // One quad per particle in world space, facing a camera with these axes (billboards), or lying
@@ -298,6 +304,8 @@ class ParticleSystemRenderer final : public Renderer {
   float sortingFudge_ = 0;
   float minParticleSize_ = 0;
   float maxParticleSize_ = 0.5f;
+  float lengthScale_ = 2.0f;
+  float velocityScale_ = 0.0f;
   Ref<Mesh> mesh_;
 };
 
