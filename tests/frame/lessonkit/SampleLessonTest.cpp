@@ -26,7 +26,7 @@ class SampleLessonTest : public engine::testing::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    SceneManager::RegisterScene("SampleLesson", SceneFile::Builder(GLOBE_TEST_DIR "/fixtures/SampleLesson.scene"));
+    SceneManager::RegisterScene("SampleLesson", SceneFile::Builder(GLOBE_SOURCE_DIR "/content/testlesson/SampleLesson.scene"));
     SceneManager::RegisterScene("StudentDownloadManager", [] { GameObject::Create("Catalogue"); });
   }
 
