@@ -1,6 +1,8 @@
 #include "frame/common/TransformExtensionsFunctionCorvel.h"
 
 #include "engine/core/Mathf.h"
+#include "engine/ui/Text.h"
+#include "frame/common/UtilitiesCorvel.h"
 
 namespace globe {
 
@@ -91,6 +93,11 @@ void TransformExtensionsFunctionCorvel::RemoveSingleChild(Transform* t, const st
 
 engine::GameObject* TransformExtensionsFunctionCorvel::ParentGameobject(Transform* t) {
   return t->parent() ? t->parent()->gameObject() : nullptr;
+}
+
+void TransformExtensionsFunctionCorvel::ChineseCharacterWithPinYin(engine::ui::Text* text, const std::string& s) {
+  if (!text || s.empty()) return;
+  text->SetText(UtilitiesCorvel::DecodeCodeUnitPieces(s));
 }
 
 }  // namespace globe

@@ -7,6 +7,10 @@
 #include "engine/core/Bounds.h"
 #include "engine/scene/GameObject.h"
 
+namespace engine::ui {
+class Text;
+}
+
 namespace globe {
 
 class TransformExtensionsFunctionCorvel {
@@ -46,6 +50,9 @@ class TransformExtensionsFunctionCorvel {
   static void RemoveSingleChild(engine::Transform* t, int childIndex);
   static void RemoveSingleChild(engine::Transform* t, const std::string& childName);
   static engine::GameObject* ParentGameobject(engine::Transform* t);
+  // Writes s into the UI text with its hexadecimal character codes resolved ("a#0x0101#b" gives
+  // "aāb"); an empty s leaves the text as it is.
+  static void ChineseCharacterWithPinYin(engine::ui::Text* text, const std::string& s);
   // Re-centres the object on its parent (rotation and scale kept); returns the box it measured.
   static engine::Bounds AdjustToParentCenter(engine::Transform* t);
 

@@ -58,7 +58,10 @@ bool UtilitiesCorvel::IsIPad() { return false; }
 // --- text -------------------------------------------------------------------------------------
 
 std::string UtilitiesCorvel::DecodePinYin(const std::string& s) {
-  const std::string v = engine::Replace(s, "#0x9FD8#", "#0x9FE3#");
+  return DecodeCodeUnitPieces(engine::Replace(s, "#0x9FD8#", "#0x9FE3#"));
+}
+
+std::string UtilitiesCorvel::DecodeCodeUnitPieces(const std::string& v) {
   const std::vector<std::string> pieces = engine::Split(v, U'#');
   if (pieces.size() == 1) return v;
   std::string out;

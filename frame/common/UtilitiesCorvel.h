@@ -84,6 +84,9 @@ class UtilitiesCorvel {
   // text. "#0x9FD8#" is read as "#0x9FE3#". A piece that holds "0x" but is no hexadecimal
   // number stays literal text. Empty s leaves the text as it is; s without "#" is set as it is.
   static void ChineseCharacterWithPinYin(engine::ui::Text* text, const std::string& s);
+  // The "#"-separated pieces of s with each piece holding "0x" read as one UTF-16 code unit in
+  // hexadecimal (s itself when it holds no "#"); DecodePinYin first mends "#0x9FD8#".
+  static std::string DecodeCodeUnitPieces(const std::string& s);
   // The text ChineseCharacterWithPinYin writes for s (s itself when it holds no "#").
   static std::string DecodePinYin(const std::string& s);
   // s with every "nbsp;" made a blank and every backslash-n made a line break.

@@ -9,6 +9,7 @@
 #include "frame/common/PathManagerCorvel.h"
 #include "frame/common/TransformExtensionsFunctionCorvel.h"
 #include "frame/common/UtilityCorvel.h"
+#include "engine/ui/Text.h"
 
 using namespace engine;
 using globe::ArrayUtilityCorvel;
@@ -89,6 +90,19 @@ TEST_F(UtilitiesTest, TransformSettersKeepTheOtherValues) {
   T::LocalReset(t);
   EXPECT_EQ(t->localScale(), Vector3::one());
   EXPECT_EQ(t->localPosition(), Vector3::zero());
+}
+
+TEST_F(UtilitiesTest, TextWithCharacterCodes) {
+  auto* text = GameObject::Create("t")->AddComponent<engine::ui::Text>();
+  text->SetText("keep");
+  T::ChineseCharacterWithPinYin(text, "");
+  EXPECT_EQ(text->text(), "keep");
+  T::ChineseCharacterWithPinYin(text, "a0x0101b");  // no "#": set as it is
+  EXPECT_EQ(text->text(), "a0x0101b");
+  T::ChineseCharacterWithPinYin(text, "a#0x0101#b");
+  EXPECT_EQ(text->text(), "a\u0101b");
+  T::ChineseCharacterWithPinYin(text, "#0x9FD8#");  // only the utilities' form mends this code
+  EXPECT_EQ(text->text(), "\u9FD8");
 }
 
 TEST_F(UtilitiesTest, ChildRemovalTakesEffectAtFrameEnd) {
