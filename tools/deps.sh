@@ -31,7 +31,7 @@ ensure_packages() {
   done
   [ ${#missing[@]} -eq 0 ] && return 0
   if [ "$(id -u)" -eq 0 ]; then
-    echo "installing: ${missing[*]}"
+    echo "installing: ${missing[*]}" >&2
     export DEBIAN_FRONTEND=noninteractive
     apt-get update -qq >/dev/null || { echo "apt-get update failed" >&2; return 1; }
     apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null || {
@@ -58,5 +58,6 @@ build_targets() {
   else
     cmake -S "$top" -B "$dir" >/dev/null || return 1
   fi
-  cmake --build "$dir" -j "$jobs" "$@"
+  # Build output goes to standard error: standard output is the application's channel to a host.
+  cmake --build "$dir" -j "$jobs" "$@" >&2
 }

@@ -3,6 +3,7 @@
 // loader, failures, a loader destroyed before its model arrives, and DestroyModel.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -227,3 +228,20 @@ TEST_F(ModelLoaderCorvelTest, TheBuiltInVariantLoadsFromThePathPatternWithoutLog
 }
 
 }  // namespace
+
+#ifdef GLOBE_CONTENT_BUILDER
+// The sample content pack (built here from content/ as ./run.sh builds it) carries the detail
+// model of the aerospace item "12_ISS".
+TEST_F(ModelLoaderCorvelTest, LoadsTheSampleContentsDetailModel) {
+  std::string out = dataDir() + "/sample-pack";
+  std::string cmd = std::string(GLOBE_CONTENT_BUILDER) + " --quiet --source " + GLOBE_SOURCE_DIR "/content --out " + out;
+  ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+  auto init = ContentStore::Initialize(out);
+  ASSERT_TRUE(StepUntil([&] { return init->isDone(); }));
+  ASSERT_FALSE(init->failed()) << init->error();
+  auto got = Load("AerospaceModels/LoadModels/", "12_ISS");
+  ASSERT_EQ(got.size(), 1u) << LogText();
+  EXPECT_EQ(got[0]->name(), "12_ISS");
+  EXPECT_NE(got[0]->GetComponentInChildren<Renderer>(), nullptr);
+}
+#endif
