@@ -93,7 +93,7 @@ TEST_F(JavaBridgeTest, WhatTheRegistryDoesNotKnowThrowsTheJavaError) {
     const char* error;
   };
   const Case cases[] = {
-      {"unknown class", [] { AndroidJavaClass c("com.unity3d.player.UnityPlayer"); }, "ClassNotFoundException"},
+      {"unknown class", [] { AndroidJavaClass c("org.example.player.Missing"); }, "ClassNotFoundException"},
       {"unknown object class", [] { AndroidJavaObject o("java.util.ArrayList"); }, "ClassNotFoundException"},
       {"class without constructor", [] { AndroidJavaObject o("android.app.Activity"); }, "no public constructor"},
       {"unknown method", [&] { activity.Call("finish"); }, "NoSuchMethodError"},
