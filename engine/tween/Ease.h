@@ -2,7 +2,7 @@
 //
 // The standard set (Robert Penner's equations) plus Flash, with the numbering of the original
 // tweening library because scene data stores eases as numbers. Ease::Unset stands for the
-// library's default (DOTween::defaultEaseType, OutQuad unless changed).
+// library's default (Tweening::defaultEaseType, OutQuad unless changed).
 //
 // Evaluate takes the time into the tween and its duration, not a 0..1 fraction, because two
 // parameters are in seconds: the period of the elastic eases (0 = 0.3 of the duration, 0.45 for

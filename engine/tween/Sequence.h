@@ -1,6 +1,6 @@
 // Sequence: a timeline of tweens, intervals and callbacks that plays as one tween.
 //
-//   Sequence s = DOTween::Sequence();
+//   Sequence s = Tweening::Sequence();
 //   s.Append(DOMoveX(t, 1, 1))          // 0..1 s
 //    .Join(DOScale(t, 2, 0.5f))         // 0..0.5 s, with the previous item
 //    .AppendInterval(0.5f)              // 1..1.5 s nothing

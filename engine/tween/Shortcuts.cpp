@@ -312,13 +312,13 @@ Tweener DOLocalPath(Transform* t, std::vector<Vector3> path, float duration, Pat
 
 // --- control by object ---
 
-int DOKill(const Object* target, bool complete) { return target ? DOTween::Kill(target, complete) : 0; }
-int DOComplete(const Object* target, bool withCallbacks) { return target ? DOTween::Complete(target, withCallbacks) : 0; }
-int DOPause(const Object* target) { return target ? DOTween::Pause(target) : 0; }
-int DOPlay(const Object* target) { return target ? DOTween::Play(target) : 0; }
-int DOTogglePause(const Object* target) { return target ? DOTween::TogglePause(target) : 0; }
-int DORestart(const Object* target, bool includeDelay) { return target ? DOTween::Restart(target, includeDelay) : 0; }
-int DORewind(const Object* target, bool includeDelay) { return target ? DOTween::Rewind(target, includeDelay) : 0; }
-int DOGoto(const Object* target, float to, bool andPlay) { return target ? DOTween::Goto(target, to, andPlay) : 0; }
+int DOKill(const Object* target, bool complete) { return target ? Tweening::Kill(target, complete) : 0; }
+int DOComplete(const Object* target, bool withCallbacks) { return target ? Tweening::Complete(target, withCallbacks) : 0; }
+int DOPause(const Object* target) { return target ? Tweening::Pause(target) : 0; }
+int DOPlay(const Object* target) { return target ? Tweening::Play(target) : 0; }
+int DOTogglePause(const Object* target) { return target ? Tweening::TogglePause(target) : 0; }
+int DORestart(const Object* target, bool includeDelay) { return target ? Tweening::Restart(target, includeDelay) : 0; }
+int DORewind(const Object* target, bool includeDelay) { return target ? Tweening::Rewind(target, includeDelay) : 0; }
+int DOGoto(const Object* target, float to, bool andPlay) { return target ? Tweening::Goto(target, to, andPlay) : 0; }
 
 }  // namespace engine

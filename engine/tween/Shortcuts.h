@@ -12,7 +12,7 @@
 
 #include <vector>
 
-#include "engine/tween/DOTween.h"
+#include "engine/tween/Tweening.h"
 
 namespace engine {
 

@@ -8,7 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
-#include "engine/tween/DOTween.h"
+#include "engine/tween/Tweening.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/detail/TweenCore.h"
 
@@ -128,18 +128,18 @@ void TweenHandleBase::Goto(float to, bool andPlay) {
 
 template <typename Self, typename Base>
 Self TweenOptions<Self, Base>::SetEase(Ease ease) {
-  return SetEase(ease, DOTween::defaultEaseOvershootOrAmplitude, DOTween::defaultEasePeriod);
+  return SetEase(ease, Tweening::defaultEaseOvershootOrAmplitude, Tweening::defaultEasePeriod);
 }
 
 template <typename Self, typename Base>
 Self TweenOptions<Self, Base>::SetEase(Ease ease, float overshootOrAmplitude) {
-  return SetEase(ease, overshootOrAmplitude, DOTween::defaultEasePeriod);
+  return SetEase(ease, overshootOrAmplitude, Tweening::defaultEasePeriod);
 }
 
 template <typename Self, typename Base>
 Self TweenOptions<Self, Base>::SetEase(Ease ease, float amplitude, float period) {
   if (TweenCore* c = LiveCore(this->core_)) {
-    c->ease = ease == Ease::Unset ? DOTween::defaultEaseType : ease;
+    c->ease = ease == Ease::Unset ? Tweening::defaultEaseType : ease;
     c->overshoot = amplitude;
     c->period = period;
     c->easeCurve.reset();

@@ -60,7 +60,7 @@ using TweenCallback = std::function<void()>;
 
 // The id a tween is tagged and looked up by: a number, a text, an engine object or any other
 // object's address. Built implicitly from each of these, so SetId(7), SetId("panel") and
-// SetId(gameObject) all work, as do DOTween::Kill(7) and DOTween::Kill(transform). An object id
+// SetId(gameObject) all work, as do Tweening::Kill(7) and Tweening::Kill(transform). An object id
 // refers to the object weakly: once the object is destroyed the id matches nothing.
 class TweenId {
  public:
@@ -158,7 +158,7 @@ class TweenOptions : public Base {
  public:
   using Base::Base;
 
-  // --- easing (default: DOTween::defaultEaseType for tweeners, Linear for sequences) ---
+  // --- easing (default: Tweening::defaultEaseType for tweeners, Linear for sequences) ---
   Self SetEase(Ease ease);
   // overshoot for Back, amplitude for Elastic, flash count for Flash.
   Self SetEase(Ease ease, float overshootOrAmplitude);
@@ -187,7 +187,7 @@ class TweenOptions : public Base {
   Self SetUpdate(bool isIndependentUpdate);
   // Multiplies the time this tween advances by.
   Self SetTimeScale(float scale);
-  // The object the tween animates: DOTween::Kill(target) finds it, and the tween dies silently
+  // The object the tween animates: Tweening::Kill(target) finds it, and the tween dies silently
   // (OnKill only) when the object is destroyed.
   Self SetTarget(const Object* target);
   Self SetId(TweenId id);

@@ -7,7 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Object.h"
-#include "engine/tween/DOTween.h"
+#include "engine/tween/Tweening.h"
 
 namespace engine::detail {
 
@@ -133,7 +133,7 @@ void TweenCore::UpdateTopLevel(float scaledDelta, float unscaledDelta) {
     return;
   }
   if (!isPlaying) return;
-  double dt = static_cast<double>(independentUpdate ? unscaledDelta : scaledDelta) * ownTimeScale * DOTween::timeScale;
+  double dt = static_cast<double>(independentUpdate ? unscaledDelta : scaledDelta) * ownTimeScale * Tweening::timeScale;
   if (!delayComplete) {
     elapsedDelay += dt;
     if (elapsedDelay < delay - kSnap) return;

@@ -1,10 +1,10 @@
-// The list of live tweens, its per-frame update, and the library-wide calls of DOTween/DOVirtual.
+// The list of live tweens, its per-frame update, and the library-wide calls of Tweening/VirtualTween.
 //
 // The list holds top-level tweens in creation order. The update walks it by index up to the
 // length it had when the update began, so tweens created by callbacks wait for the next update;
 // killed tweens and tweens taken into sequences stay in the list, skipped, until the list is
 // compacted before and after each update. Compaction frees their closures.
-#include "engine/tween/DOTween.h"
+#include "engine/tween/Tweening.h"
 
 #include <memory>
 
@@ -27,14 +27,14 @@ struct ManagerState {
 };
 
 void ResetDefaults() {
-  DOTween::defaultEaseType = Ease::OutQuad;
-  DOTween::defaultEaseOvershootOrAmplitude = EaseManager::kDefaultOvershoot;
-  DOTween::defaultEasePeriod = 0.0f;
-  DOTween::defaultAutoKill = true;
-  DOTween::defaultLoopType = LoopType::Restart;
-  DOTween::defaultAutoPlay = AutoPlay::All;
-  DOTween::defaultTimeScaleIndependent = false;
-  DOTween::timeScale = 1.0f;
+  Tweening::defaultEaseType = Ease::OutQuad;
+  Tweening::defaultEaseOvershootOrAmplitude = EaseManager::kDefaultOvershoot;
+  Tweening::defaultEasePeriod = 0.0f;
+  Tweening::defaultAutoKill = true;
+  Tweening::defaultLoopType = LoopType::Restart;
+  Tweening::defaultAutoPlay = AutoPlay::All;
+  Tweening::defaultTimeScaleIndependent = false;
+  Tweening::timeScale = 1.0f;
 }
 
 ManagerState& M() {
@@ -61,13 +61,13 @@ void Compact() {
 void TweenManager::Add(const std::shared_ptr<TweenCore>& core) {
   ManagerState& m = M();
   core->ease = core->isSequence ? Ease::Linear
-                                : (DOTween::defaultEaseType == Ease::Unset ? Ease::OutQuad : DOTween::defaultEaseType);
-  core->overshoot = DOTween::defaultEaseOvershootOrAmplitude;
-  core->period = DOTween::defaultEasePeriod;
-  core->autoKill = DOTween::defaultAutoKill;
-  core->loopType = DOTween::defaultLoopType;
-  core->independentUpdate = DOTween::defaultTimeScaleIndependent;
-  AutoPlay play = DOTween::defaultAutoPlay;
+                                : (Tweening::defaultEaseType == Ease::Unset ? Ease::OutQuad : Tweening::defaultEaseType);
+  core->overshoot = Tweening::defaultEaseOvershootOrAmplitude;
+  core->period = Tweening::defaultEasePeriod;
+  core->autoKill = Tweening::defaultAutoKill;
+  core->loopType = Tweening::defaultLoopType;
+  core->independentUpdate = Tweening::defaultTimeScaleIndependent;
+  AutoPlay play = Tweening::defaultAutoPlay;
   core->isPlaying = play == AutoPlay::All ||
                     (core->isSequence ? play == AutoPlay::AutoPlaySequences : play == AutoPlay::AutoPlayTweeners);
   m.tweens.push_back(core);
@@ -127,7 +127,7 @@ Tweener Register(std::shared_ptr<TweenerCore> core, float duration) {
   return Tweener(std::move(core));
 }
 
-// --- DOTween::To targets -----------------------------------------------------------------------
+// --- Tweening::To targets -----------------------------------------------------------------------
 
 Tweener ToValue(std::function<float()> g, std::function<void(float)> s, float end, float duration) {
   return Register(MakeLerp<float>(std::move(g), std::move(s), end), duration);
@@ -162,7 +162,7 @@ Tweener ToEuler(std::function<Quaternion()> g, std::function<void(Quaternion)> s
 
 }  // namespace detail
 
-// --- DOTween -------------------------------------------------------------------------------------
+// --- Tweening -------------------------------------------------------------------------------------
 
 using detail::TweenCore;
 using detail::TweenManager;
@@ -197,9 +197,9 @@ std::vector<Tween> Collect(bool (*keep)(const TweenCore&, const void*), const vo
 
 }  // namespace
 
-void DOTween::Init() { (void)TweenManager::Live(); }
+void Tweening::Init() { (void)TweenManager::Live(); }
 
-Tweener DOTween::To(std::function<void(float)> setter, float startValue, float endValue, float duration) {
+Tweener Tweening::To(std::function<void(float)> setter, float startValue, float endValue, float duration) {
   auto value = std::make_shared<float>(startValue);
   return detail::ToValue([value] { return *value; },
                          [value, setter = std::move(setter)](float v) {
@@ -209,7 +209,7 @@ Tweener DOTween::To(std::function<void(float)> setter, float startValue, float e
                          endValue, duration);
 }
 
-Tweener DOTween::ToAlpha(std::function<Color()> getter, std::function<void(Color)> setter, float endAlpha,
+Tweener Tweening::ToAlpha(std::function<Color()> getter, std::function<void(Color)> setter, float endAlpha,
                          float duration) {
   auto get = [getter] { return getter().a; };
   auto set = [getter, setter](float a) {
@@ -220,7 +220,7 @@ Tweener DOTween::ToAlpha(std::function<Color()> getter, std::function<void(Color
   return detail::ToValue(std::function<float()>(get), std::function<void(float)>(set), endAlpha, duration);
 }
 
-Tweener DOTween::Punch(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 direction,
+Tweener Tweening::Punch(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 direction,
                        float duration, int vibrato, float elasticity) {
   auto [offsets, durations] = detail::PunchOffsets(direction, duration, vibrato, elasticity);
   return detail::Register(detail::MakeOffsets(std::move(getter), std::move(setter), std::move(offsets),
@@ -228,7 +228,7 @@ Tweener DOTween::Punch(std::function<Vector3()> getter, std::function<void(Vecto
                           duration);
 }
 
-Tweener DOTween::Shake(std::function<Vector3()> getter, std::function<void(Vector3)> setter, float duration,
+Tweener Tweening::Shake(std::function<Vector3()> getter, std::function<void(Vector3)> setter, float duration,
                        Vector3 strength, int vibrato, float randomness, bool fadeOut) {
   auto [offsets, durations] = detail::ShakeOffsets(duration, strength, vibrato, randomness, fadeOut);
   return detail::Register(detail::MakeOffsets(std::move(getter), std::move(setter), std::move(offsets),
@@ -236,62 +236,62 @@ Tweener DOTween::Shake(std::function<Vector3()> getter, std::function<void(Vecto
                           duration);
 }
 
-engine::Sequence DOTween::Sequence() {
+engine::Sequence Tweening::Sequence() {
   auto core = std::make_shared<detail::SequenceCore>();
   TweenManager::Add(core);
   return engine::Sequence(core);
 }
 
-int DOTween::Kill(const TweenId& targetOrId, bool complete) {
+int Tweening::Kill(const TweenId& targetOrId, bool complete) {
   return ForMatching(&targetOrId, [complete](TweenCore& t) { t.KillFromApi(complete); return true; });
 }
-int DOTween::KillAll(bool complete) {
+int Tweening::KillAll(bool complete) {
   return ForMatching(nullptr, [complete](TweenCore& t) { t.KillFromApi(complete); return true; });
 }
-int DOTween::Pause(const TweenId& targetOrId) {
+int Tweening::Pause(const TweenId& targetOrId) {
   return ForMatching(&targetOrId, [](TweenCore& t) { return t.Pause(); });
 }
-int DOTween::PauseAll() {
+int Tweening::PauseAll() {
   return ForMatching(nullptr, [](TweenCore& t) { return t.Pause(); });
 }
-int DOTween::Play(const TweenId& targetOrId) {
+int Tweening::Play(const TweenId& targetOrId) {
   return ForMatching(&targetOrId, [](TweenCore& t) { return t.Play(); });
 }
-int DOTween::PlayAll() {
+int Tweening::PlayAll() {
   return ForMatching(nullptr, [](TweenCore& t) { return t.Play(); });
 }
-int DOTween::TogglePause(const TweenId& targetOrId) {
+int Tweening::TogglePause(const TweenId& targetOrId) {
   return ForMatching(&targetOrId, [](TweenCore& t) { return t.isPlaying ? t.Pause() : t.Play(); });
 }
-int DOTween::Complete(const TweenId& targetOrId, bool withCallbacks) {
+int Tweening::Complete(const TweenId& targetOrId, bool withCallbacks) {
   return ForMatching(&targetOrId, [withCallbacks](TweenCore& t) { return t.Complete(withCallbacks); });
 }
-int DOTween::CompleteAll(bool withCallbacks) {
+int Tweening::CompleteAll(bool withCallbacks) {
   return ForMatching(nullptr, [withCallbacks](TweenCore& t) { return t.Complete(withCallbacks); });
 }
-int DOTween::Restart(const TweenId& targetOrId, bool includeDelay) {
+int Tweening::Restart(const TweenId& targetOrId, bool includeDelay) {
   return ForMatching(&targetOrId, [includeDelay](TweenCore& t) { return t.Restart(includeDelay, -1.0f); });
 }
-int DOTween::RestartAll(bool includeDelay) {
+int Tweening::RestartAll(bool includeDelay) {
   return ForMatching(nullptr, [includeDelay](TweenCore& t) { return t.Restart(includeDelay, -1.0f); });
 }
-int DOTween::Rewind(const TweenId& targetOrId, bool includeDelay) {
+int Tweening::Rewind(const TweenId& targetOrId, bool includeDelay) {
   return ForMatching(&targetOrId, [includeDelay](TweenCore& t) { return t.Rewind(includeDelay); });
 }
-int DOTween::RewindAll(bool includeDelay) {
+int Tweening::RewindAll(bool includeDelay) {
   return ForMatching(nullptr, [includeDelay](TweenCore& t) { return t.Rewind(includeDelay); });
 }
-int DOTween::Goto(const TweenId& targetOrId, float to, bool andPlay) {
+int Tweening::Goto(const TweenId& targetOrId, float to, bool andPlay) {
   return ForMatching(&targetOrId, [to, andPlay](TweenCore& t) { return t.Goto(to, andPlay); });
 }
 
-bool DOTween::IsTweening(const TweenId& targetOrId, bool alsoCheckIfIsPlaying) {
+bool Tweening::IsTweening(const TweenId& targetOrId, bool alsoCheckIfIsPlaying) {
   for (const auto& t : TweenManager::Live())
     if (Matches(*t, targetOrId) && (!alsoCheckIfIsPlaying || t->isPlaying)) return true;
   return false;
 }
 
-std::vector<Tween> DOTween::TweensById(const TweenId& id, bool playingOnly) {
+std::vector<Tween> Tweening::TweensById(const TweenId& id, bool playingOnly) {
   std::vector<Tween> out;
   if (id.empty()) return out;
   for (const auto& t : TweenManager::Live())
@@ -299,7 +299,7 @@ std::vector<Tween> DOTween::TweensById(const TweenId& id, bool playingOnly) {
   return out;
 }
 
-std::vector<Tween> DOTween::TweensByTarget(const Object* target, bool playingOnly) {
+std::vector<Tween> Tweening::TweensByTarget(const Object* target, bool playingOnly) {
   std::vector<Tween> out;
   if (!target) return out;
   for (const auto& t : TweenManager::Live())
@@ -307,24 +307,24 @@ std::vector<Tween> DOTween::TweensByTarget(const Object* target, bool playingOnl
   return out;
 }
 
-std::vector<Tween> DOTween::PlayingTweens() {
+std::vector<Tween> Tweening::PlayingTweens() {
   return Collect([](const TweenCore& t, const void*) { return t.isPlaying; }, nullptr);
 }
 
-std::vector<Tween> DOTween::PausedTweens() {
+std::vector<Tween> Tweening::PausedTweens() {
   return Collect([](const TweenCore& t, const void*) { return !t.isPlaying; }, nullptr);
 }
 
-int DOTween::TotalPlayingTweens() { return static_cast<int>(PlayingTweens().size()); }
-int DOTween::TotalActiveTweens() { return static_cast<int>(TweenManager::Live().size()); }
+int Tweening::TotalPlayingTweens() { return static_cast<int>(PlayingTweens().size()); }
+int Tweening::TotalActiveTweens() { return static_cast<int>(TweenManager::Live().size()); }
 
-// --- DOVirtual ----------------------------------------------------------------------------------
+// --- VirtualTween ----------------------------------------------------------------------------------
 
-Tweener DOVirtual::Float(float from, float to, float duration, std::function<void(float)> onVirtualUpdate) {
-  return DOTween::To(std::move(onVirtualUpdate), from, to, duration);
+Tweener VirtualTween::Float(float from, float to, float duration, std::function<void(float)> onVirtualUpdate) {
+  return Tweening::To(std::move(onVirtualUpdate), from, to, duration);
 }
 
-Tweener DOVirtual::Int(int from, int to, float duration, std::function<void(int)> onVirtualUpdate) {
+Tweener VirtualTween::Int(int from, int to, float duration, std::function<void(int)> onVirtualUpdate) {
   auto value = std::make_shared<int>(from);
   return detail::ToValue([value] { return *value; },
                          [value, fn = std::move(onVirtualUpdate)](int v) {
@@ -334,7 +334,7 @@ Tweener DOVirtual::Int(int from, int to, float duration, std::function<void(int)
                          to, duration);
 }
 
-Tweener DOVirtual::Vector3(engine::Vector3 from, engine::Vector3 to, float duration,
+Tweener VirtualTween::Vector3(engine::Vector3 from, engine::Vector3 to, float duration,
                            std::function<void(engine::Vector3)> onVirtualUpdate) {
   auto value = std::make_shared<engine::Vector3>(from);
   return detail::ToValue([value] { return *value; },
@@ -345,21 +345,21 @@ Tweener DOVirtual::Vector3(engine::Vector3 from, engine::Vector3 to, float durat
                          to, duration);
 }
 
-Tween DOVirtual::DelayedCall(float delay, TweenCallback callback, bool ignoreTimeScale) {
-  return DOTween::Sequence()
+Tween VirtualTween::DelayedCall(float delay, TweenCallback callback, bool ignoreTimeScale) {
+  return Tweening::Sequence()
       .AppendInterval(delay)
       .OnStepComplete(std::move(callback))
       .SetUpdate(ignoreTimeScale)
       .SetAutoKill(true);
 }
 
-float DOVirtual::EasedValue(float from, float to, float lifetimePercentage, Ease ease) {
+float VirtualTween::EasedValue(float from, float to, float lifetimePercentage, Ease ease) {
   return from + (to - from) * EaseManager::Evaluate(ease, lifetimePercentage, 1.0f,
-                                                    DOTween::defaultEaseOvershootOrAmplitude,
-                                                    DOTween::defaultEasePeriod);
+                                                    Tweening::defaultEaseOvershootOrAmplitude,
+                                                    Tweening::defaultEasePeriod);
 }
 
-float DOVirtual::EasedValue(float from, float to, float lifetimePercentage, const AnimationCurve& curve) {
+float VirtualTween::EasedValue(float from, float to, float lifetimePercentage, const AnimationCurve& curve) {
   float e = curve.length() == 0 ? lifetimePercentage : curve.Evaluate(lifetimePercentage * curve.keys().back().time);
   return from + (to - from) * e;
 }

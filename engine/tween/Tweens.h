@@ -3,24 +3,24 @@
 //
 //   #include "engine/tween/Tweens.h"
 //   DOMove(transform, {0, 2, 0}, 1.0f).SetEase(Ease::OutBack).OnComplete([] { ... });
-//   DOTween::Sequence().Append(DOScale(t, 0.8f, 0.1f)).Append(DOScale(t, 1.0f, 0.1f));
+//   Tweening::Sequence().Append(DOScale(t, 0.8f, 0.1f)).Append(DOScale(t, 1.0f, 0.1f));
 //
 // Handles (Tween.h) are safe to keep: a killed tween's handle reads IsActive() == false. Timing
-// rules and defaults are at the top of DOTween.h: new tweens play by themselves and are first
+// rules and defaults are at the top of Tweening.h: new tweens play by themselves and are first
 // updated in the next Animation phase (the same frame when made in Update), already advancing by
 // that frame's delta time; the default ease is OutQuad; tweens die with their target.
 //
-// Creating (DOTween.h)
-//   DOTween::To(getter, setter, endValue, duration)     tween a float/double/int/Vector2/3/4/Color/Quaternion
-//   DOTween::To(quatGetter, quatSetter, endEuler, dur)  tween a rotation to Euler angles (shortest way)
-//   DOTween::To(setter, start, end, duration)           tween a virtual float, handing values to setter
-//   DOTween::ToAlpha(getter, setter, endAlpha, dur)     tween only the alpha of a Color
-//   DOTween::Punch(getter, setter, direction, dur, vibrato, elasticity)  punch a Vector3 and return
-//   DOTween::Shake(getter, setter, dur, strength, vibrato, randomness, fadeOut)  shake a Vector3
-//   DOTween::Sequence()                                 make an empty sequence
-//   DOVirtual::Float(from, to, dur, onValue)            tween a float handed to a callback (Int, Vector3 too)
-//   DOVirtual::DelayedCall(delay, callback, ignoreTimeScale = true)  call back once after a delay
-//   DOVirtual::EasedValue(from, to, fraction, ease)     read an eased value without a tween
+// Creating (Tweening.h)
+//   Tweening::To(getter, setter, endValue, duration)     tween a float/double/int/Vector2/3/4/Color/Quaternion
+//   Tweening::To(quatGetter, quatSetter, endEuler, dur)  tween a rotation to Euler angles (shortest way)
+//   Tweening::To(setter, start, end, duration)           tween a virtual float, handing values to setter
+//   Tweening::ToAlpha(getter, setter, endAlpha, dur)     tween only the alpha of a Color
+//   Tweening::Punch(getter, setter, direction, dur, vibrato, elasticity)  punch a Vector3 and return
+//   Tweening::Shake(getter, setter, dur, strength, vibrato, randomness, fadeOut)  shake a Vector3
+//   Tweening::Sequence()                                 make an empty sequence
+//   VirtualTween::Float(from, to, dur, onValue)            tween a float handed to a callback (Int, Vector3 too)
+//   VirtualTween::DelayedCall(delay, callback, ignoreTimeScale = true)  call back once after a delay
+//   VirtualTween::EasedValue(from, to, fraction, ease)     read an eased value without a tween
 //
 // Transform shortcuts (Shortcuts.h) — each targets the transform
 //   DOMove / DOMoveX/Y/Z (t, end, dur, snapping)        move in world space
@@ -44,7 +44,7 @@
 //   SetSpeedBased(true)                                 duration is a speed
 //   SetUpdate(true)                                     run on unscaled time
 //   SetTimeScale(scale)                                 run faster or slower
-//   SetTarget(object), SetId(id)                        tag for DOTween::Kill and friends
+//   SetTarget(object), SetId(id)                        tag for Tweening::Kill and friends
 //   SetAutoKill(false)                                  keep it after it completes (for Restart)
 //   OnStart/OnPlay/OnUpdate/OnStepComplete/OnComplete/OnPause/OnRewind/OnKill(callback)
 //   Tweener::From([isRelative])                         start from the given value, end at the current
@@ -66,16 +66,16 @@
 //   AppendInterval(s), PrependInterval(s)               place gaps
 //   AppendCallback(f), PrependCallback(f), JoinCallback(f), InsertCallback(time, f)  place calls
 //
-// Library-wide (DOTween.h) — by target or id (TweenId: int, text, engine object, address)
-//   DOTween::Kill(targetOrId, complete), KillAll(complete)
-//   DOTween::Pause / Play / TogglePause / Complete / Restart / Rewind / Goto (targetOrId, ...), *All()
-//   DOTween::IsTweening(targetOrId), TweensById(id), TweensByTarget(object)
-//   DOTween::PlayingTweens(), PausedTweens(), TotalPlayingTweens(), TotalActiveTweens()
-//   DOTween::defaultEaseType, defaultAutoKill, defaultLoopType, defaultAutoPlay, timeScale, ...
-//   DOTween::Init()                                     (no-op: the library sets itself up)
+// Library-wide (Tweening.h) — by target or id (TweenId: int, text, engine object, address)
+//   Tweening::Kill(targetOrId, complete), KillAll(complete)
+//   Tweening::Pause / Play / TogglePause / Complete / Restart / Rewind / Goto (targetOrId, ...), *All()
+//   Tweening::IsTweening(targetOrId), TweensById(id), TweensByTarget(object)
+//   Tweening::PlayingTweens(), PausedTweens(), TotalPlayingTweens(), TotalActiveTweens()
+//   Tweening::defaultEaseType, defaultAutoKill, defaultLoopType, defaultAutoPlay, timeScale, ...
+//   Tweening::Init()                                     (no-op: the library sets itself up)
 #pragma once
 
-#include "engine/tween/DOTween.h"
+#include "engine/tween/Tweening.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Shortcuts.h"

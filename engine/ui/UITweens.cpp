@@ -17,7 +17,7 @@ bool Usable(const Object* o, const char* shortcut) {
 template <typename T, typename V, typename Get, typename Set>
 Tweener Make(T* obj, V end, float duration, Get get, Set set) {
   Ref<T> ref(obj);
-  return DOTween::To([ref, get]() -> V { return ref ? get(ref.get()) : V(); },
+  return Tweening::To([ref, get]() -> V { return ref ? get(ref.get()) : V(); },
                      [ref, set](V v) { if (T* p = ref.get()) set(p, v); }, end, duration)
       .SetTarget(obj);
 }

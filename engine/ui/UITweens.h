@@ -8,7 +8,7 @@
 // graphic's own colour (Graphic::color), not the renderer's tint that cross-fades use.
 #pragma once
 
-#include "engine/tween/DOTween.h"
+#include "engine/tween/Tweening.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"

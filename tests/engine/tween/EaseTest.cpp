@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "engine/anim/AnimationCurve.h"
-#include "engine/tween/DOTween.h"
+#include "engine/tween/Tweening.h"
 #include "engine/tween/Ease.h"
 
 using namespace engine;
@@ -113,10 +113,10 @@ TEST(Ease, FlashPeriodDampsLaterFlashes) {
 }
 
 TEST(Ease, EasedValueReadsCurvesOverTheirKeyedSpan) {
-  EXPECT_FLOAT_EQ(DOVirtual::EasedValue(10.0f, 20.0f, 0.5f, Ease::OutQuad), 17.5f);
+  EXPECT_FLOAT_EQ(VirtualTween::EasedValue(10.0f, 20.0f, 0.5f, Ease::OutQuad), 17.5f);
   // A curve keyed over 0..2 is stretched over the 0..1 fraction.
   AnimationCurve curve = AnimationCurve::Linear(0.0f, 0.0f, 2.0f, 1.0f);
-  EXPECT_FLOAT_EQ(DOVirtual::EasedValue(0.0f, 10.0f, 0.25f, curve), 2.5f);
+  EXPECT_FLOAT_EQ(VirtualTween::EasedValue(0.0f, 10.0f, 0.25f, curve), 2.5f);
 }
 
 }  // namespace

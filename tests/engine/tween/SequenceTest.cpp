@@ -17,10 +17,10 @@ class SequenceTimeline : public tween_test::TweenTest {
 
 TEST_F(SequenceTimeline, PlacesTweensIntervalsAndCallbacksOnOneTimeline) {
   Transform* t = NewTransform();
-  Sequence inner = DOTween::Sequence()
+  Sequence inner = Tweening::Sequence()
                        .Append(DOScale(t, 2.0f, 0.5f).SetEase(Ease::Linear))
                        .AppendCallback(Note("inner end"));
-  Sequence s = DOTween::Sequence()
+  Sequence s = Tweening::Sequence()
                    .Append(DOMoveX(t, 1.0f, 1.0f).SetEase(Ease::Linear))           // 0 .. 1
                    .Join(DOMoveY(t, 2.0f, 0.5f).SetEase(Ease::Linear))             // 0 .. 0.5
                    .AppendInterval(0.5f)                                           // 1 .. 1.5
@@ -53,7 +53,7 @@ TEST_F(SequenceTimeline, PlacesTweensIntervalsAndCallbacksOnOneTimeline) {
 
 TEST_F(SequenceTimeline, AppendedTweensStartWhereThePreviousOnesLeftOff) {
   Transform* t = NewTransform();
-  DOTween::Sequence()
+  Tweening::Sequence()
       .Append(DOMoveX(t, 1.0f, 0.5f).SetEase(Ease::Linear))
       .Append(DOMoveX(t, 3.0f, 0.5f).SetEase(Ease::Linear).SetDelay(0.5f));  // delay becomes a gap
   const float xs[] = {0.5f, 1, 1, 1, 2, 3};
@@ -65,7 +65,7 @@ TEST_F(SequenceTimeline, AppendedTweensStartWhereThePreviousOnesLeftOff) {
 
 TEST_F(SequenceTimeline, PrependMovesEverythingLater) {
   float a = 0, b = 0;
-  Sequence s = DOTween::Sequence()
+  Sequence s = Tweening::Sequence()
                    .Append(Linear(a, 1.0f, 0.5f))
                    .Prepend(Linear(b, 1.0f, 0.5f))
                    .PrependInterval(0.25f)
@@ -81,7 +81,7 @@ TEST_F(SequenceTimeline, PrependMovesEverythingLater) {
 
 TEST_F(SequenceTimeline, EaseShapesTheWholeTimelineNotTheTweensInIt) {
   Transform* t = NewTransform();
-  DOTween::Sequence()
+  Tweening::Sequence()
       .Append(DOMoveX(t, 1.0f, 1.0f).SetEase(Ease::Linear))
       .Append(DOMoveX(t, 2.0f, 1.0f).SetEase(Ease::Linear))
       .SetEase(Ease::InQuad);
@@ -107,7 +107,7 @@ TEST_F(SequenceTimeline, LoopsRestartFromStartValuesOrPlayBackAndForth) {
   for (const Case& c : cases) {
     Transform* t = NewTransform();
     int mid = 0, steps = 0;
-    DOTween::Sequence()
+    Tweening::Sequence()
         .Append(DOMoveX(t, 1.0f, 1.0f).SetEase(Ease::Linear))
         .Append(DOMoveY(t, 1.0f, 1.0f).SetEase(Ease::Linear))
         .InsertCallback(1.0f, [&] { ++mid; })
@@ -125,7 +125,7 @@ TEST_F(SequenceTimeline, LoopsRestartFromStartValuesOrPlayBackAndForth) {
 TEST_F(SequenceTimeline, KeptSequenceRestartsAfterCompleting) {
   Transform* t = NewTransform();
   int completes = 0;
-  Sequence s = DOTween::Sequence()
+  Sequence s = Tweening::Sequence()
                    .AppendCallback(Note("start"))
                    .Append(DOMoveX(t, 1.0f, 0.5f).SetEase(Ease::Linear))
                    .SetAutoKill(false)
@@ -145,7 +145,7 @@ TEST_F(SequenceTimeline, KeptSequenceRestartsAfterCompleting) {
 
 TEST_F(SequenceTimeline, PausedSequenceWaitsAndGotoCompleteJump) {
   Transform* t = NewTransform();
-  Sequence s = DOTween::Sequence()
+  Sequence s = Tweening::Sequence()
                    .Append(DOMoveX(t, 1.0f, 1.0f).SetEase(Ease::Linear))
                    .AppendCallback(Note("callback"))
                    .Pause();
@@ -162,11 +162,11 @@ TEST_F(SequenceTimeline, PausedSequenceWaitsAndGotoCompleteJump) {
 TEST_F(SequenceTimeline, OwnsItsTweensWhichCanNoLongerBeControlledAlone) {
   Transform* t = NewTransform();
   Tweener move = DOMoveX(t, 1.0f, 1.0f).SetEase(Ease::Linear).OnKill(Note("move killed"));
-  Sequence s = DOTween::Sequence().Append(move).OnKill(Note("sequence killed"));
+  Sequence s = Tweening::Sequence().Append(move).OnKill(Note("sequence killed"));
   EXPECT_TRUE(move.IsNested());
   move.Kill();
   move.Pause();
-  EXPECT_EQ(DOTween::Kill(t), 0) << "library-wide calls do not see nested tweens";
+  EXPECT_EQ(Tweening::Kill(t), 0) << "library-wide calls do not see nested tweens";
   StepFrames(2);
   EXPECT_FLOAT_EQ(t->position().x, 0.5f);
   s.Kill();
@@ -176,7 +176,7 @@ TEST_F(SequenceTimeline, OwnsItsTweensWhichCanNoLongerBeControlledAlone) {
 
 TEST_F(SequenceTimeline, BuildingEndsWhenTheSequenceStarts) {
   float a = 0, b = 0;
-  Sequence s = DOTween::Sequence().Append(Linear(a, 1.0f, 1.0f));
+  Sequence s = Tweening::Sequence().Append(Linear(a, 1.0f, 1.0f));
   StepFrames(1);
   Tweener late = Linear(b, 1.0f, 1.0f);
   s.Append(late);
@@ -188,8 +188,8 @@ TEST_F(SequenceTimeline, BuildingEndsWhenTheSequenceStarts) {
 }
 
 TEST_F(SequenceTimeline, EmptySequenceDiesUnlessSomeoneListens) {
-  Sequence empty = DOTween::Sequence();
-  Sequence listened = DOTween::Sequence().OnComplete(Note("complete"));
+  Sequence empty = Tweening::Sequence();
+  Sequence listened = Tweening::Sequence().OnComplete(Note("complete"));
   StepFrames(1);
   EXPECT_FALSE(empty.IsActive());
   EXPECT_EQ(calls, (std::vector<std::string>{"complete"}));
@@ -198,8 +198,8 @@ TEST_F(SequenceTimeline, EmptySequenceDiesUnlessSomeoneListens) {
 TEST_F(SequenceTimeline, NestedSequenceLoopsInsideItsParent) {
   float v = 0;
   int innerSteps = 0;
-  Sequence inner = DOTween::Sequence().Append(Linear(v, 1.0f, 0.5f)).SetLoops(2).OnStepComplete([&] { ++innerSteps; });
-  Sequence outer = DOTween::Sequence().Append(inner).AppendCallback(Note("after inner"));
+  Sequence inner = Tweening::Sequence().Append(Linear(v, 1.0f, 0.5f)).SetLoops(2).OnStepComplete([&] { ++innerSteps; });
+  Sequence outer = Tweening::Sequence().Append(inner).AppendCallback(Note("after inner"));
   EXPECT_FLOAT_EQ(outer.Duration(), 1.0f);
   StepFrames(3);  // 0.75: inner's second loop, half way
   EXPECT_FLOAT_EQ(v, 0.5f);

@@ -34,7 +34,7 @@ TEST_F(Shortcuts, TweenDiesSilentlyWithItsTarget) {
   EXPECT_FALSE(move.IsComplete());
   StepFrames(5);
   EXPECT_EQ(calls, (std::vector<std::string>{"kill"}));
-  EXPECT_EQ(DOTween::TotalActiveTweens(), 0);
+  EXPECT_EQ(Tweening::TotalActiveTweens(), 0);
 }
 
 TEST_F(Shortcuts, ControlByTargetOrId) {
@@ -48,25 +48,25 @@ TEST_F(Shortcuts, ControlByTargetOrId) {
   Tweener numbered = Linear(v, 1, 1).SetId(7);
   Tweener byObject = Linear(v, 1, 1).SetId(owner).OnComplete(Note("object id complete"));
 
-  EXPECT_TRUE(DOTween::IsTweening(a));
-  EXPECT_EQ(DOTween::TweensByTarget(a).size(), 2u);
-  EXPECT_EQ(DOTween::TweensById("panel").size(), 1u);
-  EXPECT_EQ(DOTween::TotalPlayingTweens(), 5);
+  EXPECT_TRUE(Tweening::IsTweening(a));
+  EXPECT_EQ(Tweening::TweensByTarget(a).size(), 2u);
+  EXPECT_EQ(Tweening::TweensById("panel").size(), 1u);
+  EXPECT_EQ(Tweening::TotalPlayingTweens(), 5);
 
   EXPECT_EQ(DOKill(a), 2);
-  EXPECT_FALSE(DOTween::IsTweening(a));
-  EXPECT_EQ(DOTween::Pause("panel"), 1);
+  EXPECT_FALSE(Tweening::IsTweening(a));
+  EXPECT_EQ(Tweening::Pause("panel"), 1);
   EXPECT_FALSE(bMove.IsPlaying());
-  EXPECT_TRUE(DOTween::IsTweening("panel"));
-  EXPECT_FALSE(DOTween::IsTweening("panel", true));
-  EXPECT_EQ(DOTween::Play(b), 1) << "b's tween found by target";
-  EXPECT_EQ(DOTween::Kill(7), 1);
+  EXPECT_TRUE(Tweening::IsTweening("panel"));
+  EXPECT_FALSE(Tweening::IsTweening("panel", true));
+  EXPECT_EQ(Tweening::Play(b), 1) << "b's tween found by target";
+  EXPECT_EQ(Tweening::Kill(7), 1);
   EXPECT_FALSE(numbered.IsActive());
-  EXPECT_EQ(DOTween::Kill(owner, true), 1) << "an object id matches like a target";
+  EXPECT_EQ(Tweening::Kill(owner, true), 1) << "an object id matches like a target";
   EXPECT_EQ(calls, (std::vector<std::string>{"object id complete"}));
-  EXPECT_EQ(DOTween::Kill("nothing"), 0);
-  EXPECT_EQ(DOTween::KillAll(), 1);
-  EXPECT_EQ(DOTween::TotalActiveTweens(), 0);
+  EXPECT_EQ(Tweening::Kill("nothing"), 0);
+  EXPECT_EQ(Tweening::KillAll(), 1);
+  EXPECT_EQ(Tweening::TotalActiveTweens(), 0);
 }
 
 TEST_F(Shortcuts, RotateFastTakesTheShortestWayPerAxis) {

@@ -27,7 +27,7 @@ class TweenTest : public engine::testing::EngineTest {
 
   // A linear float tween 0 -> end over duration, writing into value.
   engine::Tweener Linear(float& value, float end, float duration) {
-    return engine::DOTween::To([&value] { return value; }, [&value](float v) { value = v; }, end, duration)
+    return engine::Tweening::To([&value] { return value; }, [&value](float v) { value = v; }, end, duration)
         .SetEase(engine::Ease::Linear);
   }
 

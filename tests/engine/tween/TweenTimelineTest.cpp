@@ -47,9 +47,9 @@ TEST_F(TweenTimeline, EndsOnTheExpectedFrameWhateverTheFrameTime) {
 
 TEST_F(TweenTimeline, DefaultEaseIsOutQuadAndCanBeChanged) {
   float a = 0, b = 0;
-  DOTween::To([&] { return a; }, [&](float v) { a = v; }, 1.0f, 1.0f);
-  DOTween::defaultEaseType = Ease::Linear;
-  DOTween::To([&] { return b; }, [&](float v) { b = v; }, 1.0f, 1.0f);
+  Tweening::To([&] { return a; }, [&](float v) { a = v; }, 1.0f, 1.0f);
+  Tweening::defaultEaseType = Ease::Linear;
+  Tweening::To([&] { return b; }, [&](float v) { b = v; }, 1.0f, 1.0f);
   StepFrames(30);
   EXPECT_NEAR(a, 0.75f, 1e-5f);  // OutQuad(0.5)
   EXPECT_NEAR(b, 0.5f, 1e-5f);
@@ -71,7 +71,7 @@ class Creator : public MonoBehaviour {
   }
   void Make() {
     made = true;
-    DOTween::To([this] { return value; }, [this](float v) { value = v; }, 1.0f, 1.0f).SetEase(Ease::Linear);
+    Tweening::To([this] { return value; }, [this](float v) { value = v; }, 1.0f, 1.0f).SetEase(Ease::Linear);
   }
   bool made = false;
 };
@@ -280,8 +280,8 @@ TEST_F(TweenTimeline, IndependentTweensRunWhileTimeIsStopped) {
   bool delayedReal = false, delayedScaled = false;
   Linear(scaled, 1.0f, 1.0f);
   Linear(unscaled, 1.0f, 1.0f).SetUpdate(true);
-  DOVirtual::DelayedCall(0.5f, [&] { delayedReal = true; });
-  DOVirtual::DelayedCall(0.5f, [&] { delayedScaled = true; }, false);
+  VirtualTween::DelayedCall(0.5f, [&] { delayedReal = true; });
+  VirtualTween::DelayedCall(0.5f, [&] { delayedScaled = true; }, false);
   Time::SetTimeScale(0.0f);
   StepFrames(2);
   EXPECT_FLOAT_EQ(scaled, 0.0f);
@@ -346,9 +346,9 @@ TEST_F(TweenTimeline, ValueTypesSnappingAndSpeed) {
   Color color(1, 0, 0, 1);
   Vector2 v2;
   float snapped = 0, bySpeed = 0;
-  DOTween::To([&] { return i; }, [&](int v) { i = v; }, 10, 1.0f).SetEase(Ease::Linear);
-  DOTween::ToAlpha([&] { return color; }, [&](Color c) { color = c; }, 0.0f, 1.0f).SetEase(Ease::Linear);
-  DOTween::To([&] { return v2; }, [&](Vector2 v) { v2 = v; }, Vector2(4, 8), 1.0f).SetEase(Ease::Linear);
+  Tweening::To([&] { return i; }, [&](int v) { i = v; }, 10, 1.0f).SetEase(Ease::Linear);
+  Tweening::ToAlpha([&] { return color; }, [&](Color c) { color = c; }, 0.0f, 1.0f).SetEase(Ease::Linear);
+  Tweening::To([&] { return v2; }, [&](Vector2 v) { v2 = v; }, Vector2(4, 8), 1.0f).SetEase(Ease::Linear);
   Linear(snapped, 10.0f, 1.0f).SetOptions(true);
   Tweener speed = Linear(bySpeed, 6.0f, 2.0f).SetSpeedBased();  // 2 units per second: 3 s
   StepFrames(1);
@@ -381,9 +381,9 @@ TEST_F(TweenLibrary, RotationValuesTweenByEulerAnglesOrBySlerp) {
   frameTime = 0.25;
   Quaternion byEuler = Quaternion::Euler(0, 350, 0);
   Quaternion bySlerp = Quaternion::identity();
-  DOTween::To([&] { return byEuler; }, [&](Quaternion q) { byEuler = q; }, Vector3(0, 30, 0), 1.0f)
+  Tweening::To([&] { return byEuler; }, [&](Quaternion q) { byEuler = q; }, Vector3(0, 30, 0), 1.0f)
       .SetEase(Ease::Linear);
-  DOTween::To([&] { return bySlerp; }, [&](Quaternion q) { bySlerp = q; }, Quaternion::Euler(0, 0, 90), 1.0f)
+  Tweening::To([&] { return bySlerp; }, [&](Quaternion q) { bySlerp = q; }, Quaternion::Euler(0, 0, 90), 1.0f)
       .SetEase(Ease::Linear);
   StepFrames(2);
   EXPECT_LT(Quaternion::Angle(byEuler, Quaternion::Euler(0, 10, 0)), 0.01f) << "350 -> 30 the short way, via 10";
@@ -396,17 +396,17 @@ TEST_F(TweenLibrary, RotationValuesTweenByEulerAnglesOrBySlerp) {
 TEST_F(TweenLibrary, ProcessResetDropsEveryTweenWithoutCallbacks) {
   float v = 0;
   Tweener tw = Linear(v, 1.0f, 1.0f).OnKill(Note("kill")).OnComplete(Note("complete"));
-  DOTween::defaultEaseType = Ease::InBack;
-  DOTween::timeScale = 3.0f;
+  Tweening::defaultEaseType = Ease::InBack;
+  Tweening::timeScale = 3.0f;
   engine::testing::ResetEngine();
   EXPECT_FALSE(tw.IsActive());
   EXPECT_TRUE(calls.empty());
-  EXPECT_EQ(DOTween::defaultEaseType, Ease::OutQuad);
-  EXPECT_EQ(DOTween::timeScale, 1.0f);
+  EXPECT_EQ(Tweening::defaultEaseType, Ease::OutQuad);
+  EXPECT_EQ(Tweening::timeScale, 1.0f);
   // The library works again afterwards.
   frameTime = 0.25;
   float w = 0;
-  DOTween::To([&] { return w; }, [&](float x) { w = x; }, 1.0f, 1.0f);
+  Tweening::To([&] { return w; }, [&](float x) { w = x; }, 1.0f, 1.0f);
   StepFrames(2);
   EXPECT_FLOAT_EQ(w, 0.75f);
   EXPECT_FLOAT_EQ(v, 0.0f);

@@ -1,4 +1,4 @@
-// DOTween and DOVirtual: creating tweens of any value, library-wide control and defaults.
+// Tweening and VirtualTween: creating tweens of any value, library-wide control and defaults.
 //
 // Timing rules (the system's code relies on these):
 //   - A new tween plays by itself. It is first updated at the library's next update, which runs
@@ -9,7 +9,7 @@
 //   - Tweens are updated in the order they were created, so of several tweens that write the same
 //     property every frame, the one created last decides the value.
 //   - Normal tweens advance by Time::deltaTime (scaled), independent ones (SetUpdate(true)) by
-//     Time::unscaledDeltaTime; both times DOTween::timeScale and the tween's own time scale.
+//     Time::unscaledDeltaTime; both times Tweening::timeScale and the tween's own time scale.
 //   - The start value is read when the tween starts: at its first update after its delay.
 //   - A duration of 0 or less completes at that first update: the end value is set and
 //     OnComplete runs.
@@ -31,7 +31,7 @@
 namespace engine {
 
 namespace detail {
-// The value tweens DOTween::To makes, one per supported value type.
+// The value tweens Tweening::To makes, one per supported value type.
 Tweener ToValue(std::function<float()> getter, std::function<void(float)> setter, float endValue, float duration);
 Tweener ToValue(std::function<double()> getter, std::function<void(double)> setter, double endValue, float duration);
 Tweener ToValue(std::function<int()> getter, std::function<void(int)> setter, int endValue, float duration);
@@ -50,7 +50,7 @@ using GetterValue = std::decay_t<std::invoke_result_t<G>>;
 
 enum class AutoPlay { None = 0, AutoPlaySequences = 1, AutoPlayTweeners = 2, All = 3 };
 
-class DOTween {
+class Tweening {
  public:
   // --- defaults for tweens created from now on (reset with the process state) ---
   static inline Ease defaultEaseType = Ease::OutQuad;
@@ -128,7 +128,7 @@ class DOTween {
   static int TotalActiveTweens();
 };
 
-class DOVirtual {
+class VirtualTween {
  public:
   // Tweens a float from `from` to `to`, calling onVirtualUpdate with each value.
   static Tweener Float(float from, float to, float duration, std::function<void(float)> onVirtualUpdate);
