@@ -53,12 +53,13 @@ std::vector<Ray> Rays(int n) {
   return out;
 }
 
-void BM_RaycastGlobeMesh(benchmark::State& state) {
+// Rays against one collider that `make` puts on a fresh object.
+template <typename Make>
+void RaycastAgainst(benchmark::State& state, const char* name, Make make) {
   ResetProcessState();
   SceneManager::CreateScene("Bench");
-  GameObject* go = GameObject::Create("Globe");
-  go->AddComponent<MeshFilter>()->SetSharedMesh(Globe());
-  go->AddComponent<MeshCollider>();
+  GameObject* go = GameObject::Create(name);
+  make(go);
   std::vector<Ray> rays = Rays(256);
   size_t i = 0;
   RaycastHit hit;
@@ -68,21 +69,17 @@ void BM_RaycastGlobeMesh(benchmark::State& state) {
   Object::DestroyImmediate(go);
   ObjectRegistry::EndOfFrame();
 }
+
+void BM_RaycastGlobeMesh(benchmark::State& state) {
+  RaycastAgainst(state, "Globe", [](GameObject* go) {
+    go->AddComponent<MeshFilter>()->SetSharedMesh(Globe());
+    go->AddComponent<MeshCollider>();
+  });
+}
 BENCHMARK(BM_RaycastGlobeMesh);
 
 void BM_RaycastSphereCollider(benchmark::State& state) {
-  ResetProcessState();
-  SceneManager::CreateScene("Bench");
-  GameObject* go = GameObject::Create("Ball");
-  go->AddComponent<SphereCollider>()->SetRadius(1);
-  std::vector<Ray> rays = Rays(256);
-  size_t i = 0;
-  RaycastHit hit;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(Physics::Raycast(rays[i++ % rays.size()], hit));
-  }
-  Object::DestroyImmediate(go);
-  ObjectRegistry::EndOfFrame();
+  RaycastAgainst(state, "Ball", [](GameObject* go) { go->AddComponent<SphereCollider>()->SetRadius(1); });
 }
 BENCHMARK(BM_RaycastSphereCollider);
 

@@ -1,12 +1,14 @@
 // Hierarchy: parents, sibling order, poses under reparenting, lookups by name and path.
 #include <gtest/gtest.h>
 
+#include "tests/engine/core/MathTestUtil.h"
 #include "engine/scene/Find.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/EngineTest.h"
 
 using namespace engine;
+using engine::testing_math::Near;
 
 namespace {
 
@@ -26,11 +28,6 @@ class HierarchyTest : public engine::testing::EngineTest {
   }
 };
 
-void ExpectNear(const Vector3& a, const Vector3& b) {
-  EXPECT_NEAR(a.x, b.x, 1e-4f);
-  EXPECT_NEAR(a.y, b.y, 1e-4f);
-  EXPECT_NEAR(a.z, b.z, 1e-4f);
-}
 
 TEST_F(HierarchyTest, SetParentKeepsWorldPoseOrLocalValues) {
   GameObject* p = GameObject::Create("p");
@@ -41,32 +38,32 @@ TEST_F(HierarchyTest, SetParentKeepsWorldPoseOrLocalValues) {
   GameObject* keepWorld = GameObject::Create("w");
   keepWorld->transform()->SetPosition({10, 0, 5});
   keepWorld->transform()->SetParent(p->transform(), true);
-  ExpectNear(keepWorld->transform()->position(), {10, 0, 5});
+  EXPECT_TRUE(Near(keepWorld->transform()->position(), {10, 0, 5}));
   // Turned 90 degrees about y and scaled by 2: world +z of 5 is local -x of 2.5.
-  ExpectNear(keepWorld->transform()->localPosition(), {-2.5f, 0, 0});
+  EXPECT_TRUE(Near(keepWorld->transform()->localPosition(), {-2.5f, 0, 0}));
 
   GameObject* keepLocal = GameObject::Create("l");
   keepLocal->transform()->SetLocalPosition({1, 0, 0});
   keepLocal->transform()->SetParent(p->transform(), false);
-  ExpectNear(keepLocal->transform()->localPosition(), {1, 0, 0});
-  ExpectNear(keepLocal->transform()->position(), {10, 0, -2});
+  EXPECT_TRUE(Near(keepLocal->transform()->localPosition(), {1, 0, 0}));
+  EXPECT_TRUE(Near(keepLocal->transform()->position(), {10, 0, -2}));
 }
 
 TEST_F(HierarchyTest, EulerAnglesReadBackAsSet) {
   Transform* t = GameObject::Create("t")->transform();
   t->SetLocalEulerAngles({-10, 370, 45});
-  ExpectNear(t->localEulerAngles(), {350, 10, 45});
+  EXPECT_TRUE(Near(t->localEulerAngles(), {350, 10, 45}));
   t->SetLocalEulerAngles({90, 30, 0});  // at the pole a decomposition would differ
-  ExpectNear(t->localEulerAngles(), {90, 30, 0});
-  ExpectNear(t->eulerAngles(), {90, 30, 0});
+  EXPECT_TRUE(Near(t->localEulerAngles(), {90, 30, 0}));
+  EXPECT_TRUE(Near(t->eulerAngles(), {90, 30, 0}));
 }
 
 TEST_F(HierarchyTest, RotateAroundMovesAndTurns) {
   Transform* t = GameObject::Create("t")->transform();
   t->SetPosition({1, 0, 0});
   t->RotateAround({0, 0, 0}, {0, 1, 0}, 90);
-  ExpectNear(t->position(), {0, 0, -1});
-  ExpectNear(t->forward(), {1, 0, 0});
+  EXPECT_TRUE(Near(t->position(), {0, 0, -1}));
+  EXPECT_TRUE(Near(t->forward(), {1, 0, 0}));
 }
 
 TEST_F(HierarchyTest, SiblingOrderAndIndexOperations) {

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "SceneFileTestTypes.h"
+#include "tests/engine/core/MathTestUtil.h"
 #include "engine/content/Resources.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/EngineTest.h"
 
 using namespace engine;
+using engine::testing_math::Near;
 using namespace sftest;
 
 namespace {
@@ -28,11 +30,6 @@ class InstantiateTest : public engine::testing::EngineTest {
   }
 };
 
-void ExpectNear(const Vector3& a, const Vector3& b) {
-  EXPECT_NEAR(a.x, b.x, 1e-4f);
-  EXPECT_NEAR(a.y, b.y, 1e-4f);
-  EXPECT_NEAR(a.z, b.z, 1e-4f);
-}
 
 TEST_F(InstantiateTest, CopyRemapsReferencesInsideAndKeepsThoseOutside) {
   GameObject* outsider = GameObject::Create("Outsider");
@@ -127,10 +124,10 @@ TEST_F(InstantiateTest, PlacementFollowsParentAndWorldPositionStays) {
     SCOPED_TRACE(c.what);
     ASSERT_NE(c.copy, nullptr);
     EXPECT_EQ(c.copy->transform()->parent(), c.parent);
-    ExpectNear(c.copy->transform()->position(), c.position);
+    EXPECT_TRUE(Near(c.copy->transform()->position(), c.position));
   }
   EXPECT_EQ(cases[1].copy->transform()->localEulerAngles(), Vector3(0, 0, 30));
-  ExpectNear(cases[2].copy->transform()->lossyScale(), Vector3(1, 1, 1));
+  EXPECT_TRUE(Near(cases[2].copy->transform()->lossyScale(), Vector3(1, 1, 1)));
   EXPECT_EQ(cases[2].copy->transform()->GetSiblingIndex(), 1);  // appended after the earlier copy
 }
 
