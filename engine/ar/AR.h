@@ -31,11 +31,42 @@
 //     resources "AR/Datasets/"); the operation fails for a missing file or an unknown target
 //     name. On success the target's object is created in the active scene at completion, enabled.
 //   - Everything runs on the main loop.
+//
+// When things happen (this backend). The engine works in one frame system early in each frame
+// (FramePhase::Input, right after input sampling), so Start, Update and tasks see this frame's
+// answers, reports and poses:
+//   - The initialised answer comes in that pass once the delay has run out (SetInitDelayFrames).
+//     A camera permission that is not granted yet is asked for first (CameraPermission); its
+//     answer arrives in the same frame's main-loop drain, and a refusal fails the initialisation
+//     with CameraPermissionDenied. A forced error (SetInitError) fails the next initialisation
+//     only.
+//   - Session-start reports (camera behaviour switched on, or initialisation done while it is
+//     on) and the one report of an observer enabled during a session are delivered in the next
+//     tracking pass, never inside the call that switched something on: the objects of a scene
+//     being loaded, and a handler added right after its target, all hear the first report. An
+//     observer switched off again before that pass does not report.
+//   - A status change given to the simulator while a session runs is reported at once, inside
+//     Simulator::SetTargetStatus (an observer still waiting for its first report of the session
+//     reports only in the pass, with the newest status).
+//   - While a session runs, each enabled observer whose status is Tracked, ExtendedTracked or
+//     Limited is placed in every pass (and on each report) at the AR camera's transform applied
+//     to its target's Pose; a target out of view stays where it was last seen.
+//   - While tracking runs, the camera picture is the backgroundTexture of the Camera beside the
+//     camera behaviour (Camera.h); it is cleared when tracking stops.
+//   - A model target is created, or its operation fails, in the tracking pass once its delay has
+//     run out (SetTargetCreationDelayFrames); the dataset is an XML file whose <ModelTarget
+//     name="..."/> elements (anywhere in the document) name its targets.
+//   - Exceptions of handlers are logged at the raise; the frame goes on.
+// engine::ResetProcessState() restores the engine (not initialised, no session, events cleared,
+// scene-loaded attach not subscribed) and the simulator's defaults; the frame system and the
+// script command stay registered.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -53,6 +84,10 @@ class Texture2D;
 
 namespace engine::ar {
 
+namespace detail {
+struct Internals;  // the engine's access to the behaviours' state (engine/ar/detail/State.h)
+}
+
 // Tracking status of an observer, the original's values.
 enum class Status { NoPose = 0, Limited = 1, Tracked = 2, ExtendedTracked = 3 };
 
@@ -60,6 +95,7 @@ enum class FocusMode { Normal = 0, TriggerAuto = 1, ContinuousAuto = 2, Infinity
 
 // Error value of the initialised event; None on success.
 enum class InitError { None = 0, CameraPermissionDenied, CameraUnavailable, LicenseInvalid, Internal };
+// The value's name: "None", "CameraPermissionDenied", "CameraUnavailable", "LicenseInvalid", "Internal".
 const char* ToString(InitError e);
 
 // Pose of a target relative to the AR camera: position in metres in the camera's frame, rotation
@@ -75,10 +111,12 @@ class ARCameraBehaviour final : public Behaviour {
   ENGINE_TYPE_NAME("ARCameraBehaviour")
   static void Reflect(TypeBuilder<ARCameraBehaviour>& t);
 
-  // Built-in resource shown as the camera picture (a path without extension); empty for the
-  // simulator's picture (Simulator::SetCameraImage, else the default resource "AR/CameraImage").
+  // Built-in resource shown as the camera picture (a path without extension) unless the
+  // simulator has one (Simulator::SetCameraImage wins); empty, or a missing resource (warned
+  // once), for the default resource "AR/CameraImage".
   std::string cameraImage;
 
+  void Awake() override;
   void Start() override;
   void OnEnable() override;
   void OnDisable() override;
@@ -89,6 +127,7 @@ class ARCameraBehaviour final : public Behaviour {
 
  private:
   friend class AREngine;
+  friend struct detail::Internals;
   bool startedReported_ = false;
 };
 
@@ -105,6 +144,7 @@ class ObserverBehaviour : public Behaviour {
   // Raised on every report: the observer and its status.
   Event<ObserverBehaviour*, Status> OnTargetStatusChanged;
 
+  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
@@ -115,6 +155,7 @@ class ObserverBehaviour : public Behaviour {
  private:
   friend class AREngine;
   friend class Simulator;
+  friend struct detail::Internals;
   Status status_ = Status::NoPose;
 };
 
@@ -151,6 +192,7 @@ class DefaultObserverEventHandler final : public Behaviour {
 
  private:
   friend class AREngine;
+  friend struct detail::Internals;
   void OnStatus(Status s);
   Ref<ObserverBehaviour> observer_;
   bool reportedInSession_ = false;
@@ -176,7 +218,8 @@ class AREngine {
   static Event<InitError> initialized;
   static Event<> started;
 
-  // The camera behaviour of the loaded scenes (the first alive one), enabled or not; null if none.
+  // The camera behaviour of the loaded scenes (the first alive one, in the order they awoke),
+  // enabled or not; null if none.
   static ARCameraBehaviour* cameraBehaviour();
   // Whether tracking runs now: initialised and an enabled camera behaviour.
   static bool IsTracking();
@@ -208,7 +251,9 @@ class AREngine {
 //     TARGET  target name ("earth"), or * for every target
 //     STATUS  tracked | extended | limited | nopose (also: found = tracked, lost = nopose)
 //     X Y Z   position in metres relative to the camera; RX RY RZ Euler degrees
-//   WHEN ar init-error NAME     the next initialisation fails with NAME (none clears it)
+//   WHEN ar init-error NAME     the next initialisation fails with NAME (none clears it): none,
+//                               camera-permission-denied, camera-unavailable, license-invalid,
+//                               internal (or the ToString names, any letter case)
 // Keys (window or injected): F the targets are in view (tracked), L out of view (nopose).
 class Simulator {
  public:

@@ -22,6 +22,11 @@
 // camera clears first: the skybox (its own Skybox component's material, else RenderSettings'),
 // a solid backgroundColor, depth only, or nothing. cullingMask selects the layers it draws
 // (bit n = layer n; -1 = all).
+//
+// Background texture: a picture drawn over the clear and under everything else, filling the
+// viewport with its aspect kept (cropped, as a phone shows its camera view). The AR camera
+// behaviour sets the camera picture here while tracking runs. It is run-time state, not scene
+// data, and CopyFrom does not take it (the picture belongs to the camera that shows it).
 #pragma once
 
 #include <vector>
@@ -89,6 +94,9 @@ class Camera final : public Behaviour {
   bool DrawsLayer(int layer) const { return layer >= 0 && layer < 32 && (cullingMask_ & (1 << layer)) != 0; }
   RenderTexture* targetTexture() const { return targetTexture_.get(); }
   void SetTargetTexture(RenderTexture* rt) { targetTexture_ = Ref<RenderTexture>(rt); }
+  // The picture behind everything the camera draws (null: none).
+  Texture* backgroundTexture() const { return backgroundTexture_.get(); }
+  void SetBackgroundTexture(Texture* t) { backgroundTexture_ = Ref<Texture>(t); }
 
   // --- matrices ---
   Matrix4x4 projectionMatrix() const;
@@ -129,6 +137,7 @@ class Camera final : public Behaviour {
   Color backgroundColor_ = Color(49 / 255.0f, 77 / 255.0f, 121 / 255.0f, 5 / 255.0f);
   int cullingMask_ = -1;
   Ref<RenderTexture> targetTexture_;
+  Ref<Texture> backgroundTexture_;
   bool customProjection_ = false;
   Matrix4x4 projection_;
   bool customView_ = false;

@@ -1,6 +1,7 @@
 // One frame of the 3-D world: the screen is cleared to black, then every enabled camera draws
 // in depth order into its target (the screen or a render texture): its clear (skybox, solid
-// colour, depth, nothing) within its viewport, then its renderers and the canvases it shows,
+// colour, depth, nothing) within its viewport, its background texture (the AR camera picture)
+// filling the viewport, cropped to keep its aspect, then its renderers and the canvases it shows,
 // opaque queues first (front to back), then the transparent ones (back to front, by sorting
 // layer and order first). "DepthMask" (queue 1990) thus writes its depth before the content it
 // hides. Overlay canvases go on top after all cameras; the immediate-mode GUI last, once the
@@ -47,6 +48,42 @@ bool Culled(const Matrix4x4& viewProj, const Bounds& b) {
   return false;
 }
 
+
+// A camera's background picture over its clear: the whole viewport, the picture's aspect kept by
+// cropping its longer side (centred), as a phone shows its camera. Depth is left as cleared, so
+// everything the camera draws lands on top.
+void DrawBackground(Backend& b, Texture& picture, int viewportWidth, int viewportHeight) {
+  if (picture.width() <= 0 || picture.height() <= 0 || viewportWidth <= 0 || viewportHeight <= 0) return;
+  float pictureAspect = static_cast<float>(picture.width()) / static_cast<float>(picture.height());
+  float viewAspect = static_cast<float>(viewportWidth) / static_cast<float>(viewportHeight);
+  float su = 1.0f, sv = 1.0f;
+  if (pictureAspect > viewAspect) su = viewAspect / pictureAspect;
+  else sv = pictureAspect / viewAspect;
+  const Program& prog = b.ProgramFor(ShaderProgram::UnlitTexture);
+  gl.UseProgram(prog.id);
+  Matrix4x4 id = Matrix4x4::identity();
+  gl.UniformMatrix4fv(prog.mvp, 1, GL_FALSE, id.data());
+  if (prog.model >= 0) gl.UniformMatrix4fv(prog.model, 1, GL_FALSE, id.data());
+  if (prog.normalMatrix >= 0) gl.UniformMatrix4fv(prog.normalMatrix, 1, GL_FALSE, id.data());
+  if (prog.texMode >= 0) gl.Uniform1i(prog.texMode, 0);
+  if (prog.clipOn >= 0) gl.Uniform1i(prog.clipOn, 0);
+  if (prog.cutoff >= 0) gl.Uniform1f(prog.cutoff, -1.0f);
+  if (prog.color >= 0) gl.Uniform4f(prog.color, 1, 1, 1, 1);
+  gl.Uniform4f(prog.mainTexST, su, sv, (1.0f - su) * 0.5f, (1.0f - sv) * 0.5f);
+  gl.ActiveTexture(GL_TEXTURE0);
+  gl.BindTexture(GL_TEXTURE_2D, b.TextureFor(&picture, "black"));
+  ShaderRenderState st;
+  st.zTest = CompareFunction::Disabled;
+  st.zWrite = false;
+  st.cull = CullMode::Off;
+  st.blend = false;
+  b.ApplyState(st);
+  std::vector<Vertex> quad = {{-1, -1, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1},
+                              {1, -1, 0, 0, 0, 0, 1, 0, 1, 1, 1, 1},
+                              {1, 1, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1},
+                              {-1, 1, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1}};
+  b.DrawVertices(quad, {0, 1, 2, 0, 2, 3});
+}
 
 std::string DefaultTextureOf(const Material* m, const std::string& prop) {
   if (m && m->shader())
@@ -305,6 +342,10 @@ void Backend::RenderCamera(Camera& camera) {
       break;
   }
   if (sky) DrawSkybox(*sky, view);
+  if (Texture* picture = camera.backgroundTexture()) {
+    // A camera never samples the texture it draws into.
+    if (picture != camera.targetTexture()) DrawBackground(*this, *picture, x1 - x0, y1 - y0);
+  }
 
   // What this camera draws.
   std::vector<Item> items;

@@ -1,0 +1,124 @@
+// The AR engine's scene components: the camera behaviour, the observers and the default observer
+// event handler. Their hooks tell the engine (AREngine.cpp) what exists and what is switched on;
+// the engine's tracking pass does the rest.
+#include <algorithm>
+
+#include "engine/ar/detail/State.h"
+#include "engine/scene/GameObject.h"
+
+ENGINE_REGISTER_TYPE(engine::ar::ARCameraBehaviour, engine::Behaviour, "ARCameraBehaviour")
+ENGINE_REGISTER_TYPE(engine::ar::ObserverBehaviour, engine::Behaviour, "ObserverBehaviour")
+ENGINE_REGISTER_TYPE(engine::ar::ModelTargetBehaviour, engine::ar::ObserverBehaviour, "ModelTargetBehaviour")
+ENGINE_REGISTER_TYPE(engine::ar::ImageTargetBehaviour, engine::ar::ObserverBehaviour, "ImageTargetBehaviour")
+ENGINE_REGISTER_TYPE(engine::ar::DefaultObserverEventHandler, engine::Behaviour, "DefaultObserverEventHandler")
+
+namespace engine::ar {
+namespace {
+
+using detail::S;
+
+template <typename T>
+void AddOnce(std::vector<Ref<T>>& v, T* p) {
+  std::erase_if(v, [](const Ref<T>& r) { return !r; });
+  if (std::none_of(v.begin(), v.end(), [&](const Ref<T>& r) { return r.get() == p; })) v.emplace_back(p);
+}
+
+template <typename T>
+void RemoveFrom(std::vector<Ref<T>>& v, const T* p) {
+  std::erase_if(v, [&](const Ref<T>& r) { return !r || r.get() == p; });
+}
+
+HandlerKey HandlerKeyOf(const DefaultObserverEventHandler* h) { return HandlerKey{h, 0x444f4548}; }
+
+}  // namespace
+
+// --- ARCameraBehaviour ---------------------------------------------------------------------------
+
+void ARCameraBehaviour::Reflect(TypeBuilder<ARCameraBehaviour>& t) { t.Field("cameraImage", &ARCameraBehaviour::cameraImage); }
+
+void ARCameraBehaviour::Awake() {
+  AREngine::EnsureSceneLoadedAttach();
+  AddOnce(S().cameras, this);
+}
+
+void ARCameraBehaviour::Start() { AREngine::CameraStarted(this); }
+
+void ARCameraBehaviour::OnEnable() { AREngine::CameraEnabledChanged(this, true); }
+
+void ARCameraBehaviour::OnDisable() { AREngine::CameraEnabledChanged(this, false); }
+
+void ARCameraBehaviour::OnDestroy() { RemoveFrom(S().cameras, this); }
+
+// --- observers -----------------------------------------------------------------------------------
+
+void ObserverBehaviour::Reflect(TypeBuilder<ObserverBehaviour>& t) { t.Field("targetName", &ObserverBehaviour::targetName_); }
+
+void ObserverBehaviour::Awake() {
+  AddOnce(S().observers, this);
+  // A handler that was on the object before its observer takes this one.
+  for (auto* h : GetComponents<DefaultObserverEventHandler>()) detail::Internals::Attach(h, this);
+}
+
+void ObserverBehaviour::OnEnable() {
+  AddOnce(S().observers, this);
+  AREngine::ObserverEnabledChanged(this, true);
+}
+
+void ObserverBehaviour::OnDisable() { AREngine::ObserverEnabledChanged(this, false); }
+
+void ObserverBehaviour::OnDestroy() { RemoveFrom(S().observers, this); }
+
+void ModelTargetBehaviour::Reflect(TypeBuilder<ModelTargetBehaviour>& t) { t.Field("dataset", &ModelTargetBehaviour::dataset); }
+
+void ImageTargetBehaviour::Reflect(TypeBuilder<ImageTargetBehaviour>&) {}
+
+// --- DefaultObserverEventHandler -----------------------------------------------------------------
+
+void DefaultObserverEventHandler::Reflect(TypeBuilder<DefaultObserverEventHandler>& t) {
+  t.Field("statusFilter", &DefaultObserverEventHandler::statusFilter)
+      .Field("OnTargetFound", &DefaultObserverEventHandler::OnTargetFound)
+      .Field("OnTargetLost", &DefaultObserverEventHandler::OnTargetLost);
+}
+
+void DefaultObserverEventHandler::Awake() {
+  if (auto* obs = GetComponent<ObserverBehaviour>()) detail::Internals::Attach(this, obs);
+}
+
+void DefaultObserverEventHandler::OnDestroy() {
+  if (ObserverBehaviour* obs = observer_.get()) obs->OnTargetStatusChanged -= HandlerKeyOf(this);
+  observer_.reset();
+}
+
+bool DefaultObserverEventHandler::InFilter(Status s) const {
+  switch (statusFilter) {
+    case StatusFilter::Tracked: return s == Status::Tracked;
+    case StatusFilter::Tracked_ExtendedTracked: return s == Status::Tracked || s == Status::ExtendedTracked;
+    case StatusFilter::Tracked_ExtendedTracked_Limited:
+      return s == Status::Tracked || s == Status::ExtendedTracked || s == Status::Limited;
+  }
+  return false;
+}
+
+void DefaultObserverEventHandler::OnStatus(Status s) {
+  bool in = InFilter(s);
+  if (reportedInSession_ && in == found_) return;
+  reportedInSession_ = true;
+  found_ = in;
+  if (in) OnTargetFound.Invoke();
+  else OnTargetLost.Invoke();
+}
+
+void detail::Internals::Attach(DefaultObserverEventHandler* h, ObserverBehaviour* o) {
+  if (!h || !o || h->observer_.get() == o) return;
+  if (ObserverBehaviour* old = h->observer_.get()) old->OnTargetStatusChanged -= HandlerKeyOf(h);
+  h->observer_ = Ref<ObserverBehaviour>(o);
+  h->reportedInSession_ = false;
+  Ref<DefaultObserverEventHandler> self(h);
+  o->OnTargetStatusChanged += Event<ObserverBehaviour*, Status>::Subscriber{
+      [self](ObserverBehaviour*, Status s) {
+        if (DefaultObserverEventHandler* x = self.get()) x->OnStatus(s);
+      },
+      HandlerKeyOf(h), [self] { return static_cast<bool>(self); }};
+}
+
+}  // namespace engine::ar

@@ -1,0 +1,138 @@
+// The simulated tracker: what the camera would see of each target, the next initialisation's
+// error, the delays of the engine's answers and the camera picture; and the player script's `ar`
+// command that drives it (format in AR.h).
+#include <charconv>
+#include <cmath>
+
+#include "engine/ar/detail/State.h"
+#include "engine/core/Strings.h"
+#include "engine/player/Script.h"
+#include "engine/render/Texture2D.h"
+
+namespace engine::ar {
+namespace {
+
+using detail::S;
+
+const detail::TargetView& ViewOf(const std::string& name) {
+  auto& s = S();
+  auto it = s.targets.find(name);
+  return it != s.targets.end() ? it->second : s.wildcard;
+}
+
+std::optional<Status> ParseStatus(std::string_view word) {
+  std::string w = ToLowerInvariant(word);
+  if (w == "tracked" || w == "found") return Status::Tracked;
+  if (w == "extended") return Status::ExtendedTracked;
+  if (w == "limited") return Status::Limited;
+  if (w == "nopose" || w == "lost") return Status::NoPose;
+  return std::nullopt;
+}
+
+std::optional<InitError> ParseInitError(std::string_view word) {
+  std::string w = ToLowerInvariant(word);
+  struct Name { const char* kebab; InitError value; };
+  static const Name names[] = {{"none", InitError::None},
+                               {"camera-permission-denied", InitError::CameraPermissionDenied},
+                               {"camera-unavailable", InitError::CameraUnavailable},
+                               {"license-invalid", InitError::LicenseInvalid},
+                               {"internal", InitError::Internal}};
+  for (const Name& n : names)
+    if (w == n.kebab || w == ToLowerInvariant(ToString(n.value))) return n.value;
+  return std::nullopt;
+}
+
+std::optional<float> ParseNumber(const std::string& word) {
+  float v = 0;
+  auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), v);
+  if (ec != std::errc() || end != word.data() + word.size() || !std::isfinite(v)) return std::nullopt;
+  return v;
+}
+
+const char* kUsage = "ar: takes TARGET STATUS [X Y Z [RX RY RZ]], or init-error NAME";
+
+const bool kWired = [] {
+  ScriptCommands::Register("ar", [](std::string_view arguments, std::function<void()>& action) {
+    return Simulator::ParseScriptArguments(arguments, action);
+  });
+  return true;
+}();
+
+}  // namespace
+
+void Simulator::SetTargetStatus(const std::string& targetName, Status status, std::optional<Pose> pose) {
+  auto& s = S();
+  bool all = targetName == "*";
+  if (all) {
+    s.wildcard.status = status;
+    if (pose) s.wildcard.pose = *pose;
+    for (auto& [name, view] : s.targets) {
+      view.status = status;
+      if (pose) view.pose = *pose;
+    }
+  } else {
+    auto [it, added] = s.targets.try_emplace(targetName, s.wildcard);
+    (void)added;
+    it->second.status = status;
+    if (pose) it->second.pose = *pose;
+  }
+  if (!s.sessionActive) return;
+  // Observers that are waiting for their first report of the session report in the pass.
+  std::vector<Ref<ObserverBehaviour>> observers = s.observers;
+  for (auto& r : observers) {
+    ObserverBehaviour* o = r.get();
+    if (!o || !o->isActiveAndEnabled() || (!all && o->TargetName() != targetName)) continue;
+    bool waiting = false;
+    for (auto& p : S().pendingReports) waiting = waiting || p.get() == o;
+    if (waiting || !S().sessionActive) continue;
+    if (o->status() != status) detail::Report(o, status);
+    else if (detail::IsPosed(status)) detail::Place(o);
+  }
+}
+
+Status Simulator::TargetStatus(const std::string& targetName) { return ViewOf(targetName).status; }
+
+Pose Simulator::TargetPose(const std::string& targetName) { return ViewOf(targetName).pose; }
+
+void Simulator::SetInitError(InitError e) { S().nextInitError = e; }
+
+void Simulator::SetInitDelayFrames(int frames) { S().initDelayFrames = std::max(1, frames); }
+
+void Simulator::SetTargetCreationDelayFrames(int frames) { S().creationDelayFrames = std::max(1, frames); }
+
+void Simulator::SetCameraImage(Texture2D* image) { S().cameraImage = Ref<Object>(image); }
+
+Texture2D* Simulator::CameraImage() { return dynamic_cast<Texture2D*>(S().cameraImage.get()); }
+
+std::string Simulator::ParseScriptArguments(std::string_view arguments, std::function<void()>& action) {
+  std::vector<std::string> words = SplitAny(arguments, " \t", SplitOptions::RemoveEmptyEntries);
+  if (words.size() == 2 && ToLowerInvariant(words[0]) == "init-error") {
+    auto e = ParseInitError(words[1]);
+    if (!e) {
+      return "ar: unknown init error '" + words[1] +
+             "' (none, camera-permission-denied, camera-unavailable, license-invalid, internal)";
+    }
+    action = [err = *e] { SetInitError(err); };
+    return {};
+  }
+  if (words.size() != 2 && words.size() != 5 && words.size() != 8) return kUsage;
+  auto status = ParseStatus(words[1]);
+  if (!status) return "ar: unknown status '" + words[1] + "' (tracked, extended, limited, nopose, found, lost)";
+  float v[6] = {0, 0, 0, 0, 0, 0};
+  for (size_t i = 2; i < words.size(); ++i) {
+    auto n = ParseNumber(words[i]);
+    if (!n) return "ar: '" + words[i] + "' is not a number";
+    v[i - 2] = *n;
+  }
+  std::optional<Pose> pose;
+  if (words.size() >= 5) {
+    Pose p;
+    p.position = Vector3(v[0], v[1], v[2]);
+    if (words.size() == 8) p.rotation = Quaternion::Euler(v[3], v[4], v[5]);
+    pose = p;
+  }
+  action = [target = words[0], st = *status, pose] { SetTargetStatus(target, st, pose); };
+  return {};
+}
+
+}  // namespace engine::ar
