@@ -171,15 +171,29 @@ GameObject* GameObject::Find(const std::string& name) {
         if (GameObject* hit = FindActiveByName(root, name)) return hit;
     return nullptr;
   }
-  std::string path = name[0] == '/' ? name.substr(1) : name;
+  const bool anchored = name[0] == '/';
+  std::string path = anchored ? name.substr(1) : name;
   auto slash = path.find('/');
   std::string first = path.substr(0, slash);
   std::string rest = slash == std::string::npos ? std::string() : path.substr(slash + 1);
+  auto resolve = [&](GameObject* start) -> GameObject* {
+    Transform* t = rest.empty() ? start->transform() : start->transform()->Find(rest);
+    return t && t->gameObject()->activeInHierarchy() ? t->gameObject() : nullptr;
+  };
+  GameObject* found = nullptr;
+  // Unanchored, the path's first name may sit at any depth (depth-first, scene order).
+  auto visit = [&](GameObject* go) {
+    if (!found && go->name() == first) found = resolve(go);
+  };
   for (SceneData* s : SearchOrder()) {
     for (GameObject* root : std::vector<GameObject*>(s->roots)) {
-      if (!root->alive() || root->name() != first) continue;
-      Transform* t = rest.empty() ? root->transform() : root->transform()->Find(rest);
-      if (t && t->gameObject()->activeInHierarchy()) return t->gameObject();
+      if (anchored) {
+        if (!root->alive() || root->name() != first) continue;
+        if (GameObject* hit = resolve(root)) return hit;
+      } else {
+        VisitActive(root, visit);
+        if (found) return found;
+      }
     }
   }
   return nullptr;

@@ -66,7 +66,8 @@ class GameObject final : public Object {
   std::vector<Component*> components() const;
 
   // The first active object of this name in the loaded scenes (depth-first, scene order). A name
-  // with '/' is a path from a root ("Canvas/Panel/Button"); a leading '/' anchors it at a root.
+  // with '/' is a path ("Panel/Button"): its first name is matched at any depth, the rest below
+  // it; a leading '/' anchors the first name at a root ("/Canvas/Panel").
   static GameObject* Find(const std::string& name);
   static GameObject* FindWithTag(const std::string& tag);
   static std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag);

@@ -104,6 +104,9 @@ TEST_F(HierarchyTest, FindByNameSkipsInactiveButPathFindIncludesThem) {
   EXPECT_EQ(GameObject::Find("Close Button"), button);
   EXPECT_EQ(GameObject::Find("Canvas/Panel/Close Button"), button);
   EXPECT_EQ(GameObject::Find("/Canvas/Panel"), panel);
+  // Unanchored, a path may start below a root; anchored, it may not.
+  EXPECT_EQ(GameObject::Find("Panel/Close Button"), button);
+  EXPECT_EQ(GameObject::Find("/Panel/Close Button"), nullptr);
 }
 
 TEST_F(HierarchyTest, ComponentSearchesFollowHierarchyOrder) {
