@@ -1,0 +1,64 @@
+#include "ar/modes/ARModeMaskCorvel.h"
+
+#include "ar/lesson/detail/ARTwinShared.h"
+#include "ar/tracking/CorvelTrackableHandler.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Find.h"
+#include "engine/ui/Canvas.h"
+#include "frame/common/SceneListManagerCorvel.h"
+#include "frame/host/CommonSceneUtil.h"
+
+ENGINE_REGISTER_TYPE(globe::ARModeMaskCorvel, engine::MonoBehaviour, "ARModeMaskCorvel")
+
+namespace globe {
+
+void ARModeMaskCorvel::Reflect(engine::TypeBuilder<ARModeMaskCorvel>& t) {
+  t.Field("left", &ARModeMaskCorvel::left)
+      .Field("right", &ARModeMaskCorvel::right)
+      .Field("scanARBtn", &ARModeMaskCorvel::scanARBtn)
+      .Field("plainARBtn", &ARModeMaskCorvel::plainARBtn)
+      .Field("timer", &ARModeMaskCorvel::timer)
+      .Field("time", &ARModeMaskCorvel::time)
+      .Method("TimerInvokeAction", &ARModeMaskCorvel::TimerInvokeAction);
+}
+
+void ARModeMaskCorvel::Awake() {
+  engine::Ref<ARModeMaskCorvel> self(this);
+  if (auto* b = plainARBtn.get()) b->onClick.AddListener([self] { if (self) self->OnPlainAR(); });
+  if (auto* b = scanARBtn.get()) b->onClick.AddListener([self] { if (self) self->OnScanAR(); });
+  gameObject()->SetActive(CommonSceneUtil::Instance().enableVR);
+}
+
+void ARModeMaskCorvel::Start() {
+  ardetail::SizeSideBars(dynamic_cast<engine::RectTransform*>(transform()), left.get(), right.get());
+  const std::string scene = SceneListManagerCorvel::GetCurrentSeceneName();
+  if (scene == "Weather") {
+    auto* canvas = GetComponent<engine::Canvas>();
+    engine::GameObject* follower = engine::GameObject::Find("FollowerCamera");
+    engine::Camera* cam = follower ? follower->GetComponent<engine::Camera>() : nullptr;
+    if (canvas) {
+      canvas->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
+      if (cam) canvas->SetWorldCamera(cam);
+      canvas->SetPlaneDistance(100);
+    }
+  }
+  if (scene == "SunMoonSystem")
+    if (auto* text = timer.get()) text->gameObject()->SetActive(false);
+}
+
+void ARModeMaskCorvel::OnPlainAR() {
+  engine::Log::Info("------> 点击按钮了");
+  if (auto* hub = engine::FindObjectOfType<CorvelTrackableHandler>()) hub->SetToLostMode();
+  if (engine::Transform* box = transform()->Find("MaskBox")) box->gameObject()->SetActive(false);
+}
+
+void ARModeMaskCorvel::OnScanAR() {
+  if (auto* hub = engine::FindObjectOfType<CorvelTrackableHandler>()) hub->SetToScanMode();
+  if (engine::Transform* box = transform()->Find("MaskBox")) box->gameObject()->SetActive(true);
+  if (engine::Transform* ui = transform()->Find("MaskBox/UI")) ui->gameObject()->SetActive(true);
+}
+
+void ARModeMaskCorvel::TimerInvokeAction() { ardetail::CountDownStep(time, timer.get()); }
+
+}  // namespace globe

@@ -1,0 +1,24 @@
+#include "ar/modes/OneClickARCorvel.h"
+
+#include "ar/tracking/CorvelTrackableHandler.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Find.h"
+#include "engine/ui/Button.h"
+
+ENGINE_REGISTER_TYPE(globe::OneClickARCorvel, engine::MonoBehaviour, "OneClickARCorvel")
+
+namespace globe {
+
+void OneClickARCorvel::Start() {
+  auto* button = GetComponent<engine::ui::Button>();
+  if (!button) return;
+  engine::Ref<OneClickARCorvel> self(this);
+  button->onClick.AddListener([self] { if (self) self->OnClick(); });
+}
+
+void OneClickARCorvel::OnClick() {
+  engine::Log::Info("------> 点击按钮了");
+  if (auto* hub = engine::FindObjectOfType<CorvelTrackableHandler>()) hub->SetToLostMode();
+}
+
+}  // namespace globe

@@ -1,0 +1,3 @@
+#include "ar/tracking/ARAutofocusCorvel.h"
+
+ENGINE_REGISTER_TYPE(globe::ARAutofocusCorvel, engine::MonoBehaviour, "ARAutofocusCorvel")
