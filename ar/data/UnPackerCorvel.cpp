@@ -1,0 +1,174 @@
+#include "ar/data/UnPackerCorvel.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstddef>
+#include <cstring>
+#include <filesystem>
+#include <string_view>
+#include <system_error>
+
+#include "engine/core/Error.h"
+#include "engine/core/Strings.h"
+
+namespace globe {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int64_t kSectionHeader = 5;  // 4 length bytes and the flag
+
+int32_t ReadInt32LE(const UnPackerCorvel::Bytes& b, size_t at) {
+  const uint32_t v = static_cast<uint32_t>(b[at]) | (static_cast<uint32_t>(b[at + 1]) << 8) |
+                     (static_cast<uint32_t>(b[at + 2]) << 16) | (static_cast<uint32_t>(b[at + 3]) << 24);
+  return static_cast<int32_t>(v);
+}
+
+std::string ErrnoText(const std::string& what, const std::string& path) {
+  return what + " '" + path + "': " + std::strerror(errno);
+}
+
+// Writes bytes to a new file at path and flushes it to the disk. Never follows a link there.
+bool WriteDurably(const std::string& path, std::string_view bytes, std::string& error) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
+  if (fd < 0) {
+    error = ErrnoText("cannot create", path);
+    return false;
+  }
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      error = ErrnoText("cannot write", path);
+      ::close(fd);
+      return false;
+    }
+    done += static_cast<size_t>(n);
+  }
+  if (::fsync(fd) != 0) {
+    error = ErrnoText("cannot flush", path);
+    ::close(fd);
+    return false;
+  }
+  if (::close(fd) != 0) {
+    error = ErrnoText("cannot close", path);
+    return false;
+  }
+  return true;
+}
+
+// Makes the renames in a folder durable (best effort: some file systems refuse a folder fsync).
+void SyncFolder(const std::string& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  (void)::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+UnPackerCorvel::Bytes UnPackerCorvel::GetRange(const Bytes& bytes, int start, int length) {
+  if (start < 0 || length < 0 || static_cast<int64_t>(start) + length > static_cast<int64_t>(bytes.size()))
+    throw engine::ArgumentError("GetRange: " + std::to_string(length) + " bytes from " + std::to_string(start) +
+                                " do not lie inside " + std::to_string(bytes.size()) + " bytes");
+  return Bytes(bytes.begin() + start, bytes.begin() + start + length);
+}
+
+bool UnPackerCorvel::UnPackBytes(Bytes& body, uint8_t flag) {
+  (void)body;
+  return flag == kFlagPlain;
+}
+
+engine::Result<UnPackerCorvel::Sections> UnPackerCorvel::Split(const Bytes& pkgBytes) {
+  static const char* const kNames[3] = {"JSON", "XML", "data"};
+  const int64_t size = static_cast<int64_t>(pkgBytes.size());
+  Sections out;
+  int64_t at = 0;
+  for (int i = 0; i < 3; ++i) {
+    // Every bound is checked in 64 bits before it is used, so no sum can wrap.
+    if (size - at < kSectionHeader)
+      return engine::Result<Sections>::Failure(std::string("the ") + kNames[i] + " section's header lies past the end of the " +
+                                               std::to_string(size) + "-byte package");
+    const int32_t length = ReadInt32LE(pkgBytes, static_cast<size_t>(at));
+    const uint8_t flag = pkgBytes[static_cast<size_t>(at + 4)];
+    if (length < 0)
+      return engine::Result<Sections>::Failure(std::string("the ") + kNames[i] + " section has the negative length " +
+                                               std::to_string(length));
+    if (length > size - at - kSectionHeader)
+      return engine::Result<Sections>::Failure(std::string("the ") + kNames[i] + " section's " + std::to_string(length) +
+                                               " bytes run past the end of the " + std::to_string(size) + "-byte package");
+    const auto begin = pkgBytes.begin() + static_cast<std::ptrdiff_t>(at + kSectionHeader);
+    out[i].assign(begin, begin + length);
+    if (!UnPackBytes(out[i], flag))
+      return engine::Result<Sections>::Failure(std::string("the ") + kNames[i] + " section has the unknown flag " +
+                                               std::to_string(flag));
+    at += kSectionHeader + length;
+  }
+  return out;
+}
+
+bool UnPackerCorvel::Unpack(const Bytes& pkgBytes, const std::string& saveFolder, std::string* error) {
+  std::string why;
+  auto fail = [&](std::string text) {
+    if (error) *error = std::move(text);
+    return false;
+  };
+
+  engine::Result<Sections> sections = Split(pkgBytes);
+  if (!sections) return fail("AR data package refused: " + sections.Error());
+  if (saveFolder.empty()) return fail("AR data package: no folder to store it in");
+
+  std::error_code ec;
+  fs::create_directories(saveFolder, ec);
+  if (ec) return fail("AR data package: cannot create '" + saveFolder + "': " + ec.message());
+
+  const fs::path folder(saveFolder);
+  std::string finals[3], temps[3];
+  for (int i = 0; i < 3; ++i) {
+    finals[i] = (folder / kFileNames[i]).string();
+    temps[i] = finals[i] + ".tmp";
+  }
+  auto removeTemps = [&temps] {
+    std::error_code ignored;
+    for (const std::string& t : temps) fs::remove(t, ignored);
+  };
+
+  // The JSON text is stored as UTF-8, as a text decoder would hand it on.
+  const Bytes& json = (*sections)[0];
+  const std::string jsonText = engine::ToValidUtf8(std::string_view(reinterpret_cast<const char*>(json.data()), json.size()));
+  const std::string_view contents[3] = {
+      jsonText,
+      std::string_view(reinterpret_cast<const char*>((*sections)[1].data()), (*sections)[1].size()),
+      std::string_view(reinterpret_cast<const char*>((*sections)[2].data()), (*sections)[2].size()),
+  };
+  for (int i = 0; i < 3; ++i) {
+    if (!WriteDurably(temps[i], contents[i], why)) {
+      removeTemps();
+      return fail("AR data package: " + why);
+    }
+  }
+
+  // The old set stops counting as stored before any of its files is replaced.
+  fs::remove(finals[2], ec);
+  if (ec) {
+    const std::string text = "AR data package: cannot replace '" + finals[2] + "': " + ec.message();
+    removeTemps();
+    return fail(text);
+  }
+  for (int i = 0; i < 3; ++i) {
+    fs::rename(temps[i], finals[i], ec);
+    if (ec) {
+      const std::string text = "AR data package: cannot store '" + finals[i] + "': " + ec.message();
+      removeTemps();
+      return fail(text);
+    }
+  }
+  SyncFolder(saveFolder);
+  return true;
+}
+
+}  // namespace globe
