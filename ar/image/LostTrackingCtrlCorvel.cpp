@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ar/shared/HubSteps.h"
+#include "ar/shared/ViewerSteps.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -11,7 +13,6 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/ui/EventSystem.h"
 #include "frame/common/UtilitiesCorvel.h"
 
 ENGINE_REGISTER_TYPE(globe::LostTrackingCtrlCorvel, engine::MonoBehaviour, "LostTrackingCtrlCorvel")
@@ -22,7 +23,6 @@ using engine::Input;
 using engine::Quaternion;
 using engine::Time;
 using engine::TouchPhase;
-using engine::Vector2;
 using engine::Vector3;
 
 void LostTrackingCtrlCorvel::Reflect(engine::TypeBuilder<LostTrackingCtrlCorvel>& t) {
@@ -72,10 +72,7 @@ void LostTrackingCtrlCorvel::InitEarth() {
 }
 
 void LostTrackingCtrlCorvel::Update() {
-  if (Input::touchCount() > 0) {
-    engine::ui::EventSystem* es = engine::ui::EventSystem::current();
-    if (es && es->IsPointerOverGameObject(Input::GetTouch(0).fingerId)) return;
-  }
+  if (ardetail::FirstTouchOverUI()) return;
   handleTouches();
 }
 
@@ -91,27 +88,9 @@ void LostTrackingCtrlCorvel::handleTouches() {
     return;
   }
   if (count < 2) return;
-  const engine::Touch second = Input::GetTouch(1);
-  const float d = Vector2::Distance(first.position, second.position);
-  if (second.phase == TouchPhase::Began) {
-    lastTouchDistance = d;
-    return;
-  }
-  if (first.phase != TouchPhase::Moved && second.phase != TouchPhase::Moved) return;
-  auto unit = [](Vector2 v) { return v.magnitude() > 0.00001f ? v.normalized() : Vector2::zero(); };
-  // Fingers that do not move against each other are no pinch.
-  if (Vector2::Dot(unit(first.deltaPosition), unit(second.deltaPosition)) >= 0) return;
-  if (!(lastTouchDistance > 0)) {
-    // No distance to compare with: this step starts the pinch.
-    lastTouchDistance = d;
-    return;
-  }
-  const float step = d / lastTouchDistance * scrollFactor * Time::deltaTime();
-  if (lastTouchDistance < d) followLength -= step;
-  else followLength += step;
-  followLength = engine::Mathf::Clamp(followLength, lenMin, lenMax);
-  lastTouchDistance = d;
-  zoomView();
+  if (ardetail::StepPinch(first, Input::GetTouch(1), scrollFactor * Time::deltaTime(), lenMin, lenMax,
+                          lastTouchDistance, followLength) == ardetail::PinchStep::Zoomed)
+    zoomView();
 }
 
 void LostTrackingCtrlCorvel::handleClicks() {
@@ -157,16 +136,12 @@ void LostTrackingCtrlCorvel::zoomView() {
 void LostTrackingCtrlCorvel::SetEarthShader(const char* shaderName) {
   // A found can arrive before this view's first frame: take the globe now.
   if (!EarthRenderer && earthObject) InitEarth();
-  engine::MeshRenderer* surface = EarthRenderer.get();
-  if (!surface || !m_LostChangeShader) return;
-  engine::Shader* shader = engine::Shader::Find(shaderName);
-  for (engine::Material* m : surface->materials())
-    if (m) m->SetShader(shader);
+  if (m_LostChangeShader) ardetail::SetSurfaceShader(EarthRenderer.get(), shaderName);
 }
 
-void LostTrackingCtrlCorvel::DoTracking() { SetEarthShader("DepthMask"); }
+void LostTrackingCtrlCorvel::DoTracking() { SetEarthShader(ardetail::kDepthMaskShader); }
 
-void LostTrackingCtrlCorvel::UndoTracking() { SetEarthShader("Standard"); }
+void LostTrackingCtrlCorvel::UndoTracking() { SetEarthShader(ardetail::kLitShader); }
 
 float LostTrackingCtrlCorvel::DeviceFactor(float phone, float pad) { return UtilitiesCorvel::IsPad() ? pad : phone; }
 
@@ -196,7 +171,7 @@ void LostTrackingCtrlCorvel::NoTracking(const std::string& trackerName, float sc
     std::vector<engine::Material*> mats = surface->materials();
     earthMaterialStartColor.assign(mats.size(), engine::Color());
     earthMaterialEndColor.assign(mats.size(), engine::Color());
-    engine::Shader* standard = engine::Shader::Find("Standard");
+    engine::Shader* standard = engine::Shader::Find(ardetail::kLitShader);
     for (size_t i = 0; i < mats.size(); ++i) {
       engine::Material* m = mats[i];
       if (!m) continue;

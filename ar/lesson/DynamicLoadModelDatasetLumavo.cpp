@@ -2,10 +2,10 @@
 
 #include "ar/lesson/LumavoARControlHandler.h"
 #include "ar/lesson/LumavoModelTrackableHandler.h"
-#include "ar/lesson/detail/ARTwinShared.h"
+#include "ar/shared/HubSteps.h"
+#include "ar/shared/Subscribers.h"
 #include "engine/ar/AR.h"
 #include "engine/core/DateTime.h"
-#include "engine/core/Log.h"
 
 ENGINE_REGISTER_TYPE(globe::DynamicLoadModelDatasetLumavo, engine::MonoBehaviour, "DynamicLoadModelDatasetLumavo")
 
@@ -42,29 +42,13 @@ void DynamicLoadModelDatasetLumavo::OnArEngineInitialized() {
 void DynamicLoadModelDatasetLumavo::LoadDataSetAsync() {
   engine::DateTime start = engine::DateTime::Now();
   ardetail::RequestGlobeTarget(this, [this, start](engine::ar::ModelTargetBehaviour* target) mutable {
-    target->gameObject()->SetName(std::string("DynamicModelTarget_") + ardetail::kGlobeTargetName);
-    auto* hub = GetComponent<LumavoModelTrackableHandler>();
-    if (!hub) {
-      engine::Log::Error("no LumavoModelTrackableHandler beside the target loader", name());
-      return;
-    }
-    hub->SetModelTarget(target);
-    auto* events = target->gameObject()->AddComponent<engine::ar::DefaultObserverEventHandler>();
-    events->statusFilter = engine::ar::DefaultObserverEventHandler::StatusFilter::Tracked_ExtendedTracked;
-    engine::Ref<LumavoModelTrackableHandler> keep(hub);
-    events->OnTargetFound.AddListener([keep] {
-      if (keep) keep->HandleFound();
-    });
-    events->OnTargetLost.AddListener([keep] {
-      if (keep) keep->HandleLost();
-    });
+    LumavoModelTrackableHandler* hub = ardetail::HandOverTarget<LumavoModelTrackableHandler>(target, this);
+    if (!hub) return;
     hub->OnFound += ardetail::OwnedBy<std::string>(this, kCloseMask, [this](std::string n) { CloseARMask(n); });
     ardetail::LogTiming("创建ModelTarget耗时", start);
   });
 }
 
-void DynamicLoadModelDatasetLumavo::CloseARMask(std::string) {
-  if (engine::GameObject* panel = ardetail::FindActivePath("MaskBox/UI")) panel->SetActive(false);
-}
+void DynamicLoadModelDatasetLumavo::CloseARMask(std::string) { ardetail::HideObjectAt("MaskBox/UI"); }
 
 }  // namespace globe

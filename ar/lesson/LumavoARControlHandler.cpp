@@ -1,9 +1,7 @@
 #include "ar/lesson/LumavoARControlHandler.h"
 
 #include "ar/lesson/LumavoModelTrackableHandler.h"
-#include "ar/lesson/detail/ARTwinShared.h"
-#include "ar/lesson/detail/ViewerTouch.h"
-#include "engine/scene/Find.h"
+#include "ar/shared/ViewerSteps.h"
 
 ENGINE_REGISTER_TYPE(globe::LumavoARControlHandler, engine::MonoBehaviour, "LumavoARControlHandler")
 
@@ -11,7 +9,6 @@ namespace globe {
 
 namespace {
 constexpr float kStartLength = 0.55f;
-enum Tag : uintptr_t { kLoadCompleted = 1, kFound, kLost };
 }  // namespace
 
 void LumavoARControlHandler::Reflect(engine::TypeBuilder<LumavoARControlHandler>& t) {
@@ -39,30 +36,14 @@ void LumavoARControlHandler::Start() {
 }
 
 void LumavoARControlHandler::Subscribe() {
-  auto* hub = engine::FindObjectOfType<LumavoModelTrackableHandler>();
+  auto* hub = ardetail::FindHub<LumavoModelTrackableHandler>(this);
   if (!hub) return;
   hub_ = hub;
-  hub->LoadCompleted += ardetail::OwnedBy<>(this, kLoadCompleted, [this] {
-    if (LumavoModelTrackableHandler* h = hub_.get())
-      if (engine::GameObject* content = h->ModelContent()) EarthTransform = content->transform();
-  });
-  hub->OnFound += ardetail::OwnedBy<std::string>(this, kFound, [this](std::string) { trackingStatus = true; });
-  hub->OnLost += ardetail::OwnedBy<std::string>(this, kLost, [this](std::string) {
-    trackingStatus = false;
-    followLength = kStartLength;
-    if (LumavoModelTrackableHandler* h = hub_.get())
-      if (engine::GameObject* content = h->ModelContent())
-        content->transform()->SetLocalEulerAngles(engine::Vector3(0, -90, 25));
-  });
+  // The lessons' distance is the same in every scene; the hub has none to give.
+  ardetail::ViewerFollow(this, hub, [](const LumavoModelTrackableHandler&) { return kStartLength; });
 }
 
-void LumavoARControlHandler::OnDestroy() {
-  if (LumavoModelTrackableHandler* h = hub_.get()) {
-    h->LoadCompleted -= engine::HandlerKey{this, kLoadCompleted};
-    h->OnFound -= engine::HandlerKey{this, kFound};
-    h->OnLost -= engine::HandlerKey{this, kLost};
-  }
-}
+void LumavoARControlHandler::OnDestroy() { ardetail::ViewerUnfollow(this, hub_.get()); }
 
 void LumavoARControlHandler::Update() { ardetail::ViewerUpdate(*this); }
 void LumavoARControlHandler::handleTouches() { ardetail::ViewerHandleTouches(*this); }

@@ -5,13 +5,15 @@
 // the content about the main camera's axes; two fingers moving apart draw it nearer, together
 // push it away, between 0.25 and 1.5. While the hub reports the globe found, touches do nothing.
 //
-// It subscribes to the scene's LumavoModelTrackableHandler (found by type) when it is created:
+// It subscribes to the lesson hub on its own object (else the scene's first, by type) when it is
+// created, and takes the hub's content at once when there is one:
 //   LoadCompleted   EarthTransform becomes the hub's content
 //   OnFound         trackingStatus on (touches ignored)
 //   OnLost          trackingStatus off, followLength back to 0.55 and the content's local Euler
 //                   angles (0, -90, 25) under "ARCamera"
 // Unlike the overlay viewer it never takes its distance from the hub: 0.55 in every scene. Its
-// subscriptions end with it. The shared touch rules are in detail/ViewerTouch.h.
+// subscriptions end with it. The touch rules are shared with the overlay viewer
+// (ar/shared/ViewerSteps.h).
 //
 // Registered as "LumavoARControlHandler" with its fields. Main loop only.
 #pragma once

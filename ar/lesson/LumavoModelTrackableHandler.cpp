@@ -1,23 +1,18 @@
 #include "ar/lesson/LumavoModelTrackableHandler.h"
 
-#include "ar/lesson/detail/ARTwinShared.h"
+#include "ar/shared/HubSteps.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
 #include "engine/tasks/Task.h"
-#include "frame/common/TransformExtensionsFunctionCorvel.h"
 
 ENGINE_REGISTER_TYPE(globe::LumavoModelTrackableHandler, engine::MonoBehaviour, "LumavoModelTrackableHandler")
 
 namespace globe {
 
 using engine::GameObject;
-using engine::Vector3;
 
 namespace {
-// The lessons' 3-D distance is fixed; the slide starts at twice it, top right.
+// The lessons' 3-D distance is the same in every scene.
 constexpr float kCameraLen = 0.55f;
-constexpr float kSlideSeconds = 0.15f;
-constexpr float kShowDelaySeconds = 0.45f;
 }  // namespace
 
 void LumavoModelTrackableHandler::Reflect(engine::TypeBuilder<LumavoModelTrackableHandler>& t) {
@@ -53,17 +48,14 @@ void LumavoModelTrackableHandler::SetDecorations(std::vector<engine::Ref<GameObj
 
 void LumavoModelTrackableHandler::SetModelFacade(const std::string& shaderName, bool visible, GameObject* content,
                                                  const std::vector<engine::Ref<GameObject>>& decorations) {
-  ardetail::SetObjectsVisible(ardetail::ContentAndDecorations(content, decorations), visible);
+  ardetail::SetContentVisible(content, decorations, visible);
   ardetail::SetSurfaceShader(polySurface.get(), shaderName);
 }
 
 // --- modes --------------------------------------------------------------------------------------
 
 void LumavoModelTrackableHandler::SetToLostMode() {
-  if (auto* cam = engine::ar::AREngine::cameraBehaviour()) {
-    cam->SetEnabled(false);
-    firstLost = false;
-  }
+  if (ardetail::SwitchARCamera(false)) firstLost = false;
   if (!ModelContent()) return;
   SetEasyVR(true);
   OnFound("");
@@ -71,10 +63,7 @@ void LumavoModelTrackableHandler::SetToLostMode() {
 }
 
 void LumavoModelTrackableHandler::SetToScanMode() {
-  if (auto* cam = engine::ar::AREngine::cameraBehaviour()) {
-    cam->SetEnabled(true);
-    firstLost = true;
-  }
+  if (ardetail::SwitchARCamera(true)) firstLost = true;
   SetModelFacade(ardetail::kLitShader, false, ModelContent(), _decorations);
   OnScanMode();
 }
@@ -87,6 +76,8 @@ void LumavoModelTrackableHandler::HandleLost() {
   }
   engine::Log::Info("-------------  HandleLost start");
   _showVR = false;
+  // The show of an earlier found must not fire once the content is back in front of the camera.
+  StopDelayedShow();
   if (GameObject* content = ModelContent()) {
     StopSlide();
     slide_ = StartCoroutine(SetGameObjPosition(content));
@@ -100,15 +91,11 @@ void LumavoModelTrackableHandler::HandleFound() {
   engine::Log::Info("-------------  HandleFound start");
   StopSlide();
   SetShowVR(true);
-  GameObject* content = ModelContent();
-  SetModelFacade(ardetail::kDepthMaskShader, false, content, _decorations);
-  if (content && _modelTarget) {
-    content->transform()->SetParent(_modelTarget->transform(), true);
-    TransformExtensionsFunctionCorvel::LocalReset(content->transform());
-  }
+  SetModelFacade(ardetail::kDepthMaskShader, false, ModelContent(), _decorations);
+  ardetail::PutOnTarget(ModelContent(), modelTarget());
   ScanEffect(polySurface.get());
-  if (delayedShow_.running()) StopCoroutine(delayedShow_);
-  delayedShow_ = StartCoroutine(DelayedShow(kShowDelaySeconds));
+  StopDelayedShow();
+  delayedShow_ = StartCoroutine(DelayedShow(ardetail::kShowDelay));
   OnFound("");
   engine::Log::Info("-------------  HandleFound end");
 }
@@ -120,12 +107,13 @@ void LumavoModelTrackableHandler::StopSlide() {
   slide_ = {};
 }
 
+void LumavoModelTrackableHandler::StopDelayedShow() {
+  if (delayedShow_.running()) StopCoroutine(delayedShow_);
+  delayedShow_ = {};
+}
+
 engine::Task LumavoModelTrackableHandler::SetGameObjPosition(engine::Ref<GameObject> content) {
-  if (!content) co_return;
-  if (GameObject* cam = GameObject::Find("ARCamera")) content->transform()->SetParent(cam->transform(), true);
-  ardetail::ViewportSlide slide(Vector3(1, 1, 2 * kCameraLen), Vector3(0.5f, 0.5f, kCameraLen), kSlideSeconds,
-                                engine::Time::deltaTime());
-  co_await ardetail::WalkSlide(content->transform(), slide);
+  return ardetail::SlideIntoView(std::move(content), kCameraLen);
 }
 
 engine::Task LumavoModelTrackableHandler::DelayedShow(float seconds) {

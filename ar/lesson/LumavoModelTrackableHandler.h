@@ -26,9 +26,10 @@
 //
 // The slide into 3-D mode puts the content under "ARCamera" and moves it from the viewport point
 // (1, 1, 1.1) to (0.5, 0.5, 0.55) in about 0.15 s. A found, and every new slide, stops a slide
-// that is still running, so two tasks never fight over the content; a found also drops the
-// delayed show of an earlier found. When the hub is destroyed OnFound, OnLost and ScanEffect lose
-// their subscribers; LoadCompleted and OnScanMode keep theirs.
+// that is still running, so two tasks never fight over the content; a found, and every handled
+// lost, drops the delayed show of an earlier found. When the hub is destroyed OnFound, OnLost and
+// ScanEffect lose their subscribers; LoadCompleted and OnScanMode keep theirs. The steps it shares
+// with the overlay hub are in ar/shared/HubSteps.h.
 //
 // Registered as "LumavoModelTrackableHandler" with the fields polySurface, _augmentationObject,
 // _modelTarget and _decorations; callable by name: SetToLostMode, SetToScanMode, HandleFound,
@@ -114,6 +115,7 @@ class LumavoModelTrackableHandler : public engine::MonoBehaviour {
   // Shows the tracked content after the found's pause, if still tracked.
   engine::Task DelayedShow(float seconds);
   void StopSlide();
+  void StopDelayedShow();
 
   engine::Ref<engine::GameObject> _augmentationObject;
   engine::Ref<engine::ar::ModelTargetBehaviour> _modelTarget;

@@ -1,11 +1,11 @@
 #include "ar/lesson/StuARModeMaskCorvel.h"
 
 #include "ar/lesson/LumavoModelTrackableHandler.h"
-#include "ar/lesson/detail/ARTwinShared.h"
+#include "ar/shared/HubSteps.h"
+#include "ar/shared/MaskSteps.h"
 #include "engine/ar/AR.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Find.h"
-#include "frame/host/CommonSceneUtil.h"
 
 ENGINE_REGISTER_TYPE(globe::StuARModeMaskCorvel, engine::MonoBehaviour, "StuARModeMaskCorvel")
 
@@ -22,10 +22,7 @@ void StuARModeMaskCorvel::Reflect(engine::TypeBuilder<StuARModeMaskCorvel>& t) {
 }
 
 void StuARModeMaskCorvel::Awake() {
-  engine::Ref<StuARModeMaskCorvel> self(this);
-  if (auto* b = plainARBtn.get()) b->onClick.AddListener([self] { if (self) self->OnPlainAR(); });
-  if (auto* b = scanARBtn.get()) b->onClick.AddListener([self] { if (self) self->OnScanAR(); });
-  gameObject()->SetActive(CommonSceneUtil::Instance().enableVR);
+  ardetail::SetUpModeMask(this, plainARBtn.get(), [this] { OnPlainAR(); }, scanARBtn.get(), [this] { OnScanAR(); });
 }
 
 void StuARModeMaskCorvel::Start() { StartCoroutine(SizeBarsAfterFirstFrame()); }
@@ -36,16 +33,15 @@ engine::Task StuARModeMaskCorvel::SizeBarsAfterFirstFrame() {
 }
 
 void StuARModeMaskCorvel::OnPlainAR() {
-  engine::Log::Info("------> 点击按钮了");
-  if (engine::Transform* box = transform()->Find("MaskBox")) box->gameObject()->SetActive(false);
+  engine::Log::Info(ardetail::kPlainARClickLog);
+  ardetail::HideMaskBox(transform());
 }
 
 void StuARModeMaskCorvel::OnScanAR() {
   if (!engine::ar::AREngine::IsInitialized()) engine::ar::AREngine::Initialize();
-  if (auto* cam = engine::ar::AREngine::cameraBehaviour()) cam->SetEnabled(true);
+  ardetail::SwitchARCamera(true);
   if (auto* hub = engine::FindObjectOfType<LumavoModelTrackableHandler>()) hub->SetToScanMode();
-  if (engine::Transform* box = transform()->Find("MaskBox")) box->gameObject()->SetActive(true);
-  if (engine::Transform* ui = transform()->Find("MaskBox/UI")) ui->gameObject()->SetActive(true);
+  ardetail::ShowScanningPanel(transform());
 }
 
 void StuARModeMaskCorvel::TimerInvokeAction() { ardetail::CountDownStep(time, timer.get()); }

@@ -16,6 +16,8 @@
 //   TimerInvokeAction   one count-down step; at 0 it opens the entry dialog "Prefabs/ARModeEntry"
 //                   (whose OK finds no overlay hub in a lesson and only closes it)
 // The asset drives the count-down itself (RepeatInvokerCorvel, once a second from 10).
+// The steps both masks share (set-up, side bars, count-down, "MaskBox") are in
+// ar/shared/MaskSteps.h.
 //
 // Registered as "StuARModeMaskCorvel" with the fields left, right, scanARBtn, plainARBtn, timer
 // and time; callable by name: TimerInvokeAction. Main loop only.

@@ -1,13 +1,12 @@
 #include "ar/modes/ARModeMaskCorvel.h"
 
-#include "ar/lesson/detail/ARTwinShared.h"
+#include "ar/shared/MaskSteps.h"
 #include "ar/tracking/CorvelTrackableHandler.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Find.h"
 #include "engine/ui/Canvas.h"
 #include "frame/common/SceneListManagerCorvel.h"
-#include "frame/host/CommonSceneUtil.h"
 
 ENGINE_REGISTER_TYPE(globe::ARModeMaskCorvel, engine::MonoBehaviour, "ARModeMaskCorvel")
 
@@ -24,10 +23,7 @@ void ARModeMaskCorvel::Reflect(engine::TypeBuilder<ARModeMaskCorvel>& t) {
 }
 
 void ARModeMaskCorvel::Awake() {
-  engine::Ref<ARModeMaskCorvel> self(this);
-  if (auto* b = plainARBtn.get()) b->onClick.AddListener([self] { if (self) self->OnPlainAR(); });
-  if (auto* b = scanARBtn.get()) b->onClick.AddListener([self] { if (self) self->OnScanAR(); });
-  gameObject()->SetActive(CommonSceneUtil::Instance().enableVR);
+  ardetail::SetUpModeMask(this, plainARBtn.get(), [this] { OnPlainAR(); }, scanARBtn.get(), [this] { OnScanAR(); });
 }
 
 void ARModeMaskCorvel::Start() {
@@ -48,15 +44,14 @@ void ARModeMaskCorvel::Start() {
 }
 
 void ARModeMaskCorvel::OnPlainAR() {
-  engine::Log::Info("------> 点击按钮了");
+  engine::Log::Info(ardetail::kPlainARClickLog);
   if (auto* hub = engine::FindObjectOfType<CorvelTrackableHandler>()) hub->SetToLostMode();
-  if (engine::Transform* box = transform()->Find("MaskBox")) box->gameObject()->SetActive(false);
+  ardetail::HideMaskBox(transform());
 }
 
 void ARModeMaskCorvel::OnScanAR() {
   if (auto* hub = engine::FindObjectOfType<CorvelTrackableHandler>()) hub->SetToScanMode();
-  if (engine::Transform* box = transform()->Find("MaskBox")) box->gameObject()->SetActive(true);
-  if (engine::Transform* ui = transform()->Find("MaskBox/UI")) ui->gameObject()->SetActive(true);
+  ardetail::ShowScanningPanel(transform());
 }
 
 void ARModeMaskCorvel::TimerInvokeAction() { ardetail::CountDownStep(time, timer.get()); }

@@ -17,6 +17,8 @@
 //   TimerInvokeAction   one count-down step; at 0 it opens the entry dialog "Prefabs/ARModeEntry"
 // The asset drives the count-down itself (RepeatInvokerCorvel, once a second from 10). Without a
 // handler in the scene the buttons only change the mask's own children.
+// The steps both masks share (set-up, side bars, count-down, "MaskBox") are in
+// ar/shared/MaskSteps.h.
 //
 // Registered as "ARModeMaskCorvel" with the fields left, right, scanARBtn, plainARBtn, timer and
 // time; callable by name: TimerInvokeAction. Main loop only.

@@ -1,5 +1,6 @@
 #include "ar/modes/OneClickARCorvel.h"
 
+#include "ar/shared/MaskSteps.h"
 #include "ar/tracking/CorvelTrackableHandler.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Find.h"
@@ -17,7 +18,7 @@ void OneClickARCorvel::Start() {
 }
 
 void OneClickARCorvel::OnClick() {
-  engine::Log::Info("------> 点击按钮了");
+  engine::Log::Info(ardetail::kPlainARClickLog);
   if (auto* hub = engine::FindObjectOfType<CorvelTrackableHandler>()) hub->SetToLostMode();
 }
 

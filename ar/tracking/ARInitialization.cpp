@@ -1,9 +1,8 @@
 #include "ar/tracking/ARInitialization.h"
 
-#include <functional>
 #include <string>
 
-#include "ar/tracking/detail/TrackingSteps.h"
+#include "ar/shared/Subscribers.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Screen.h"
 
@@ -34,14 +33,9 @@ void ARInitialization::InitVR() {
   if (!AREngine::IsInitialized()) {
     AREngine::Initialize();
     if (!hasRegisteredEvents) {
-      engine::Ref<ARInitialization> self(this);
-      AREngine::initialized += trackingdetail::OwnedBy<engine::ar::InitError>(
-          this, kInitialized, std::function<void(engine::ar::InitError)>([self](engine::ar::InitError e) {
-            if (ARInitialization* a = self.get()) a->OnArEngineInitialized(e);
-          }));
-      AREngine::started += trackingdetail::OwnedBy<>(this, kStarted, std::function<void()>([self] {
-        if (ARInitialization* a = self.get()) a->OnArEngineStarted();
-      }));
+      AREngine::initialized += ardetail::OwnedBy<engine::ar::InitError>(
+          this, kInitialized, [this](engine::ar::InitError e) { OnArEngineInitialized(e); });
+      AREngine::started += ardetail::OwnedBy<>(this, kStarted, [this] { OnArEngineStarted(); });
       hasRegisteredEvents = true;
     }
   }
@@ -49,8 +43,10 @@ void ARInitialization::InitVR() {
 }
 
 void ARInitialization::SetupScreenOrientation() {
-  // Portrait, landscape left and landscape right may be turned to; upside down may not. The
-  // engine's screen records the orientation request only, so auto-rotation is all it is told.
+  engine::Screen::SetAutorotateToPortrait(true);
+  engine::Screen::SetAutorotateToPortraitUpsideDown(false);
+  engine::Screen::SetAutorotateToLandscapeLeft(true);
+  engine::Screen::SetAutorotateToLandscapeRight(true);
   engine::Screen::SetOrientation(engine::ScreenOrientation::AutoRotation);
 }
 

@@ -4,8 +4,8 @@
 // its two handlers once: on the initialised answer it logs the outcome and, when `vr` is set in
 // the scene, switches the AR camera behaviour off so the scene starts without tracking; on the
 // started event it puts the camera device into continuous auto-focus. Every InitVR also sets the
-// screen to auto-rotation (portrait and both landscapes; the engine's screen keeps only the
-// orientation). The handlers end with the component: a later scene never calls into this one.
+// screen to auto-rotation, allowed to turn to portrait and both landscapes but not upside down.
+// The handlers end with the component: a later scene never calls into this one.
 //
 // Registered as "ARInitialization" with the fields hasRegisteredEvents and vr. Main loop only.
 #pragma once

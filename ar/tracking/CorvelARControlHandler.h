@@ -8,12 +8,13 @@
 // Every step places the camera rig "ARCamera" at followLength behind TargetPosition and the
 // content at the centre of the view, followLength in front of the camera.
 //
-// It follows the hub's callbacks: LoadCompleted takes the content's transform, OnFound stops the
-// touches (tracked, or the first half of entering 3-D mode), OnLost starts them again, puts the
-// distance back to the hub's cameraLen and turns the content to its starting angles (0, -90, 25)
-// under "ARCamera". Touches that start over the UI, touches while tracked and touches before the
-// content has arrived do nothing; a pinch whose last distance is 0 starts the pinch, so no
-// division by zero or NaN ever reaches the distance.
+// It follows the hub on its own object (else the scene's first): LoadCompleted takes the content's
+// transform, OnFound stops the touches (tracked, or the first half of entering 3-D mode), OnLost
+// starts them again, puts the distance back to the hub's cameraLen and turns the content to its
+// starting angles (0, -90, 25) under "ARCamera". Its subscriptions end with it. Touches that start
+// over the UI, touches while tracked and touches before the content has arrived do nothing; a
+// pinch whose last distance is 0 starts the pinch, so no division by zero or NaN ever reaches the
+// distance. The touch rules are shared with the lesson twin (ar/shared/ViewerSteps.h).
 //
 // Registered as "CorvelARControlHandler" with the fields lenMin, lenMax, sensitivity and
 // TargetPosition. Main loop only.
@@ -67,6 +68,7 @@ class CorvelARControlHandler : public engine::MonoBehaviour {
   void Awake() override;
   void Start() override;
   void Update() override;
+  void OnDestroy() override;
 
  private:
   void Follow(CorvelTrackableHandler* hub);

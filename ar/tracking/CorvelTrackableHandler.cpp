@@ -1,6 +1,6 @@
 #include "ar/tracking/CorvelTrackableHandler.h"
 
-#include "ar/tracking/detail/TrackingSteps.h"
+#include "ar/shared/HubSteps.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -10,7 +10,6 @@
 #include "engine/render/Texture2D.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
-#include "frame/common/TransformExtensionsFunctionCorvel.h"
 #include "frame/common/UtilitiesCorvel.h"
 
 ENGINE_REGISTER_TYPE(globe::CorvelTrackableHandler, engine::MonoBehaviour, "CorvelTrackableHandler")
@@ -44,7 +43,7 @@ void CorvelTrackableHandler::OnDestroy() {
 // --- properties ----------------------------------------------------------------------------------
 
 void CorvelTrackableHandler::SetModelContent(GameObject* content) {
-  SetModelFacade(kLitShader, false, content, _decorations);
+  SetModelFacade(ardetail::kLitShader, false, content, _decorations);
   _augmentationObject = content;
   if (engine::ar::ModelTargetBehaviour* target = modelTarget()) target->SetEnabled(true);
   LoadCompleted();
@@ -58,7 +57,7 @@ void CorvelTrackableHandler::SetModelTarget(engine::ar::ModelTargetBehaviour* ta
 
 void CorvelTrackableHandler::SetDecorations(std::vector<Ref<GameObject>> decorations) {
   _decorations = std::move(decorations);
-  SetModelFacade(kLitShader, false, ModelContent(), _decorations);
+  SetModelFacade(ardetail::kLitShader, false, ModelContent(), _decorations);
 }
 
 void CorvelTrackableHandler::SetEasyVR(bool value) {
@@ -77,10 +76,7 @@ void CorvelTrackableHandler::SetShowVR(bool value) {
 // --- modes ---------------------------------------------------------------------------------------
 
 void CorvelTrackableHandler::SetToLostMode() {
-  if (engine::ar::ARCameraBehaviour* cam = engine::ar::AREngine::cameraBehaviour()) {
-    cam->SetEnabled(false);
-    firstLost = false;
-  }
+  if (ardetail::SwitchARCamera(false)) firstLost = false;
   if (!ModelContent()) return;
   SetEasyVR(true);
   OnFound("");
@@ -88,11 +84,8 @@ void CorvelTrackableHandler::SetToLostMode() {
 }
 
 void CorvelTrackableHandler::SetToScanMode() {
-  if (engine::ar::ARCameraBehaviour* cam = engine::ar::AREngine::cameraBehaviour()) {
-    cam->SetEnabled(true);
-    firstLost = true;
-  }
-  SetModelFacade(kLitShader, false, ModelContent(), _decorations);
+  if (ardetail::SwitchARCamera(true)) firstLost = true;
+  SetModelFacade(ardetail::kLitShader, false, ModelContent(), _decorations);
   OnScanMode();
 }
 
@@ -109,7 +102,7 @@ void CorvelTrackableHandler::HandleLost() {
   if (GameObject* content = ModelContent()) {
     StartSlide();
     LoadMapImage();
-    SetModelFacade(kLitShader, EasyVR(), content, _decorations);
+    SetModelFacade(ardetail::kLitShader, EasyVR(), content, _decorations);
   }
   SendTrackableState(EasyVR());
   OnLost("");
@@ -121,22 +114,17 @@ void CorvelTrackableHandler::HandleFound() {
   SetShowVR(true);
   // A slide still running would drag the content off the globe again, frame after frame.
   StopCoroutine(slideTask_);
-  SetModelFacade(kDepthMaskShader, false, ModelContent(), _decorations);
-  GameObject* content = ModelContent();
-  engine::ar::ModelTargetBehaviour* target = modelTarget();
-  if (content && target) {
-    content->transform()->SetParent(target->transform(), true);
-    TransformExtensionsFunctionCorvel::LocalReset(content->transform());
-  }
+  SetModelFacade(ardetail::kDepthMaskShader, false, ModelContent(), _decorations);
+  ardetail::PutOnTarget(ModelContent(), modelTarget());
   ScanEffect(polySurface.get());
   StopCoroutine(showTask_);
   Ref<CorvelTrackableHandler> self(this);
   showTask_ = StartCoroutine(DelayExecute(
       [self] {
         CorvelTrackableHandler* h = self.get();
-        if (h && h->ShowVR()) h->SetModelFacade(kDepthMaskShader, true, h->ModelContent(), h->_decorations);
+        if (h && h->ShowVR()) h->SetModelFacade(ardetail::kDepthMaskShader, true, h->ModelContent(), h->_decorations);
       },
-      kShowDelay));
+      ardetail::kShowDelay));
   SendTrackableState(EasyVR());
   OnFound("");
   engine::Log::Info("-------------  HandleFound end");
@@ -146,8 +134,8 @@ void CorvelTrackableHandler::HandleFound() {
 
 void CorvelTrackableHandler::SetModelFacade(const std::string& shaderName, bool visible, GameObject* content,
                                             const std::vector<Ref<GameObject>>& decorations) {
-  trackingdetail::SetObjectsVisible(trackingdetail::ContentAndDecorations(content, decorations), visible);
-  if (!IsMatchScene("SunMoonSystem")) trackingdetail::SetSurfaceShader(polySurface.get(), shaderName);
+  ardetail::SetContentVisible(content, decorations, visible);
+  if (!IsMatchScene("SunMoonSystem")) ardetail::SetSurfaceShader(polySurface.get(), shaderName);
 }
 
 void CorvelTrackableHandler::LoadMapImage() {
@@ -171,7 +159,7 @@ void CorvelTrackableHandler::LoadMapImage() {
 }
 
 void CorvelTrackableHandler::RemoveMaskIfNeeds() {
-  if (GameObject* ui = trackingdetail::FindPath("ARModeMask/MaskBox/UI")) ui->SetActive(false);
+  ardetail::HideObjectAt("ARModeMask/MaskBox/UI");
 }
 
 bool CorvelTrackableHandler::IsMatchScene(const std::string& sceneName) {
@@ -189,25 +177,14 @@ void CorvelTrackableHandler::StartSlide() {
 }
 
 engine::Task CorvelTrackableHandler::SetGameObjPosition(Ref<GameObject> content) {
-  if (!content) co_return;
-  if (GameObject* rig = GameObject::Find("ARCamera")) content->transform()->SetParent(rig->transform(), true);
-  const float len = cameraLen();
-  const trackingdetail::ViewportSlide slide(Vector3(1, 1, 2 * len), Vector3(0.5f, 0.5f, len), kSlideDuration,
-                                            engine::Time::deltaTime());
-  for (int i = 0; i < slide.count(); ++i) {
-    if (i > 0) co_await engine::NextFrame();
-    GameObject* go = content.get();
-    if (!go) co_return;
-    // Through the camera as it stands now: the viewer may move the rig while the slide runs.
-    if (engine::Camera* cam = engine::Camera::main()) go->transform()->SetPosition(cam->ViewportToWorldPoint(slide.At(i)));
-  }
+  return ardetail::SlideIntoView(std::move(content), cameraLen());
 }
 
 std::vector<Vector3> CorvelTrackableHandler::LerpPosition(Vector3 start, Vector3 target, float duration) {
   std::vector<Vector3> points;
   engine::Camera* cam = engine::Camera::main();
   if (!cam) return points;
-  const trackingdetail::ViewportSlide slide(start, target, duration, engine::Time::deltaTime());
+  const ardetail::ViewportSlide slide(start, target, duration, engine::Time::deltaTime());
   points.reserve(static_cast<size_t>(slide.count()));
   for (int i = 0; i < slide.count(); ++i) points.push_back(cam->ViewportToWorldPoint(slide.At(i)));
   return points;

@@ -32,6 +32,9 @@
 // the camera. Likewise a newer found (or any lost) cancels the pending 0.45 s show of an earlier
 // found.
 //
+// The steps it shares with its lesson twin (slide, facade, shader swap, target placement) are in
+// ar/shared/HubSteps.h, with the shaders "Standard" and "DepthMask" and the two durations.
+//
 // Registered as "CorvelTrackableHandler"; scene data can set polySurface, _augmentationObject,
 // _decorations and bind SetToLostMode, SetToScanMode, HandleFound, HandleLost. Main loop only.
 #pragma once
@@ -59,14 +62,6 @@ class CorvelTrackableHandler : public engine::MonoBehaviour {
  public:
   ENGINE_TYPE_NAME("CorvelTrackableHandler")
   static void Reflect(engine::TypeBuilder<CorvelTrackableHandler>& t);
-
-  // The shader of the globe surface in 3-D and scan mode, and while the globe is tracked.
-  static constexpr const char* kLitShader = "Standard";
-  static constexpr const char* kDepthMaskShader = "DepthMask";
-  // Seconds between a found and the content showing on the globe.
-  static constexpr float kShowDelay = 0.45f;
-  // Seconds of the slide into 3-D mode.
-  static constexpr float kSlideDuration = 0.15f;
 
   // The globe surface inside the content ("Earth002/polySurface4"); material 0 carries the
   // northern map, material 1 the southern. Set by the overlay before it sets the content.

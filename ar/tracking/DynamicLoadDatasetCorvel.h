@@ -9,8 +9,9 @@
 // whose found and lost go to the handler's HandleFound and HandleLost.
 //
 // The subscription ends with the component, and a target that arrives once the loader is gone
-// (its scene unloaded) is destroyed at once, so no orphan target tracks in the next scene. A
-// failed creation is logged as an error; the overlay then stays in 3-D mode.
+// (its scene unloaded) is destroyed, so no orphan target tracks in the next scene. A failed
+// creation is logged as an error; the overlay then stays in 3-D mode. The request and the
+// hand-over are the steps it shares with its lesson twin (ar/shared/HubSteps.h).
 //
 // Registered as "DynamicLoadDatasetCorvel" with the field initialized. Main loop only.
 #pragma once
@@ -28,10 +29,6 @@ class DynamicLoadDatasetCorvel : public engine::MonoBehaviour {
  public:
   ENGINE_TYPE_NAME("DynamicLoadDatasetCorvel")
   static void Reflect(engine::TypeBuilder<DynamicLoadDatasetCorvel>& t);
-
-  static constexpr const char* kDataset = "earth.xml";
-  static constexpr const char* kTargetName = "earth";
-  static constexpr const char* kTargetObjectPrefix = "DynamicModelTarget_";
 
   // The model target has been requested.
   bool initialized = false;

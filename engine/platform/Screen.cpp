@@ -14,6 +14,10 @@ struct ScreenState {
   int height = 720;
   float dpi = 96.0f;
   ScreenOrientation orientation = ScreenOrientation::Portrait;
+  bool autorotateToPortrait = true;
+  bool autorotateToPortraitUpsideDown = true;
+  bool autorotateToLandscapeLeft = true;
+  bool autorotateToLandscapeRight = true;
   int sleepTimeout = SleepTimeout::SystemSetting;
   bool fullScreen = false;
 };
@@ -59,6 +63,15 @@ void Screen::SetDpi(float dpi) {
 
 ScreenOrientation Screen::orientation() { return State().orientation; }
 void Screen::SetOrientation(ScreenOrientation orientation) { State().orientation = orientation; }
+
+bool Screen::autorotateToPortrait() { return State().autorotateToPortrait; }
+void Screen::SetAutorotateToPortrait(bool allowed) { State().autorotateToPortrait = allowed; }
+bool Screen::autorotateToPortraitUpsideDown() { return State().autorotateToPortraitUpsideDown; }
+void Screen::SetAutorotateToPortraitUpsideDown(bool allowed) { State().autorotateToPortraitUpsideDown = allowed; }
+bool Screen::autorotateToLandscapeLeft() { return State().autorotateToLandscapeLeft; }
+void Screen::SetAutorotateToLandscapeLeft(bool allowed) { State().autorotateToLandscapeLeft = allowed; }
+bool Screen::autorotateToLandscapeRight() { return State().autorotateToLandscapeRight; }
+void Screen::SetAutorotateToLandscapeRight(bool allowed) { State().autorotateToLandscapeRight = allowed; }
 
 int Screen::sleepTimeout() { return State().sleepTimeout; }
 void Screen::SetSleepTimeout(int timeout) { State().sleepTimeout = timeout; }

@@ -3,11 +3,12 @@
 // The player's window (or the headless frame buffer) reports its size here with SetResolution;
 // the system's code reads width() and height() to lay out and to convert touch positions. The
 // rest is what a phone build would ask the device for: dots per inch, the orientation, whether
-// the screen may dim and sleep, full screen. On the desktop these are recorded and read back
-// only: the desktop does not rotate or sleep because of them.
+// the screen may dim and sleep, full screen, and which orientations auto-rotation may turn to.
+// On the desktop these are recorded and read back only: the desktop does not rotate or sleep
+// because of them.
 //
-// Every value is reset by engine::ResetProcessState() (1280x720, 96 dpi, Portrait, system sleep
-// setting, windowed). Main thread only.
+// Every value is reset by engine::ResetProcessState() (1280x720, 96 dpi, Portrait, every
+// auto-rotation orientation allowed, system sleep setting, windowed). Main thread only.
 #pragma once
 
 namespace engine {
@@ -35,6 +36,15 @@ class Screen {
   // The orientation the application asks for (default Portrait).
   static ScreenOrientation orientation();
   static void SetOrientation(ScreenOrientation orientation);
+  // The orientations that AutoRotation may turn the screen to (each allowed by default).
+  static bool autorotateToPortrait();
+  static void SetAutorotateToPortrait(bool allowed);
+  static bool autorotateToPortraitUpsideDown();
+  static void SetAutorotateToPortraitUpsideDown(bool allowed);
+  static bool autorotateToLandscapeLeft();
+  static void SetAutorotateToLandscapeLeft(bool allowed);
+  static bool autorotateToLandscapeRight();
+  static void SetAutorotateToLandscapeRight(bool allowed);
   // Seconds of inactivity before the screen may sleep, or a SleepTimeout constant
   // (default SystemSetting).
   static int sleepTimeout();

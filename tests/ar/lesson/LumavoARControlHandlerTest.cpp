@@ -129,4 +129,20 @@ TEST_F(LessonViewerTest, OneFingerTurnsTheContent) {
   EXPECT_TRUE(Near(globe->transform()->position(), Viewport(Vector3(0.5f, 0.5f, 0.55f)), 1e-3f));
 }
 
+TEST_F(LessonViewerTest, AViewerThatJoinsAfterTheContentTurnsItWithoutAnotherLoad) {
+  EnterThreeD();
+  Object::DestroyImmediate(viewer);
+  auto* late = hub->gameObject()->AddComponent<LumavoARControlHandler>();
+  EXPECT_EQ(late->EarthTransform.get(), globe->transform());
+  const Quaternion before = globe->transform()->rotation();
+  InputInjector::Drag(Vector2(300, 300), Vector2(700, 300), 10);
+  StepFrames(14);
+  EXPECT_GT(Quaternion::Angle(before, globe->transform()->rotation()), 1.0f);
+  // The destroyed viewer's subscribers went with it; the late one follows the next lost.
+  late->followLength = 1.2f;
+  hub->HandleLost();
+  EXPECT_FLOAT_EQ(late->followLength, 0.55f);
+  EXPECT_EQ(hub->OnLost.Count(), 1u);
+}
+
 }  // namespace

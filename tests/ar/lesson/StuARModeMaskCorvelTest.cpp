@@ -4,26 +4,20 @@
 
 #include "ar/lesson/LumavoModelTrackableHandler.h"
 #include "ar/lesson/StuARModeMaskCorvel.h"
-#include "engine/platform/Screen.h"
 #include "engine/ui/Button.h"
 #include "frame/host/CommonSceneUtil.h"
-#include "tests/ar/lesson/ArSceneTestSupport.h"
+#include "tests/ar/lesson/ModeMaskTestSupport.h"
 
 using namespace engine;
 using globe::StuARModeMaskCorvel;
 
 namespace {
 
-class LessonMaskTest : public artwin::ArSceneTest {
+constexpr const char* kMaskTemplate = "content/arcommon/StuARModeMask.prefab";
+
+class LessonMaskTest : public artwin::ModeMaskTest {
  protected:
-  GameObject* PlaceMask() {
-    GameObject* mask = PlaceTemplateFile("content/arcommon/StuARModeMask.prefab", "ARModeMask");
-    EXPECT_NE(mask, nullptr);
-    return mask;
-  }
-  static GameObject* Child(GameObject* mask, const std::string& path) {
-    return mask->transform()->Find(path)->gameObject();
-  }
+  GameObject* PlaceMask() { return PlaceMaskFrom(kMaskTemplate); }
 };
 
 TEST_F(LessonMaskTest, TheMaskSwitchesItselfOffWhenTheHostDisallowsVR) {
@@ -40,23 +34,7 @@ TEST_F(LessonMaskTest, TheMaskSwitchesItselfOffWhenTheHostDisallowsVR) {
 }
 
 TEST_F(LessonMaskTest, SideBarsFillWhatTheScreenAddsBeyond2048AfterTheFirstFrame) {
-  struct Case {
-    int width;
-    float bar;
-  } cases[] = {{2048, 0}, {2348, 150}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.width);
-    Screen::SetResolution(c.width, 1536);
-    GameObject* mask = PlaceMask();
-    auto* self = mask->GetComponent<StuARModeMaskCorvel>();
-    self->left->SetSizeDelta(Vector2(7, 7));
-    StepFrames(1);
-    EXPECT_EQ(self->left->sizeDelta(), Vector2(c.bar, 1536));
-    EXPECT_EQ(self->right->sizeDelta(), Vector2(c.bar, 1536));
-    EXPECT_TRUE(self->timer->gameObject()->activeSelf());
-    Object::Destroy(mask);
-    StepFrames(1);
-  }
+  ExpectSideBarsFillWhatTheScreenAddsBeyond2048<StuARModeMaskCorvel>(kMaskTemplate);
 }
 
 TEST_F(LessonMaskTest, ScanStartsAnEngineThatNeverRanAndSwitchesTrackingOnBeforeScanMode) {

@@ -7,11 +7,10 @@
 
 #include "ar/modes/ARModeMaskCorvel.h"
 #include "ar/tracking/CorvelTrackableHandler.h"
-#include "engine/platform/Screen.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "frame/host/CommonSceneUtil.h"
-#include "tests/ar/lesson/ArSceneTestSupport.h"
+#include "tests/ar/lesson/ModeMaskTestSupport.h"
 
 using namespace engine;
 using artwin::Near;
@@ -20,16 +19,11 @@ using globe::CorvelTrackableHandler;
 
 namespace {
 
-class OverlayMaskTest : public artwin::ArSceneTest {
+constexpr const char* kMaskTemplate = "content/arcommon/ARModeMask.prefab";
+
+class OverlayMaskTest : public artwin::ModeMaskTest {
  protected:
-  GameObject* PlaceMask() {
-    GameObject* mask = PlaceTemplateFile("content/arcommon/ARModeMask.prefab", "ARModeMask");
-    EXPECT_NE(mask, nullptr);
-    return mask;
-  }
-  static GameObject* Child(GameObject* mask, const std::string& path) {
-    return mask->transform()->Find(path)->gameObject();
-  }
+  GameObject* PlaceMask() { return PlaceMaskFrom(kMaskTemplate); }
   // An overlay scene in 3-D mode: camera rig, hub with the globe.
   CorvelTrackableHandler* MakeOverlay() {
     cam = MakeARCamera();
@@ -57,22 +51,7 @@ TEST_F(OverlayMaskTest, WithVRDisallowedTheMaskIsOffAndNothingCountsDown) {
 }
 
 TEST_F(OverlayMaskTest, SideBarsFillWhatTheScreenAddsBeyond2048) {
-  struct Case {
-    int width;
-    float bar;
-  } cases[] = {{2048, 0}, {2348, 150}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.width);
-    Screen::SetResolution(c.width, 1536);
-    GameObject* mask = PlaceMask();
-    auto* self = mask->GetComponent<ARModeMaskCorvel>();
-    StepFrames(1);
-    EXPECT_EQ(self->left->sizeDelta(), Vector2(c.bar, 1536));
-    EXPECT_EQ(self->right->sizeDelta(), Vector2(c.bar, 1536));
-    Object::Destroy(mask);
-    StepFrames(1);
-  }
-  EXPECT_EQ(CountLogOfType(LogType::Error), 0) << LogText();
+  ExpectSideBarsFillWhatTheScreenAddsBeyond2048<ARModeMaskCorvel>(kMaskTemplate);
 }
 
 TEST_F(OverlayMaskTest, TheFirstFrameFollowsTheScene) {

@@ -36,6 +36,11 @@ class StartupVrTest : public StartupTest, public ::testing::WithParamInterface<b
 
 TEST_P(StartupVrTest, InitialisationStartsTheEngineAndTheVrSwitchLeavesTheCameraOff) {
   const bool withVr = GetParam();
+  // The opposite of what an AR scene allows, so each rule shows.
+  Screen::SetAutorotateToPortrait(false);
+  Screen::SetAutorotateToPortraitUpsideDown(true);
+  Screen::SetAutorotateToLandscapeLeft(false);
+  Screen::SetAutorotateToLandscapeRight(false);
   LoadArScene("Overlay", withVr);
   StepFrames(4);
   EXPECT_TRUE(ar::AREngine::IsInitialized());
@@ -43,6 +48,10 @@ TEST_P(StartupVrTest, InitialisationStartsTheEngineAndTheVrSwitchLeavesTheCamera
   EXPECT_EQ(arCamera->enabled(), !withVr);
   EXPECT_EQ(ar::AREngine::focusMode(), ar::FocusMode::ContinuousAuto);
   EXPECT_EQ(Screen::orientation(), ScreenOrientation::AutoRotation);
+  EXPECT_TRUE(Screen::autorotateToPortrait());
+  EXPECT_FALSE(Screen::autorotateToPortraitUpsideDown());
+  EXPECT_TRUE(Screen::autorotateToLandscapeLeft());
+  EXPECT_TRUE(Screen::autorotateToLandscapeRight());
   EXPECT_EQ(CountLogOfType(LogType::Error), 0) << LogText();
 }
 

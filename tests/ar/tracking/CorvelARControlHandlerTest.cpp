@@ -161,5 +161,13 @@ TEST_F(ViewerTest, TouchesBeforeTheGlobeModelHasArrivedDoNothing) {
   EXPECT_FLOAT_EQ(viewer->followLength, 0.55f);
 }
 
+TEST_F(ViewerTest, ADestroyedViewerLeavesNoSubscriberOnTheHub) {
+  const size_t loaded = handler->LoadCompleted.Count(), found = handler->OnFound.Count(), lost = handler->OnLost.Count();
+  Object::DestroyImmediate(viewer.get());
+  EXPECT_EQ(handler->LoadCompleted.Count(), loaded - 1);
+  EXPECT_EQ(handler->OnFound.Count(), found - 1);
+  EXPECT_EQ(handler->OnLost.Count(), lost - 1);
+}
+
 }  // namespace
 }  // namespace trackingtest

@@ -17,6 +17,10 @@ TEST_F(ScreenTest, ResetRestoresTheDesktopDefaults) {
   Screen::SetDpi(326.0f);
   Screen::SetOrientation(ScreenOrientation::LandscapeLeft);
   Screen::SetSleepTimeout(SleepTimeout::NeverSleep);
+  Screen::SetAutorotateToPortrait(false);
+  Screen::SetAutorotateToPortraitUpsideDown(false);
+  Screen::SetAutorotateToLandscapeLeft(false);
+  Screen::SetAutorotateToLandscapeRight(false);
   EXPECT_EQ(Screen::width(), 800);
   EXPECT_EQ(Screen::height(), 600);
   EXPECT_TRUE(Screen::fullScreen());
@@ -28,6 +32,30 @@ TEST_F(ScreenTest, ResetRestoresTheDesktopDefaults) {
   EXPECT_EQ(Screen::orientation(), ScreenOrientation::Portrait);
   EXPECT_EQ(Screen::sleepTimeout(), SleepTimeout::SystemSetting);
   EXPECT_FALSE(Screen::fullScreen());
+  EXPECT_TRUE(Screen::autorotateToPortrait());
+  EXPECT_TRUE(Screen::autorotateToPortraitUpsideDown());
+  EXPECT_TRUE(Screen::autorotateToLandscapeLeft());
+  EXPECT_TRUE(Screen::autorotateToLandscapeRight());
+}
+
+TEST_F(ScreenTest, EachAutoRotationFlagChangesOnlyItself) {
+  using Get = bool (*)();
+  using Set = void (*)(bool);
+  struct Flag {
+    const char* name;
+    Get get;
+    Set set;
+  } flags[] = {{"Portrait", Screen::autorotateToPortrait, Screen::SetAutorotateToPortrait},
+               {"PortraitUpsideDown", Screen::autorotateToPortraitUpsideDown, Screen::SetAutorotateToPortraitUpsideDown},
+               {"LandscapeLeft", Screen::autorotateToLandscapeLeft, Screen::SetAutorotateToLandscapeLeft},
+               {"LandscapeRight", Screen::autorotateToLandscapeRight, Screen::SetAutorotateToLandscapeRight}};
+  for (const Flag& f : flags) {
+    SCOPED_TRACE(f.name);
+    f.set(false);
+    for (const Flag& other : flags) EXPECT_EQ(other.get(), &other != &f) << other.name;
+    f.set(true);
+    EXPECT_TRUE(f.get());
+  }
 }
 
 TEST_F(ScreenTest, ImpossibleSizesAndDensitiesAreArgumentErrors) {

@@ -1,0 +1,19 @@
+#include "ar/catalogue/DownloadManagerUI.h"
+
+ENGINE_REGISTER_TYPE(globe::DownloadManagerUI, engine::MonoBehaviour, "DownloadManagerUI")
+
+namespace globe {
+
+void DownloadManagerUI::Reflect(engine::TypeBuilder<DownloadManagerUI>& t) {
+  t.Field("networkPanel", &DownloadManagerUI::networkPanel)
+      .Field("downloadPanelUI", &DownloadManagerUI::downloadPanelUI)
+      .Field("noConnectionErrorPanel", &DownloadManagerUI::noConnectionErrorPanel)
+      .Field("onlyOneErrorPanel", &DownloadManagerUI::onlyOneErrorPanel)
+      .Method("TurnOnNetworkPanel", &DownloadManagerUI::TurnOnNetworkPanel);
+}
+
+void DownloadManagerUI::TurnOnNetworkPanel() {
+  if (networkPanel) networkPanel->SetActive(true);
+}
+
+}  // namespace globe
