@@ -18,6 +18,10 @@
 // always means the next frame. Awaiting a task waits until it ends for any reason (finished,
 // stopped, or failed with an exception); the waiter then resumes at once, in the same frame.
 // An exception escaping a step is logged with the owner's name and ends that task only.
+//
+// Build a nested task before awaiting it when its arguments are temporaries that need converting
+// (a lambda passed as std::function): `Task t = Load(..., [x] {...}); co_await std::move(t);`.
+// GCC 12 destroys such temporaries twice when they are written inside the co_await operand.
 #pragma once
 
 #include <coroutine>

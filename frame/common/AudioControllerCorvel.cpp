@@ -82,13 +82,14 @@ void AudioControllerCorvel::AcquireFromAssetBundle(const std::string& assetBundl
 engine::Task AudioControllerCorvel::LoadPooledClip(std::string key, std::string assetBundleName, std::string clipName) {
   engine::Ref<engine::AudioClip> clip;
   bool arrived = false;
-  co_await UtilitiesCorvel::LoadAssetAsyncFromAssetBundle<engine::AudioClip>(
+  engine::Task load = UtilitiesCorvel::LoadAssetAsyncFromAssetBundle<engine::AudioClip>(
       assetBundleName, clipName,
       [&](engine::AudioClip* c) {
         clip = c;
         arrived = true;
       },
       true);
+  co_await std::move(load);
   auto it = loading_.find(key);
   if (it == loading_.end()) co_return;
   PendingLoad pending = std::move(it->second);

@@ -74,7 +74,8 @@ engine::Task ResourceManager::CoroutlinePreloadAll(std::string label, std::strin
   setDownloading(true);
   if (onStart) onStart();
   float total = 0;
-  co_await GetDownLoadAssetSize(label, [&total](float mib) { total = mib; });
+  engine::Task sizeQuery = GetDownLoadAssetSize(label, [&total](float mib) { total = mib; });
+  co_await std::move(sizeQuery);
   ProgressTracker tracker(total);
   auto op = engine::ContentStore::DownloadDependencies(label, /*autoReleaseHandle=*/true);
   if (onCompleted) {
@@ -112,7 +113,8 @@ engine::Task ResourceManager::CoroutineLoadScene(std::string key, StartCallback 
   co_await WaitForContentStore();
   if (onStart) onStart();
   float total = 0;
-  co_await GetDownLoadAssetSize(key, [&total](float mib) { total = mib; });
+  engine::Task sizeQuery = GetDownLoadAssetSize(key, [&total](float mib) { total = mib; });
+  co_await std::move(sizeQuery);
   ProgressTracker tracker(total);
   auto op = engine::ContentStore::LoadScene(key, engine::LoadSceneMode::Single, /*activateOnLoad=*/true, /*priority=*/100);
   if (op->status() == engine::ContentStatus::Failed) {

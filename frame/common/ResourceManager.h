@@ -106,7 +106,8 @@ engine::Task ResourceManager::CoroutineLoadAsset(std::string address, StartCallb
   co_await WaitForContentStore();
   if (onStart) onStart();
   float total = 0;
-  co_await GetDownLoadAssetSize(address, [&total](float mib) { total = mib; });
+  engine::Task sizeQuery = GetDownLoadAssetSize(address, [&total](float mib) { total = mib; });
+  co_await std::move(sizeQuery);
   ProgressTracker tracker(total);
   auto op = engine::ContentStore::LoadAsset<T>(address);
   if (op->status() == engine::ContentStatus::Failed) {
