@@ -18,8 +18,8 @@
 namespace app {
 
 void RegisterBuiltinContent() {
-  // The overlay catalogue is the hub of the application; until it exists its scene is a
-  // placeholder with a single root object.
+  // The overlay catalogue is the hub of the application and comes from the built-in resources;
+  // should the resources folder lack it, an empty stage keeps the application startable.
   if (!engine::SceneManager::HasScene("DownloadManager")) {
     engine::SceneManager::RegisterScene("DownloadManager", [] { engine::GameObject::Create("Main"); });
   }
