@@ -19,10 +19,13 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/EngineTest.h"
+#include "tests/engine/core/MathTestUtil.h"
 #include "tests/engine/ui/UITestUtil.h"
 
 using namespace engine;
 using globe::LostTrackingCtrlCorvel;
+
+using engine::testing_math::Near;
 
 namespace {
 
@@ -31,14 +34,6 @@ constexpr float kDt = 1.0f / 64;  // exact in binary
 const float kDefaultDragScale = std::pow(600.0f, 1.5f) * 4.5f / 10000.0f;
 
 float AngleBetween(const Quaternion& a, const Quaternion& b) { return Quaternion::Angle(a, b); }
-
-#define EXPECT_VEC3_NEAR(got, want, tol)          \
-  do {                                            \
-    const ::engine::Vector3 g_ = (got), w_ = (want); \
-    EXPECT_NEAR(g_.x, w_.x, tol) << "x";          \
-    EXPECT_NEAR(g_.y, w_.y, tol) << "y";          \
-    EXPECT_NEAR(g_.z, w_.z, tol) << "z";          \
-  } while (0)
 
 class LostTrackingCtrlCorvelTest : public engine::testing::EngineTest {
  protected:
@@ -78,9 +73,9 @@ class LostTrackingCtrlCorvelTest : public engine::testing::EngineTest {
   // Where the view keeps camera and globe: the camera followLength behind TargetPosition along
   // its own forward, the globe at the centre of the view.
   void ExpectPlaced() {
-    EXPECT_VEC3_NEAR(cam()->position(), view->TargetPosition + cam()->rotation() * Vector3(0, 0, -view->followLength), 0.05f);
-    EXPECT_VEC3_NEAR(globeObject->transform()->position(),
-                     Camera::main()->ViewportToWorldPoint({0.5f, 0.5f, view->followLength}), 0.05f);
+    EXPECT_TRUE(Near(cam()->position(), view->TargetPosition + cam()->rotation() * Vector3(0, 0, -view->followLength), 0.05f));
+    EXPECT_TRUE(Near(globeObject->transform()->position(),
+                     Camera::main()->ViewportToWorldPoint({0.5f, 0.5f, view->followLength}), 0.05f));
   }
 
   // Two fingers at c -/+ (d / 2, 0): down in one frame.
@@ -194,7 +189,7 @@ TEST_F(LostTrackingCtrlCorvelTest, PinchZoomsWithinTheBoundsAndFingersMovingToge
   InputInjector::Move({c.x + 100 + 30, c.y + 10}, 1);
   StepFrames(1);
   EXPECT_EQ(view->followLength, 200);
-  EXPECT_VEC3_NEAR(cam()->position(), Vector3(1, 2, 3), 1e-4f);
+  EXPECT_TRUE(Near(cam()->position(), Vector3(1, 2, 3), 1e-4f));
   EXPECT_LT(AngleBetween(cam()->rotation(), Quaternion::Euler(0, 45, 0)), 1e-3f);
 }
 
@@ -256,7 +251,7 @@ TEST_F(LostTrackingCtrlCorvelTest, TouchesOverTheInterfaceOrWhileTrackedChangeNo
     InputInjector::Drag(k.at, k.at + Vector2(60, 40), 6);
     StepFrames(8);
     EXPECT_EQ(AngleBetween(cam()->rotation(), Quaternion::identity()) > 0.1f, k.turns);
-    if (!k.turns) EXPECT_VEC3_NEAR(cam()->position(), Vector3(1, 2, 3), 1e-4f);
+    if (!k.turns) EXPECT_TRUE(Near(cam()->position(), Vector3(1, 2, 3), 1e-4f));
 
     // And a spreading pinch around the same point.
     InputInjector::Pinch(k.at, 40, 140, 6);
@@ -292,8 +287,8 @@ TEST_F(LostTrackingCtrlCorvelTest, FitEarthSizeForTheScene) {
     EXPECT_NEAR(view->lenMin, k.lenMin, 1e-3f);
     EXPECT_NEAR(view->lenMax, k.lenMax, 1e-2f);
     EXPECT_EQ(view->dragFactor, 50) << "not a tablet here";
-    EXPECT_VEC3_NEAR(view->TargetPosition, Vector3(5, 6, 7), 1e-5f);
-    EXPECT_VEC3_NEAR(view->cameraLen, Vector3(0, 0, -k.followLength), 1e-3f);
+    EXPECT_TRUE(Near(view->TargetPosition, Vector3(5, 6, 7), 1e-5f));
+    EXPECT_TRUE(Near(view->cameraLen, Vector3(0, 0, -k.followLength), 1e-3f));
     const bool solar = std::string(k.scene) == "SolarSystem";
     EXPECT_LT(AngleBetween(view->TargetRoation, solar ? Quaternion::Euler(-94.946f, -57.503f, 61.493f)
                                                       : Quaternion::identity()),
@@ -327,8 +322,8 @@ TEST_F(LostTrackingCtrlCorvelTest, NoTrackingEasesTheCameraAndFadesTheGlobeIn) {
   const Vector3 target(10, 0, 0);
   const Quaternion rotation = Quaternion::Euler(-94.946f, -57.503f, 61.493f);
   const Vector3 end = target + rotation * Vector3(0, 0, -1008);
-  EXPECT_VEC3_NEAR(view->TargetPosition, target, 1e-4f);
-  EXPECT_VEC3_NEAR(globeObject->transform()->localScale(), Vector3(142.5f, 142.5f, 142.5f), 1e-4f);
+  EXPECT_TRUE(Near(view->TargetPosition, target, 1e-4f));
+  EXPECT_TRUE(Near(globeObject->transform()->localScale(), Vector3(142.5f, 142.5f, 142.5f), 1e-4f));
   ASSERT_EQ(view->earthMaterialStartColor.size(), 2u);
   EXPECT_EQ(view->earthMaterialStartColor[1], Color(0.8f, 0.6f, 0.4f, 0));
   EXPECT_EQ(view->earthMaterialEndColor[1], Color(0.8f, 0.6f, 0.4f, 1));
@@ -341,7 +336,7 @@ TEST_F(LostTrackingCtrlCorvelTest, NoTrackingEasesTheCameraAndFadesTheGlobeIn) {
   EXPECT_LT(surface->materials()[0]->color().a, 0.5f);
 
   StepSeconds(0.3);
-  EXPECT_VEC3_NEAR(cam()->position(), end, 1e-2f);
+  EXPECT_TRUE(Near(cam()->position(), end, 1e-2f));
   EXPECT_LT(AngleBetween(cam()->rotation(), rotation), 0.01f);
   EXPECT_EQ(surface->materials()[0]->color(), Color(0.2f, 0.4f, 0.6f, 1));
   EXPECT_EQ(surface->materials()[1]->color(), Color(0.8f, 0.6f, 0.4f, 1));
@@ -349,7 +344,7 @@ TEST_F(LostTrackingCtrlCorvelTest, NoTrackingEasesTheCameraAndFadesTheGlobeIn) {
   // The task has ended: moving the camera away sticks.
   cam()->SetPosition(Vector3(1, 1, 1));
   StepFrames(2);
-  EXPECT_VEC3_NEAR(cam()->position(), Vector3(1, 1, 1), 1e-5f);
+  EXPECT_TRUE(Near(cam()->position(), Vector3(1, 1, 1), 1e-5f));
 }
 
 TEST_F(LostTrackingCtrlCorvelTest, UpdateCameraViewIntenalRePlacesAfterThreeEndsOfFrameWithoutTurning) {
@@ -364,15 +359,15 @@ TEST_F(LostTrackingCtrlCorvelTest, UpdateCameraViewIntenalRePlacesAfterThreeEnds
 
   view->StartCoroutine(view->UpdateCameraViewIntenal());
   StepFrames(2);
-  EXPECT_VEC3_NEAR(cam()->position(), Vector3(-7, 0, 0), 1e-5f);
+  EXPECT_TRUE(Near(cam()->position(), Vector3(-7, 0, 0), 1e-5f));
   EXPECT_EQ(updates, 0);
   StepFrames(1);
   EXPECT_EQ(updates, 1);
   EXPECT_EQ(view->mX, 0);
   EXPECT_EQ(view->mY, 0);
   EXPECT_LT(AngleBetween(cam()->rotation(), rotation), 1e-3f);
-  EXPECT_VEC3_NEAR(cam()->position(), Vector3(1, 2, 3) + rotation * Vector3(0, 0, -500), 1e-3f);
-  EXPECT_VEC3_NEAR(globeObject->transform()->position(), Vector3(1, 2, 3), 1e-2f);
+  EXPECT_TRUE(Near(cam()->position(), Vector3(1, 2, 3) + rotation * Vector3(0, 0, -500), 1e-3f));
+  EXPECT_TRUE(Near(globeObject->transform()->position(), Vector3(1, 2, 3), 1e-2f));
 }
 
 }  // namespace

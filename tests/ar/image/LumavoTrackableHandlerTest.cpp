@@ -20,6 +20,7 @@
 #include "engine/scene/SceneFile.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/EngineTest.h"
+#include "tests/engine/core/MathTestUtil.h"
 #include "frame/common/LoadTexCorvel.h"
 
 using namespace engine;
@@ -28,17 +29,11 @@ using globe::LoadTexCorvel;
 using globe::LostTrackingCtrlCorvel;
 using globe::LumavoTrackableHandler;
 
+using engine::testing_math::Near;
+
 namespace {
 
 constexpr float kDt = 1.0f / 64;
-
-#define EXPECT_VEC3_NEAR(got, want, tol)             \
-  do {                                               \
-    const ::engine::Vector3 g_ = (got), w_ = (want); \
-    EXPECT_NEAR(g_.x, w_.x, tol) << "x";             \
-    EXPECT_NEAR(g_.y, w_.y, tol) << "y";             \
-    EXPECT_NEAR(g_.z, w_.z, tol) << "z";             \
-  } while (0)
 
 // How the lesson scene is set up.
 struct LessonSetup {
@@ -184,8 +179,8 @@ TEST_F(LumavoTrackableHandlerTest, TheFirstFrameHidesTheModelAndPreparesTheViewA
       Transform* effect = scan()->transform();
       EXPECT_EQ(effect->parent(), surface->transform());
       EXPECT_EQ(effect->name(), "ScanEffect(Clone)");
-      EXPECT_VEC3_NEAR(effect->localPosition(), Vector3::zero(), 1e-6f);
-      EXPECT_VEC3_NEAR(effect->localScale(), Vector3(0.2f, 0.2f, 0.2f), 1e-6f);
+      EXPECT_TRUE(Near(effect->localPosition(), Vector3::zero(), 1e-6f));
+      EXPECT_TRUE(Near(effect->localScale(), Vector3(0.2f, 0.2f, 0.2f), 1e-6f));
       EXPECT_EQ(scan()->PathPic, "Prefabs/ScanEffect/Frames");
       // The built-in effect is a shell drawn with the frames' blending material.
       Mesh* shell = scan()->GetComponent<MeshFilter>()->sharedMesh();
@@ -201,8 +196,8 @@ TEST_F(LumavoTrackableHandlerTest, AFoundPlaysTheScanEffectAndShowsTheModelAtIts
   handler->OnTrackingFound();
   EXPECT_TRUE(LumavoTrackableHandler::found_already());
   EXPECT_EQ(globe->transform()->parent(), earthRoot->transform());
-  EXPECT_VEC3_NEAR(globe->transform()->localPosition(), Vector3::zero(), 1e-5f);
-  EXPECT_VEC3_NEAR(globe->transform()->localScale(), Vector3::one(), 1e-5f);
+  EXPECT_TRUE(Near(globe->transform()->localPosition(), Vector3::zero(), 1e-5f));
+  EXPECT_TRUE(Near(globe->transform()->localScale(), Vector3::one(), 1e-5f));
   EXPECT_TRUE(ScanVisible());
   EXPECT_TRUE(surface->enabled()) << "the surface carries the effect";
   EXPECT_FALSE(labelRenderer->enabled());
@@ -232,7 +227,7 @@ TEST_F(LumavoTrackableHandlerTest, AFoundPlaysTheScanEffectAndShowsTheModelAtIts
   EXPECT_EQ(popUpScaleAtMiddle, Vector3::zero()) << "the pop-up starts from nothing";
 
   StepSeconds(ARShowAnimationCorvel::kMaxDelay + ARShowAnimationCorvel::kDuration + 0.05);
-  EXPECT_VEC3_NEAR(popUp->transform()->localScale(), Vector3(0.012f, 0.012f, 0.012f), 1e-6f);
+  EXPECT_TRUE(Near(popUp->transform()->localScale(), Vector3(0.012f, 0.012f, 0.012f), 1e-6f));
   StepSeconds(1);
   EXPECT_FALSE(ScanVisible()) << "the effect hides itself at its end";
   EXPECT_TRUE(labelRenderer->enabled());
@@ -283,7 +278,7 @@ TEST_F(LumavoTrackableHandlerTest, ALostHidesTheModelOrHandsItToTheViewUnderTheM
     ExpectShown(true);
     EXPECT_FALSE(ScanVisible()) << "the effect stops";
     EXPECT_EQ(globe->transform()->parent(), camera->transform());
-    EXPECT_VEC3_NEAR(globe->transform()->position(), positionBefore, 1e-5f);
+    EXPECT_TRUE(Near(globe->transform()->position(), positionBefore, 1e-5f));
     EXPECT_LT(Quaternion::Angle(globe->transform()->rotation(), rotationBefore), 1e-3f);
     EXPECT_FALSE(view()->trackingStatus);
     EXPECT_EQ(SurfaceShader(), "Standard") << "in front of the camera the globe shows again";
