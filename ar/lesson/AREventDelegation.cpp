@@ -20,16 +20,10 @@ const bool kResetRegistered = [] {
 }();
 }  // namespace
 
-void AREventDelegation::HandlePlainAR() {
-  if (plainAR) plainAR();
-}
+void AREventDelegation::HandlePlainAR() { plainAR(); }
 
-void AREventDelegation::HandleFound(const std::string& name) {
-  if (found) found(name);
-}
+void AREventDelegation::HandleFound(const std::string& name) { found(name); }
 
-void AREventDelegation::HandleLost(const std::string& name) {
-  if (lost) lost(name);
-}
+void AREventDelegation::HandleLost(const std::string& name) { lost(name); }
 
 }  // namespace globe

@@ -20,7 +20,7 @@ class AREventDelegation {
   static engine::Event<std::string> found;
   static engine::Event<std::string> lost;
 
-  // Raise plainAR, found(name) and lost(name) when anybody listens.
+  // Raise plainAR, found(name) and lost(name).
   static void HandlePlainAR();
   static void HandleFound(const std::string& name);
   static void HandleLost(const std::string& name);

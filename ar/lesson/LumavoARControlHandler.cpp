@@ -7,10 +7,6 @@ ENGINE_REGISTER_TYPE(globe::LumavoARControlHandler, engine::MonoBehaviour, "Luma
 
 namespace globe {
 
-namespace {
-constexpr float kStartLength = 0.55f;
-}  // namespace
-
 void LumavoARControlHandler::Reflect(engine::TypeBuilder<LumavoARControlHandler>& t) {
   t.Field("EarthTransform", &LumavoARControlHandler::EarthTransform)
       .Field("FollowCamera", &LumavoARControlHandler::FollowCamera)
@@ -39,8 +35,8 @@ void LumavoARControlHandler::Subscribe() {
   auto* hub = ardetail::FindHub<LumavoModelTrackableHandler>(this);
   if (!hub) return;
   hub_ = hub;
-  // The lessons' distance is the same in every scene; the hub has none to give.
-  ardetail::ViewerFollow(this, hub, [](const LumavoModelTrackableHandler&) { return kStartLength; });
+  ardetail::ViewerFollow(this, hub,
+                         [](const LumavoModelTrackableHandler&) { return LumavoModelTrackableHandler::kCameraLen; });
 }
 
 void LumavoARControlHandler::OnDestroy() { ardetail::ViewerUnfollow(this, hub_.get()); }

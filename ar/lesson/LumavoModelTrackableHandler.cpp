@@ -10,11 +10,6 @@ namespace globe {
 
 using engine::GameObject;
 
-namespace {
-// The lessons' 3-D distance is the same in every scene.
-constexpr float kCameraLen = 0.55f;
-}  // namespace
-
 void LumavoModelTrackableHandler::Reflect(engine::TypeBuilder<LumavoModelTrackableHandler>& t) {
   t.Field("polySurface", &LumavoModelTrackableHandler::polySurface)
       .Field("_augmentationObject", &LumavoModelTrackableHandler::_augmentationObject)
@@ -77,9 +72,9 @@ void LumavoModelTrackableHandler::HandleLost() {
   engine::Log::Info("-------------  HandleLost start");
   _showVR = false;
   // The show of an earlier found must not fire once the content is back in front of the camera.
-  StopDelayedShow();
+  StopCoroutine(delayedShow_);
   if (GameObject* content = ModelContent()) {
-    StopSlide();
+    StopCoroutine(slide_);
     slide_ = StartCoroutine(SetGameObjPosition(content));
     SetModelFacade(ardetail::kLitShader, EasyVR(), content, _decorations);
   }
@@ -89,28 +84,18 @@ void LumavoModelTrackableHandler::HandleLost() {
 
 void LumavoModelTrackableHandler::HandleFound() {
   engine::Log::Info("-------------  HandleFound start");
-  StopSlide();
+  StopCoroutine(slide_);
   SetShowVR(true);
   SetModelFacade(ardetail::kDepthMaskShader, false, ModelContent(), _decorations);
   ardetail::PutOnTarget(ModelContent(), modelTarget());
   ScanEffect(polySurface.get());
-  StopDelayedShow();
+  StopCoroutine(delayedShow_);
   delayedShow_ = StartCoroutine(DelayedShow(ardetail::kShowDelay));
   OnFound("");
   engine::Log::Info("-------------  HandleFound end");
 }
 
 // --- tasks --------------------------------------------------------------------------------------
-
-void LumavoModelTrackableHandler::StopSlide() {
-  if (slide_.running()) StopCoroutine(slide_);
-  slide_ = {};
-}
-
-void LumavoModelTrackableHandler::StopDelayedShow() {
-  if (delayedShow_.running()) StopCoroutine(delayedShow_);
-  delayedShow_ = {};
-}
 
 engine::Task LumavoModelTrackableHandler::SetGameObjPosition(engine::Ref<GameObject> content) {
   return ardetail::SlideIntoView(std::move(content), kCameraLen);

@@ -54,6 +54,10 @@ class LumavoModelTrackableHandler : public engine::MonoBehaviour {
  public:
   ENGINE_TYPE_NAME("LumavoModelTrackableHandler")
 
+  // The lessons' 3-D distance, the same in every scene: where the slide puts the content and the
+  // distance the viewer goes back to on a lost.
+  static constexpr float kCameraLen = 0.55f;
+
   // The globe surface of the content: target of the shader swaps and of the scan effect.
   // Material 0 carries the northern map, material 1 the southern one.
   engine::Ref<engine::MeshRenderer> polySurface;
@@ -114,8 +118,6 @@ class LumavoModelTrackableHandler : public engine::MonoBehaviour {
   engine::Task SetGameObjPosition(engine::Ref<engine::GameObject> content);
   // Shows the tracked content after the found's pause, if still tracked.
   engine::Task DelayedShow(float seconds);
-  void StopSlide();
-  void StopDelayedShow();
 
   engine::Ref<engine::GameObject> _augmentationObject;
   engine::Ref<engine::ar::ModelTargetBehaviour> _modelTarget;

@@ -14,15 +14,12 @@ void RepeatInvokerCorvel::Reflect(engine::TypeBuilder<RepeatInvokerCorvel>& t) {
 }
 
 void RepeatInvokerCorvel::OnEnable() {
-  if (rhythm_.running()) StopCoroutine(rhythm_);
+  StopCoroutine(rhythm_);
   rhythm_ = StartCoroutine(Repeat());
 }
 
 // Disabling the component alone does not stop its tasks, so the rhythm is stopped here.
-void RepeatInvokerCorvel::OnDisable() {
-  if (rhythm_.running()) StopCoroutine(rhythm_);
-  rhythm_ = {};
-}
+void RepeatInvokerCorvel::OnDisable() { StopCoroutine(rhythm_); }
 
 engine::Task RepeatInvokerCorvel::Repeat() {
   engine::Behaviour* first = target.get();

@@ -16,11 +16,6 @@ bool FirstTouchOverUI() {
   return es->IsPointerOverGameObject(engine::Input::GetTouch(0).fingerId);
 }
 
-Vector2 MotionDirection(Vector2 delta) {
-  const float m = delta.magnitude();
-  return m > 1e-5f ? Vector2(delta.x / m, delta.y / m) : Vector2(0, 0);
-}
-
 PinchStep StepPinch(const engine::Touch& first, const engine::Touch& second, float rate, float lenMin, float lenMax,
                     float& lastTouchDistance, float& followLength) {
   const float d = Vector2::Distance(first.position, second.position);
@@ -29,8 +24,8 @@ PinchStep StepPinch(const engine::Touch& first, const engine::Touch& second, flo
     return PinchStep::Started;
   }
   if (first.phase != TouchPhase::Moved && second.phase != TouchPhase::Moved) return PinchStep::None;
-  // Fingers that do not move against each other are no pinch.
-  if (Vector2::Dot(MotionDirection(first.deltaPosition), MotionDirection(second.deltaPosition)) >= 0)
+  // Fingers that do not move against each other are no pinch (a finger at rest has no direction).
+  if (Vector2::Dot(first.deltaPosition.normalized(), second.deltaPosition.normalized()) >= 0)
     return PinchStep::None;
   if (!(lastTouchDistance > 0) || !std::isfinite(lastTouchDistance)) {
     // Nothing to compare with (the fingers went down on one spot, or while touches were ignored).

@@ -39,9 +39,6 @@ namespace globe::ardetail {
 // event system.
 bool FirstTouchOverUI();
 
-// A finger's motion this frame as a unit direction; zero for a motion shorter than 0.00001 px.
-engine::Vector2 MotionDirection(engine::Vector2 delta);
-
 // What one two-finger frame did.
 enum class PinchStep { None, Started, Zoomed };
 

@@ -36,7 +36,8 @@
 // ar/shared/HubSteps.h, with the shaders "Standard" and "DepthMask" and the two durations.
 //
 // Registered as "CorvelTrackableHandler"; scene data can set polySurface, _augmentationObject,
-// _decorations and bind SetToLostMode, SetToScanMode, HandleFound, HandleLost. Main loop only.
+// _decorations and bind SetToLostMode, SetToScanMode, HandleFound, HandleLost, LoadMapImage.
+// Main loop only.
 #pragma once
 
 #include <functional>

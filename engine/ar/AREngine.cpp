@@ -72,22 +72,16 @@ State& S() {
 
 namespace {
 
+using detail::AddOnce;
+using detail::Contains;
+using detail::Prune;
+using detail::RemoveFrom;
 using detail::S;
 using detail::State;
 
 constexpr size_t kMaxDatasetBytes = 1 << 20;
 const char* kDatasetFolder = "AR/Datasets/";
 const char* kDefaultPicture = "AR/CameraImage";
-
-template <typename T>
-void Prune(std::vector<Ref<T>>& v) {
-  std::erase_if(v, [](const Ref<T>& r) { return !r; });
-}
-
-template <typename T>
-bool Contains(const std::vector<Ref<T>>& v, const T* p) {
-  return std::any_of(v.begin(), v.end(), [&](const Ref<T>& r) { return r.get() == p; });
-}
 
 // Runs a raise at the engine boundary: a throwing handler is logged and the frame goes on.
 template <typename Fn>
@@ -231,9 +225,10 @@ const bool kWired = [] {
 
 namespace detail {
 
+// Asked for every placement and every pass: walks the list in place rather than a snapshot.
 ARCameraBehaviour* TrackingCamera() {
-  for (ARCameraBehaviour* c : LiveCameras())
-    if (c->isActiveAndEnabled()) return c;
+  for (const Ref<ARCameraBehaviour>& r : S().cameras)
+    if (ARCameraBehaviour* c = r.get(); c && c->isActiveAndEnabled()) return c;
   return nullptr;
 }
 
@@ -405,7 +400,7 @@ void AREngine::CameraEnabledChanged(ARCameraBehaviour* cam, bool enabled) {
   if (!cam) return;
   auto& s = S();
   if (enabled) {
-    if (!Contains(s.cameras, cam)) s.cameras.emplace_back(cam);
+    AddOnce(s.cameras, cam);
     StartSessionSoon();
   } else if (!detail::TrackingCamera()) {
     EndSession();
@@ -417,10 +412,10 @@ void AREngine::ObserverEnabledChanged(ObserverBehaviour* obs, bool enabled) {
   if (!obs) return;
   auto& s = S();
   if (enabled) {
-    if (!Contains(s.observers, obs)) s.observers.emplace_back(obs);
-    if (s.sessionActive && !Contains(s.pendingReports, obs)) s.pendingReports.emplace_back(obs);
+    AddOnce(s.observers, obs);
+    if (s.sessionActive) AddOnce(s.pendingReports, obs);
   } else {
-    std::erase_if(s.pendingReports, [&](const Ref<ObserverBehaviour>& r) { return !r || r.get() == obs; });
+    RemoveFrom(s.pendingReports, obs);
   }
 }
 

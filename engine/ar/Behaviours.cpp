@@ -1,8 +1,6 @@
 // The AR engine's scene components: the camera behaviour, the observers and the default observer
 // event handler. Their hooks tell the engine (AREngine.cpp) what exists and what is switched on;
 // the engine's tracking pass does the rest.
-#include <algorithm>
-
 #include "engine/ar/detail/State.h"
 #include "engine/scene/GameObject.h"
 
@@ -15,18 +13,9 @@ ENGINE_REGISTER_TYPE(engine::ar::DefaultObserverEventHandler, engine::Behaviour,
 namespace engine::ar {
 namespace {
 
+using detail::AddOnce;
+using detail::RemoveFrom;
 using detail::S;
-
-template <typename T>
-void AddOnce(std::vector<Ref<T>>& v, T* p) {
-  std::erase_if(v, [](const Ref<T>& r) { return !r; });
-  if (std::none_of(v.begin(), v.end(), [&](const Ref<T>& r) { return r.get() == p; })) v.emplace_back(p);
-}
-
-template <typename T>
-void RemoveFrom(std::vector<Ref<T>>& v, const T* p) {
-  std::erase_if(v, [&](const Ref<T>& r) { return !r || r.get() == p; });
-}
 
 HandlerKey HandlerKeyOf(const DefaultObserverEventHandler* h) { return HandlerKey{h, 0x444f4548}; }
 
@@ -59,10 +48,7 @@ void ObserverBehaviour::Awake() {
   for (auto* h : GetComponents<DefaultObserverEventHandler>()) detail::Internals::Attach(h, this);
 }
 
-void ObserverBehaviour::OnEnable() {
-  AddOnce(S().observers, this);
-  AREngine::ObserverEnabledChanged(this, true);
-}
+void ObserverBehaviour::OnEnable() { AREngine::ObserverEnabledChanged(this, true); }
 
 void ObserverBehaviour::OnDisable() { AREngine::ObserverEnabledChanged(this, false); }
 

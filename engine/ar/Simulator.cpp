@@ -71,10 +71,9 @@ void Simulator::SetTargetStatus(const std::string& targetName, Status status, st
       if (pose) view.pose = *pose;
     }
   } else {
-    auto [it, added] = s.targets.try_emplace(targetName, s.wildcard);
-    (void)added;
-    it->second.status = status;
-    if (pose) it->second.pose = *pose;
+    detail::TargetView& view = s.targets.try_emplace(targetName, s.wildcard).first->second;
+    view.status = status;
+    if (pose) view.pose = *pose;
   }
   if (!s.sessionActive) return;
   // Observers that are waiting for their first report of the session report in the pass.
@@ -82,9 +81,7 @@ void Simulator::SetTargetStatus(const std::string& targetName, Status status, st
   for (auto& r : observers) {
     ObserverBehaviour* o = r.get();
     if (!o || !o->isActiveAndEnabled() || (!all && o->TargetName() != targetName)) continue;
-    bool waiting = false;
-    for (auto& p : S().pendingReports) waiting = waiting || p.get() == o;
-    if (waiting || !S().sessionActive) continue;
+    if (detail::Contains(S().pendingReports, o) || !S().sessionActive) continue;
     if (o->status() != status) detail::Report(o, status);
     else if (detail::IsPosed(status)) detail::Place(o);
   }

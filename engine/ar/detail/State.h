@@ -1,7 +1,8 @@
 // The AR engine's process-wide state, shared by the engine, the behaviours and the simulator.
-// Internal to engine/ar. Reset by engine::ResetProcessState() (see State.cpp).
+// Internal to engine/ar. Reset by engine::ResetProcessState() (see S() in AREngine.cpp).
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -64,6 +65,25 @@ struct State {
 };
 
 State& S();
+
+// The engine's lists hold weak entries: a destroyed behaviour drops out at the next prune.
+template <typename T>
+void Prune(std::vector<Ref<T>>& v) {
+  std::erase_if(v, [](const Ref<T>& r) { return !r; });
+}
+template <typename T>
+bool Contains(const std::vector<Ref<T>>& v, const T* p) {
+  return std::any_of(v.begin(), v.end(), [&](const Ref<T>& r) { return r.get() == p; });
+}
+template <typename T>
+void AddOnce(std::vector<Ref<T>>& v, T* p) {
+  Prune(v);
+  if (!Contains(v, p)) v.emplace_back(p);
+}
+template <typename T>
+void RemoveFrom(std::vector<Ref<T>>& v, const T* p) {
+  std::erase_if(v, [&](const Ref<T>& r) { return !r || r.get() == p; });
+}
 
 // The engine's access to the behaviours' private state.
 struct Internals {

@@ -22,16 +22,13 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Prefab.h"
 #include "engine/testing/EngineTest.h"
+#include "tests/engine/core/MathTestUtil.h"
 
 namespace artwin {
 
 using namespace engine;
 
-inline ::testing::AssertionResult Near(Vector3 a, Vector3 b, float eps = 1e-4f) {
-  if (Vector3::Distance(a, b) <= eps) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "(" << a.x << ", " << a.y << ", " << a.z << ") is not near (" << b.x << ", "
-                                       << b.y << ", " << b.z << ")";
-}
+using engine::testing_math::Near;
 
 class ArSceneTest : public engine::testing::EngineTest {
  protected:

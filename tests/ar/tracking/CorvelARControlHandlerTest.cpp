@@ -63,7 +63,7 @@ TEST_F(ViewerTest, OneFingerTurnsTheContentAboutTheCamerasAxes) {
     const Quaternion want = Quaternion::AngleAxis(c.degrees, c.axis) * before;
     EXPECT_LT(Quaternion::Angle(globe->transform()->rotation(), want), 0.05f);
     // Every step keeps the content at the view centre, followLength in front of the camera.
-    ExpectNear(globe->transform()->position(), ViewCentre(0.55f));
+    EXPECT_TRUE(Near(globe->transform()->position(), ViewCentre(0.55f)));
     EXPECT_NEAR(DistanceFromCamera(globe), 0.55f, 1e-4f);
   }
 }
@@ -147,7 +147,7 @@ TEST_F(ViewerTest, WhileTrackedTouchesDoNothingAndALossRestoresTheStartingView) 
   handler->HandleLost();
   EXPECT_FALSE(viewer->trackingStatus);
   EXPECT_FLOAT_EQ(viewer->followLength, 0.55f);
-  ExpectNear(globe->transform()->localEulerAngles(), Vector3(0, 270, 25));
+  EXPECT_TRUE(Near(globe->transform()->localEulerAngles(), Vector3(0, 270, 25)));
 }
 
 TEST_F(ViewerTest, TouchesBeforeTheGlobeModelHasArrivedDoNothing) {

@@ -76,21 +76,21 @@ TEST_F(HandlerTest, SetToLostModeEntersThreeDModeInFrontOfTheCamera) {
   EXPECT_EQ(SurfaceShaders(), Shaders("Standard"));
   // The viewer follows: touches on, starting angles, distance back to cameraLen.
   EXPECT_FALSE(viewer->trackingStatus);
-  ExpectNear(globe->transform()->localEulerAngles(), Vector3(0, 270, 25));  // (0, -90, 25) read back
+  EXPECT_TRUE(Near(globe->transform()->localEulerAngles(), Vector3(0, 270, 25)));  // (0, -90, 25) read back
   EXPECT_FLOAT_EQ(viewer->followLength, 0.55f);
 }
 
 TEST_F(HandlerTest, TheSlideEntersFromTheTopRightAndSettlesAtTheViewCentre) {
   GameObject* globe = SetGlobe();
   handler->SetToLostMode();
-  ExpectNear(globe->transform()->position(), camera->ViewportToWorldPoint(Vector3(1, 1, 1.1f)));
+  EXPECT_TRUE(Near(globe->transform()->position(), camera->ViewportToWorldPoint(Vector3(1, 1, 1.1f))));
   StepFrames(4);
   const Vector3 midway = globe->transform()->position();
   EXPECT_GT(midway.z, 0.55f + 1e-3f);
   EXPECT_LT(midway.z, 1.1f - 1e-3f);
   StepFrames(8);
   EXPECT_FALSE(handler->IsSliding());
-  ExpectNear(globe->transform()->position(), ViewCentre(0.55f));
+  EXPECT_TRUE(Near(globe->transform()->position(), ViewCentre(0.55f)));
 }
 
 TEST_F(HandlerTest, TheSlideTakesOnePointPerFrameOfTheFrameItStartsIn) {
@@ -105,8 +105,10 @@ TEST_F(HandlerTest, TheSlideTakesOnePointPerFrameOfTheFrameItStartsIn) {
     StepFrames(1);
     std::vector<Vector3> points = CorvelTrackableHandler::LerpPosition(start, target, 0.15f);
     ASSERT_EQ(points.size(), c.points);
-    ExpectNear(points.back(), camera->ViewportToWorldPoint(target));
-    if (c.points > 1) ExpectNear(points.front(), camera->ViewportToWorldPoint(start));
+    EXPECT_TRUE(Near(points.back(), camera->ViewportToWorldPoint(target)));
+    if (c.points > 1) {
+      EXPECT_TRUE(Near(points.front(), camera->ViewportToWorldPoint(start)));
+    }
     for (const Vector3& p : points) EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
   }
 }
@@ -116,7 +118,7 @@ TEST_F(HandlerTest, AZeroFrameTimePlacesTheContentAtTheCentreAtOnce) {
   StepFrames(1);
   GameObject* globe = SetGlobe();
   handler->SetToLostMode();
-  ExpectNear(globe->transform()->position(), ViewCentre(0.55f));
+  EXPECT_TRUE(Near(globe->transform()->position(), ViewCentre(0.55f)));
   EXPECT_FALSE(handler->IsSliding());
 }
 
@@ -137,7 +139,7 @@ TEST_F(HandlerTest, ScanModeHidesTheContentAndSwallowsTheFirstLost) {
   EXPECT_EQ(events, Strings{"OnScanMode"});
   EXPECT_FALSE(handler->firstLost);
   EXPECT_TRUE(AllShown(globe, false));
-  ExpectNear(globe->transform()->position(), where);
+  EXPECT_TRUE(Near(globe->transform()->position(), where));
 
   handler->HandleLost();
   EXPECT_EQ(events, (Strings{"OnScanMode", "SendTrackableState(true)", "OnLost()"}));
@@ -191,7 +193,7 @@ TEST_F(HandlerTest, AFoundStopsASlideThatIsStillRunning) {
   StepFrames(15);
   EXPECT_EQ(globe->transform()->parent(), target->transform());
   EXPECT_EQ(globe->transform()->localPosition(), Vector3::zero());
-  ExpectNear(globe->transform()->position(), Vector3(0, 0, 0.6f));
+  EXPECT_TRUE(Near(globe->transform()->position(), Vector3(0, 0, 0.6f)));
 }
 
 TEST_F(HandlerTest, ALostWithinTheScanDelayShowsTheContentLitAndTheDelayedShowDoesNothing) {
@@ -257,7 +259,7 @@ TEST_F(HandlerTest, DecorationsAreShownWithTheContentButNeverMoved) {
   StepFrames(12);
   EXPECT_TRUE(AllShown(sun, true));
   EXPECT_EQ(sun->transform()->parent(), nullptr);
-  ExpectNear(sun->transform()->position(), Vector3(5, 0, 5));
+  EXPECT_TRUE(Near(sun->transform()->position(), Vector3(5, 0, 5)));
   handler->SetToScanMode();
   EXPECT_TRUE(AllShown(sun, false));
   EXPECT_TRUE(AllShown(globe, false));
@@ -280,7 +282,7 @@ TEST_P(HandlerSceneTest, DistanceAndShaderFollowTheSceneName) {
   EXPECT_FLOAT_EQ(handler->cameraLen(), c.cameraLen);
   handler->SetToLostMode();
   StepFrames(12);
-  ExpectNear(globe->transform()->position(), ViewCentre(c.cameraLen));
+  EXPECT_TRUE(Near(globe->transform()->position(), ViewCentre(c.cameraLen)));
   EXPECT_FLOAT_EQ(viewer->followLength, c.cameraLen);
   handler->SetModelTarget(MakeTarget());
   handler->HandleFound();

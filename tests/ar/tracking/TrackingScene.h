@@ -25,6 +25,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "engine/testing/EngineTest.h"
+#include "tests/engine/core/MathTestUtil.h"
 
 namespace trackingtest {
 
@@ -126,10 +127,6 @@ class TrackingTest : public engine::testing::EngineTest {
   std::vector<std::string> events;
 };
 
-inline void ExpectNear(Vector3 got, Vector3 want, float eps = 1e-4f) {
-  EXPECT_NEAR(got.x, want.x, eps);
-  EXPECT_NEAR(got.y, want.y, eps);
-  EXPECT_NEAR(got.z, want.z, eps);
-}
+using engine::testing_math::Near;
 
 }  // namespace trackingtest
