@@ -11,7 +11,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/Shader.h"
 #include "engine/scene/SceneManager.h"
 #include "frame/common/UtilitiesCorvel.h"
 
@@ -168,15 +167,14 @@ void LostTrackingCtrlCorvel::NoTracking(const std::string& trackerName, float sc
   FitEarthSize(trackerName, scale);
   engine::MeshRenderer* surface = EarthRenderer.get();
   if (m_LostChangeShader && surface) {
+    ardetail::SetSurfaceShader(surface, ardetail::kLitShader);
     std::vector<engine::Material*> mats = surface->materials();
     earthMaterialStartColor.assign(mats.size(), engine::Color());
     earthMaterialEndColor.assign(mats.size(), engine::Color());
-    engine::Shader* standard = engine::Shader::Find(ardetail::kLitShader);
     for (size_t i = 0; i < mats.size(); ++i) {
       engine::Material* m = mats[i];
       if (!m) continue;
-      m->SetShader(standard);
-      engine::Color c = m->color();
+      const engine::Color c = m->color();
       earthMaterialStartColor[i] = engine::Color(c.r, c.g, c.b, 0);
       earthMaterialEndColor[i] = engine::Color(c.r, c.g, c.b, 1);
       m->SetColor(earthMaterialStartColor[i]);
@@ -235,18 +233,12 @@ void LostTrackingCtrlCorvel::SetParams(float followLength_, float dragFactor_, f
 
 void LostTrackingCtrlCorvel::SetParamsOnAndroid(float followLength_, float dragFactorPhone, float dragFactorPad,
                                                 float minLen) {
-  dragFactor = DeviceFactor(dragFactorPhone, dragFactorPad);
-  lenMin = minLen;
-  lenMax = minLen * 5;
-  followLength = followLength_;
+  SetParams(followLength_, DeviceFactor(dragFactorPhone, dragFactorPad), minLen);
 }
 
 void LostTrackingCtrlCorvel::SetParamsOniOS(float followLength_, float dragFactoriPhone, float dragFactoriPad,
                                             float minLen) {
-  dragFactor = DeviceFactor(dragFactoriPhone, dragFactoriPad);
-  lenMin = minLen;
-  lenMax = minLen * 5;
-  followLength = followLength_;
+  SetParams(followLength_, DeviceFactor(dragFactoriPhone, dragFactoriPad), minLen);
 }
 
 bool LostTrackingCtrlCorvel::IsMatchScene(const std::string& name) {

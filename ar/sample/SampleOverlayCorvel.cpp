@@ -43,7 +43,7 @@ void SampleOverlayCorvel::PlaceGlobe(engine::Prefab* prefab) {
   engine::GameObject* earth = engine::Instantiate(prefab);
   earth->SetName("Earth");
   if (engine::Transform* surface = earth->transform()->Find("Earth002/polySurface4"))
-    handler->polySurface = engine::Ref<engine::MeshRenderer>(surface->gameObject()->GetComponent<engine::MeshRenderer>());
+    handler->polySurface = surface->GetComponent<engine::MeshRenderer>();
   handler->SetModelContent(earth);
   handler->SetToLostMode();
 }

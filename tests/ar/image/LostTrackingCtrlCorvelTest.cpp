@@ -26,14 +26,13 @@ using namespace engine;
 using globe::LostTrackingCtrlCorvel;
 
 using engine::testing_math::Near;
+using engine::testing_math::SameRotation;
 
 namespace {
 
 constexpr float kDt = 1.0f / 64;  // exact in binary
 // The drag scale at the defaults: followLength^1.5 x dragFactor / 10000.
 const float kDefaultDragScale = std::pow(600.0f, 1.5f) * 4.5f / 10000.0f;
-
-float AngleBetween(const Quaternion& a, const Quaternion& b) { return Quaternion::Angle(a, b); }
 
 class LostTrackingCtrlCorvelTest : public engine::testing::EngineTest {
  protected:
@@ -141,8 +140,8 @@ TEST_F(LostTrackingCtrlCorvelTest, OneFingerDragTurnsTheCameraAndTheGlobeKeepsIt
       EXPECT_NEAR(view->mX, c.mX, 1e-3f);
       EXPECT_NEAR(view->mY, c.mY, 1e-3f);
       const Vector3 e = c.euler * static_cast<float>(i);
-      EXPECT_LT(AngleBetween(cam()->rotation(), Quaternion::Euler(e)), 0.02f) << "after step " << i;
-      EXPECT_LT(AngleBetween(globeObject->transform()->rotation(), globeRotation), 0.02f);
+      EXPECT_TRUE(SameRotation(cam()->rotation(), Quaternion::Euler(e), 0.02f)) << "after step " << i;
+      EXPECT_TRUE(SameRotation(globeObject->transform()->rotation(), globeRotation, 0.02f));
       ExpectPlaced();
     }
     InputInjector::Release();
@@ -190,7 +189,7 @@ TEST_F(LostTrackingCtrlCorvelTest, PinchZoomsWithinTheBoundsAndFingersMovingToge
   StepFrames(1);
   EXPECT_EQ(view->followLength, 200);
   EXPECT_TRUE(Near(cam()->position(), Vector3(1, 2, 3), 1e-4f));
-  EXPECT_LT(AngleBetween(cam()->rotation(), Quaternion::Euler(0, 45, 0)), 1e-3f);
+  EXPECT_TRUE(SameRotation(cam()->rotation(), Quaternion::Euler(0, 45, 0), 1e-3f));
 }
 
 TEST_F(LostTrackingCtrlCorvelTest, APinchWithoutAnEarlierDistanceStartsInsteadOfDividingByZero) {
@@ -250,8 +249,10 @@ TEST_F(LostTrackingCtrlCorvelTest, TouchesOverTheInterfaceOrWhileTrackedChangeNo
     cam()->SetPositionAndRotation(Vector3(1, 2, 3), Quaternion::identity());
     InputInjector::Drag(k.at, k.at + Vector2(60, 40), 6);
     StepFrames(8);
-    EXPECT_EQ(AngleBetween(cam()->rotation(), Quaternion::identity()) > 0.1f, k.turns);
-    if (!k.turns) EXPECT_TRUE(Near(cam()->position(), Vector3(1, 2, 3), 1e-4f));
+    EXPECT_EQ(Quaternion::Angle(cam()->rotation(), Quaternion::identity()) > 0.1f, k.turns);
+    if (!k.turns) {
+      EXPECT_TRUE(Near(cam()->position(), Vector3(1, 2, 3), 1e-4f));
+    }
 
     // And a spreading pinch around the same point.
     InputInjector::Pinch(k.at, 40, 140, 6);
@@ -290,9 +291,8 @@ TEST_F(LostTrackingCtrlCorvelTest, FitEarthSizeForTheScene) {
     EXPECT_TRUE(Near(view->TargetPosition, Vector3(5, 6, 7), 1e-5f));
     EXPECT_TRUE(Near(view->cameraLen, Vector3(0, 0, -k.followLength), 1e-3f));
     const bool solar = std::string(k.scene) == "SolarSystem";
-    EXPECT_LT(AngleBetween(view->TargetRoation, solar ? Quaternion::Euler(-94.946f, -57.503f, 61.493f)
-                                                      : Quaternion::identity()),
-              1e-3f);
+    EXPECT_TRUE(SameRotation(view->TargetRoation,
+                             solar ? Quaternion::Euler(-94.946f, -57.503f, 61.493f) : Quaternion::identity(), 1e-3f));
   }
 }
 
@@ -337,7 +337,7 @@ TEST_F(LostTrackingCtrlCorvelTest, NoTrackingEasesTheCameraAndFadesTheGlobeIn) {
 
   StepSeconds(0.3);
   EXPECT_TRUE(Near(cam()->position(), end, 1e-2f));
-  EXPECT_LT(AngleBetween(cam()->rotation(), rotation), 0.01f);
+  EXPECT_TRUE(SameRotation(cam()->rotation(), rotation, 0.01f));
   EXPECT_EQ(surface->materials()[0]->color(), Color(0.2f, 0.4f, 0.6f, 1));
   EXPECT_EQ(surface->materials()[1]->color(), Color(0.8f, 0.6f, 0.4f, 1));
 
@@ -365,7 +365,7 @@ TEST_F(LostTrackingCtrlCorvelTest, UpdateCameraViewIntenalRePlacesAfterThreeEnds
   EXPECT_EQ(updates, 1);
   EXPECT_EQ(view->mX, 0);
   EXPECT_EQ(view->mY, 0);
-  EXPECT_LT(AngleBetween(cam()->rotation(), rotation), 1e-3f);
+  EXPECT_TRUE(SameRotation(cam()->rotation(), rotation, 1e-3f));
   EXPECT_TRUE(Near(cam()->position(), Vector3(1, 2, 3) + rotation * Vector3(0, 0, -500), 1e-3f));
   EXPECT_TRUE(Near(globeObject->transform()->position(), Vector3(1, 2, 3), 1e-2f));
 }

@@ -30,6 +30,7 @@ using globe::LostTrackingCtrlCorvel;
 using globe::LumavoTrackableHandler;
 
 using engine::testing_math::Near;
+using engine::testing_math::SameRotation;
 
 namespace {
 
@@ -279,7 +280,7 @@ TEST_F(LumavoTrackableHandlerTest, ALostHidesTheModelOrHandsItToTheViewUnderTheM
     EXPECT_FALSE(ScanVisible()) << "the effect stops";
     EXPECT_EQ(globe->transform()->parent(), camera->transform());
     EXPECT_TRUE(Near(globe->transform()->position(), positionBefore, 1e-5f));
-    EXPECT_LT(Quaternion::Angle(globe->transform()->rotation(), rotationBefore), 1e-3f);
+    EXPECT_TRUE(SameRotation(globe->transform()->rotation(), rotationBefore, 1e-3f));
     EXPECT_FALSE(view()->trackingStatus);
     EXPECT_EQ(SurfaceShader(), "Standard") << "in front of the camera the globe shows again";
     StepSeconds(1);
