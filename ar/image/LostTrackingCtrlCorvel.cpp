@@ -65,7 +65,7 @@ void LostTrackingCtrlCorvel::InitEarth() {
   if (!earth) return;
   EarthTransform = earth->transform();
   engine::MeshRenderer* surface = nullptr;
-  if (engine::Transform* s = earth->transform()->Find("Earth002/polySurface4")) surface = s->GetComponent<engine::MeshRenderer>();
+  if (engine::Transform* s = earth->transform()->Find(ardetail::kGlobeSurfacePath)) surface = s->GetComponent<engine::MeshRenderer>();
   if (!surface) surface = earth->GetComponentInChildren<engine::MeshRenderer>(true);
   EarthRenderer = surface;
 }

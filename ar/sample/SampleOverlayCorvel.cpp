@@ -1,5 +1,6 @@
 #include "ar/sample/SampleOverlayCorvel.h"
 
+#include "ar/shared/HubSteps.h"
 #include "ar/tracking/CorvelTrackableHandler.h"
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
@@ -42,7 +43,7 @@ void SampleOverlayCorvel::PlaceGlobe(engine::Prefab* prefab) {
   }
   engine::GameObject* earth = engine::Instantiate(prefab);
   earth->SetName("Earth");
-  if (engine::Transform* surface = earth->transform()->Find("Earth002/polySurface4"))
+  if (engine::Transform* surface = earth->transform()->Find(ardetail::kGlobeSurfacePath))
     handler->polySurface = surface->GetComponent<engine::MeshRenderer>();
   handler->SetModelContent(earth);
   handler->SetToLostMode();

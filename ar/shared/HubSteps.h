@@ -98,6 +98,9 @@ void PutOnTarget(engine::GameObject* content, engine::ar::ModelTargetBehaviour* 
 // name may sit at any depth of the loaded scenes; nothing when there is none.
 void HideObjectAt(const std::string& path);
 
+// The globe model's surface, below the model's root: material 0 the northern map, 1 the southern.
+inline constexpr const char* kGlobeSurfacePath = "Earth002/polySurface4";
+
 // --- the globe's model target -------------------------------------------------------------------
 
 inline constexpr const char* kGlobeDataset = "earth.xml";
