@@ -20,10 +20,7 @@ void DownloadPanelUI::Reflect(engine::TypeBuilder<DownloadPanelUI>& t) {
 }
 
 void DownloadPanelUI::Start() {
-  if (progressImg && progressText) {
-    progressImg->SetFillAmount(0);
-    progressText->SetText("0%");
-  }
+  if (progressImg && progressText) ShowProgress(0);
   auto* buttons = GetComponentInParent<ButtonControllerCorvel>();
   if (!buttons) return;
   engine::Ref<DownloadPanelUI> self(this);
@@ -39,6 +36,11 @@ void DownloadPanelUI::Config(engine::Sprite* icon, const std::string& text, floa
   if (module) module->SetOverrideSprite(icon);
   if (moduleText) moduleText->SetText(text);
   if (sizeText) sizeText->SetText(engine::Format("{0:f1}MB", size));
+}
+
+void DownloadPanelUI::ShowProgress(float p) {
+  if (progressImg) progressImg->SetFillAmount(p);
+  if (progressText) progressText->SetText(engine::Format("{0:f0}%", p * 100));
 }
 
 void DownloadPanelUI::OnDownloadBtnClick(engine::GameObject*) {

@@ -10,10 +10,10 @@
 //   panel->onDowloadClick = [item] { ... };
 //   panel->gameObject()->SetActive(true);
 //
-// The lesson catalogue also shows the download's progress here (`progressImg`, `progressText`);
-// when both are set the panel starts at 0 and "0%". When it starts, the panel registers its two
-// buttons with the ButtonControllerCorvel found among its ancestors (press animation first, then
-// the handler); without a registry the buttons stay without handlers.
+// The lesson catalogue also shows the download's progress here (`progressImg`, `progressText`,
+// through ShowProgress); when both are set the panel starts at 0 and "0%". When it starts, the
+// panel registers its two buttons with the ButtonControllerCorvel found among its ancestors (press
+// animation first, then the handler); without a registry the buttons stay without handlers.
 //
 // An action may clear or replace its own slot while it runs (a download that starts at once
 // clears `onDowloadClick`), so the panel runs a copy of the slot.
@@ -55,6 +55,9 @@ class DownloadPanelUI : public engine::MonoBehaviour {
   // Fills the panel: the icon as the module image's override picture, the text, and the size in
   // MiB formatted with "{0:f1}MB".
   void Config(engine::Sprite* icon, const std::string& text, float size);
+  // Shows the progress fraction p on whichever of progressImg and progressText are set: the bar's
+  // fill, and p x 100 with "{0:f0}%" (0.426 -> "43%", 0 -> "0%").
+  void ShowProgress(float p);
   // The download button: runs onDowloadClick when set. The pressed object is ignored.
   void OnDownloadBtnClick(engine::GameObject* pressed);
   // The close button: hides the panel's object, then runs onStopPreload when set.

@@ -4,7 +4,6 @@
 
 #include "ar/catalogue/NetworkPanelUI.h"
 #include "ar/catalogue/detail/CatalogueSwitch.h"
-#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
@@ -22,13 +21,6 @@ template <typename T>
 T* ChildComponent(engine::Transform* t, const char* name) {
   engine::Transform* c = t->Find(name);
   return c ? c->gameObject()->GetComponent<T>() : nullptr;
-}
-
-// Resets the panel's progress display to nothing done.
-void ResetProgress(DownloadPanelUI* panel) {
-  if (!panel) return;
-  if (panel->progressImg) panel->progressImg->SetFillAmount(0);
-  if (panel->progressText) panel->progressText->SetText("0%");
 }
 
 }  // namespace
@@ -140,14 +132,11 @@ void ModuleItem::HandleDownload() {
 }
 
 void ModuleItem::GetCurrentProgress(float p) {
-  DownloadPanelUI* panel = Panel();
-  if (!panel) return;
-  if (panel->progressImg) panel->progressImg->SetFillAmount(p);
-  if (panel->progressText) panel->progressText->SetText(engine::Format("{0:f0}%", p * 100));
+  if (DownloadPanelUI* panel = Panel()) panel->ShowProgress(p);
 }
 
 void ModuleItem::StopDownloadDisplay() {
-  ResetProgress(Panel());
+  if (DownloadPanelUI* panel = Panel()) panel->ShowProgress(0);
   isDownloading = false;
   ResourceManager::Instance()->StopPreload();
 }

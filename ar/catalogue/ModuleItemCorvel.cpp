@@ -95,14 +95,12 @@ void ModuleItemCorvel::OnButtonClick(engine::GameObject*) {
   LoadDownloadPanel();
 }
 
-void ModuleItemCorvel::ShowPanel(const engine::Ref<engine::GameObject>& panel) { SetShown(panel, true); }
-
 void ModuleItemCorvel::NoticeNONetwork() {
-  if (downloadManagerUI) ShowPanel(downloadManagerUI->noConnectionErrorPanel);
+  if (downloadManagerUI) SetShown(downloadManagerUI->noConnectionErrorPanel, true);
 }
 
 void ModuleItemCorvel::ShowOnlyOneError() {
-  if (downloadManagerUI) ShowPanel(downloadManagerUI->onlyOneErrorPanel);
+  if (downloadManagerUI) SetShown(downloadManagerUI->onlyOneErrorPanel, true);
 }
 
 void ModuleItemCorvel::LoadDownloadPanel() {

@@ -92,7 +92,6 @@ class ModuleItemCorvel : public engine::MonoBehaviour {
  private:
   // The confirmation panel's download action.
   void StartDownload();
-  void ShowPanel(const engine::Ref<engine::GameObject>& panel);
 };
 
 }  // namespace globe

@@ -28,9 +28,9 @@ void ARDataDownloaderCorvel::Download() {
       client->CancelAsync();
       return;
     }
-    if (tooLarge_ || !OnDownloading) return;
+    if (tooLarge_) return;
     receivedBytes = p.bytesReceived;
-    OnDownloading(Fraction(receivedBytes, p.totalBytesToReceive));
+    if (OnDownloading) OnDownloading(Fraction(receivedBytes, p.totalBytesToReceive));
   };
   client->downloadDataCompleted += [this](const engine::HttpClient::CompletedArgs& c) {
     if (!c.succeeded() && !c.cancelled) engine::Log::Warning("AR data package download failed: " + c.error + " (" + url + ")");

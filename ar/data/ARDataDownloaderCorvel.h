@@ -34,6 +34,7 @@ class ARDataDownloaderCorvel {
   std::function<void(float)> OnDownloading;
   std::function<void(const std::vector<uint8_t>&)> OnDownloaded;
   std::string url;
+  // Bytes of the running or last transfer received so far (with or without OnDownloading).
   int64_t receivedBytes = 0;
   // The largest package taken; a larger one fails the transfer.
   int64_t maxPackageBytes = kMaxPackageBytes;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <system_error>
 
+#include "ar/data/UnPackerCorvel.h"
 #include "engine/core/ProcessState.h"
 #include "engine/platform/Application.h"
 
@@ -122,11 +123,13 @@ std::string ARDataManagerCorvel::GetSkuDataXmlPath(const std::string& key) { ret
 bool ARDataManagerCorvel::IsBuiltInSKU(const std::string& key) { return Find(BuiltinMap(), key) != nullptr; }
 
 bool ARDataManagerCorvel::IsSkuDataExists(const std::string& key) {
-  if (key.empty()) return false;
-  const std::string folder = GetStorageFolder(key);
+  const std::string folder = GetStorageFolder(key);  // empty for "" and any key outside the table
   std::error_code ec;
   if (folder.empty() || !fs::is_directory(folder, ec)) return false;
-  return IsFile(GetSkuDataConfigPath(key)) && IsFile(GetSkuDataSetPath(key)) && IsFile(GetSkuDataXmlPath(key));
+  // Stored means: every file the unpacker writes is there.
+  for (const char* name : UnPackerCorvel::kFileNames)
+    if (!IsFile(Combine(folder, name))) return false;
+  return true;
 }
 
 void ARDataManagerCorvel::TryClearSkuData(const std::string& key) {
