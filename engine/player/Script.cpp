@@ -12,6 +12,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/HostChannel.h"
 #include "engine/player/Player.h"
+#include "engine/scene/SceneManager.h"
 
 namespace engine {
 namespace {
@@ -87,7 +88,25 @@ std::string ParseHost(std::string_view args, std::function<void()>& action) {
   return {};
 }
 
+// waitscene NAME [SECONDS]: checked here, carried out by RunDue, which owns the script's clock.
+std::string ParseWaitScene(std::string_view args, std::function<void()>& action) {
+  std::string_view rest;
+  std::string_view name = FirstWord(args, rest);
+  if (name.empty()) return "waitscene: a scene name is needed (waitscene NAME [SECONDS])";
+  if (!rest.empty()) {
+    std::string_view after;
+    std::string_view word = FirstWord(rest, after);
+    std::optional<double> seconds = TryParseDouble(word);
+    if (!after.empty() || !seconds || !std::isfinite(*seconds) || *seconds <= 0) {
+      return "waitscene: the time limit must be a number of seconds > 0, not '" + std::string(rest) + "'";
+    }
+  }
+  action = [] {};
+  return {};
+}
+
 std::string ParseCommand(Script::Line& line) {
+  if (line.command == "waitscene") return ParseWaitScene(line.arguments, line.action);
   if (line.command == "host") return ParseHost(line.arguments, line.action);
   if (line.command == "quit") return ParseQuit(line.arguments, line.action);
   ScriptCommands::Parser registered;
@@ -193,15 +212,39 @@ std::optional<Script> Script::Load(const std::string& path, std::vector<std::str
 
 void Script::RunDue(int64_t frame, double gameTime) {
   State& s = *state_;
+  if (s.holding) {
+    const bool loaded = SceneManager::IsSceneLoaded(s.holdScene);
+    if (!loaded && gameTime - s.holdSeconds < s.holdLimit) return;
+    if (!loaded) {
+      Log::Error("script " + s.fileName + ": scene '" + s.holdScene + "' did not load within " +
+                 Format("{0}", s.holdLimit) + " s; the script goes on");
+    }
+    // Later lines keep their distance to the wait: the time spent waiting is added to them.
+    s.offsetSeconds += gameTime - s.holdSeconds;
+    s.offsetFrames += frame - s.holdFrame;
+    s.holding = false;
+  }
   for (size_t i = 0; i < s.lines.size(); ++i) {
     if (s.done[i]) continue;
     const Line& line = s.lines[i];
-    bool due = line.frame >= 0 ? frame >= line.frame : gameTime + 1e-9 >= line.seconds;
+    bool due = line.frame >= 0 ? frame >= line.frame + s.offsetFrames
+                               : gameTime + 1e-9 >= line.seconds + s.offsetSeconds;
     if (!due) continue;
     s.done[i] = true;
     s.remaining -= 1;
     Log::Info("script " + s.fileName + ":" + std::to_string(line.number) + ": " + line.command +
               (line.arguments.empty() ? "" : " " + line.arguments));
+    if (line.command == "waitscene") {
+      std::string_view rest;
+      std::string name(FirstWord(line.arguments, rest));
+      if (SceneManager::IsSceneLoaded(name)) continue;
+      s.holding = true;
+      s.holdScene = name;
+      s.holdLimit = rest.empty() ? kDefaultWaitSceneSeconds : TryParseDouble(FirstWord(rest, rest)).value_or(kDefaultWaitSceneSeconds);
+      s.holdSeconds = gameTime;
+      s.holdFrame = frame;
+      return;
+    }
     try {
       line.action();
     } catch (const std::exception& e) {

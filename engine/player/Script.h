@@ -17,6 +17,12 @@
 //             that frame's main-loop drain, exactly as a message from the host would be.
 //   quit [CODE]
 //             asks the application to quit after that frame, with exit code CODE (0-255, default 0)
+//   waitscene NAME [SECONDS]
+//             holds the script until a scene named NAME is loaded (at most SECONDS of game time,
+//             default 30; past that an error is logged and the script goes on). No other line
+//             runs meanwhile, and every line not yet run is due that much later: times after a
+//             wait count as if the scene had loaded at once. Loads and downloads run in real
+//             time while frames may run faster, so a script waits for them instead of guessing.
 //   an input command
 //             tap, press, move, release, cancel, drag, pinch, key, keydown, keyup, mouse,
 //             mousedown, mouseup, click, scroll, wait: the input script line format of
@@ -88,7 +94,16 @@ class Script {
     std::vector<Line> lines;
     std::vector<bool> done;
     size_t remaining = 0;
+    // A running waitscene: the scene, since when, for how long at most; and what earlier waits
+    // have added to the due times of later lines.
+    bool holding = false;
+    std::string holdScene;
+    double holdSeconds = 0, holdLimit = 0;
+    int64_t holdFrame = 0;
+    double offsetSeconds = 0;
+    int64_t offsetFrames = 0;
   };
+  static constexpr double kDefaultWaitSceneSeconds = 30;
   std::shared_ptr<State> state_ = std::make_shared<State>();
 };
 

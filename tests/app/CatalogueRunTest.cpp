@@ -92,13 +92,16 @@ TEST(CatalogueRunTest, TheHostOpensTheLessonCatalogueATapDownloadsAndOpensTheLes
 
   // Taps are screen pixels from the bottom-left corner of the 1280x720 desktop screen, where the
   // catalogues' canvas units are pixels: the first lesson card, the download panel's download
-  // button, the lesson's home button at the top left.
+  // button, the lesson's home button at the top left. The download and the loads run in real
+  // time, so the script waits for each scene instead of guessing how long they take.
   WriteFile(temp / "run.script",
             "0.5 host SceneRoot loadScene StudentDownloadManager\n"
             "1.5 tap 232 490\n"
             "3 tap 770 191\n"
-            "7 tap 104 670\n"
-            "11 quit\n");
+            "3 waitscene TestLesson\n"
+            "5.5 tap 104 670\n"
+            "5.5 waitscene StudentDownloadManager\n"
+            "8 quit\n");
   tooltest::Finished run = tooltest::RunProgram({GLOBE_EXECUTABLE, "--data", (temp / "data").string(), "--content",
                                                  listening.substr(13), "--script", (temp / "run.script").string(),
                                                  "--device", "desktop"});
@@ -114,7 +117,7 @@ TEST(CatalogueRunTest, TheHostOpensTheLessonCatalogueATapDownloadsAndOpensTheLes
   EXPECT_LT(opened, sized);
   EXPECT_LT(sized, lesson);
   // The hub, the catalogue the host opened, and the catalogue again after the home button.
-  const size_t home = log.find("run.script:4: tap");
+  const size_t home = log.find("run.script:5: tap");
   ASSERT_NE(home, std::string::npos) << log;
   EXPECT_LT(lesson, home);
   EXPECT_EQ(Count(log, "host message: SCENE_LOADED"), 3u) << log;

@@ -60,11 +60,13 @@ TEST(OverlayRunTest, CatalogueDownloadsTheOverlayWhichScansFindsAndLosesTheGlobe
   ASSERT_EQ(listening.rfind("listening on ", 0), 0u) << listening;
 
   // Screen pixels from the bottom-left corner of the 1280x720 desktop screen: the spacecraft
-  // item, the confirmation's download button, the mask's scan button.
+  // item, the confirmation's download button, the mask's scan button. The download runs in real
+  // time, so the script waits for the overlay scene.
   const fs::path shots = temp / "shots";
   fs::create_directories(shots);
   WriteFile(temp / "run.script", "1.5 tap 170 520\n"
                                  "3 tap 770 216\n"
+                                 "3 waitscene Aerospace\n"
                                  "8 screenshot " + (shots / "3d.png").string() + "\n"
                                  "8.5 tap 1195 62\n"
                                  "10 ar earth tracked\n"
@@ -81,7 +83,7 @@ TEST(OverlayRunTest, CatalogueDownloadsTheOverlayWhichScansFindsAndLosesTheGlobe
   ASSERT_NE(opened, std::string::npos) << "the download opens the overlay\n" << log;
   // 3-D mode on arrival (the lost half of entering it), then the found, then the real lost.
   const size_t entered = log.find("-------------  HandleLost start", opened);
-  const size_t scanTap = log.find("run.script:4: tap");
+  const size_t scanTap = log.find("run.script:5: tap");
   const size_t found = log.find("-------------  HandleFound start", opened);
   ASSERT_NE(entered, std::string::npos) << log;
   ASSERT_NE(found, std::string::npos) << "the scan and the simulated found reach the handler\n" << log;

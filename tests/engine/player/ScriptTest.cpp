@@ -69,6 +69,7 @@ class ScriptTest : public engine::testing::EngineTest {
   }
   int exitCode = -1;
   int64_t framesRun = 0;
+  Script script;
 };
 
 TEST_F(ScriptTest, GoodLinesParseIntoTimesCommandsAndArguments) {
@@ -128,6 +129,8 @@ TEST_F(ScriptTest, EveryBadLineIsReportedWithItsFileAndLineNumber) {
       {"1 quit 1 2", "exit code"},
       {"1 tap 10", "tap: expected 2 or 3 values"},
       {"1 key NoSuchKey", "unknown key"},
+      {"1 waitscene", "waitscene: a scene name is needed"},
+      {"1 waitscene Later soon", "waitscene: the time limit"},
   };
   std::string text = "0 tap 1 1\n";
   for (const auto& c : cases) text += c.line + "\n";
@@ -191,6 +194,39 @@ TEST_F(ScriptTest, AScriptFileIsReadAndFinishesWhenItsLastLineHasRun) {
   EXPECT_FALSE(s->finished());
   s->RunDue(3, 0.2);  // 0.1 + 0.1 lands a hair below 0.2 in binary: still due
   EXPECT_TRUE(s->finished());
+}
+
+TEST_F(ScriptTest, AWaitHoldsTheScriptUntilTheSceneLoadsAndLaterLinesKeepTheirDistance) {
+  std::vector<std::pair<int64_t, double>> probed;
+  double now = 0;
+  int64_t frame = 0;
+  ScriptCommands::Register("probe", [&](std::string_view, std::function<void()>& action) -> std::string {
+    action = [&] { probed.push_back({frame, now}); };
+    return {};
+  });
+  auto runUntil = [&](double end, std::function<void()> at3 = nullptr) {
+    for (; now < end - 1e-9; now += 0.5) {
+      ++frame;
+      if (at3 && std::abs(now - 3) < 1e-9) at3();
+      script.RunDue(frame, now);
+    }
+  };
+  // Frames of 0.5 s: frame n starts at (n - 1) * 0.5 s. The scene loads at 3 s, two seconds (four
+  // frames) after the wait began, so every line still to run comes that much later.
+  script = Parse("0.5 probe\n1 waitscene Later\n1 probe\n2 probe\n@4 probe\n");
+  runUntil(6, [] { SceneManager::CreateScene("Later"); });
+  using P = std::pair<int64_t, double>;
+  EXPECT_EQ(probed, (std::vector<P>{{2, 0.5}, {7, 3.0}, {8, 3.5}, {9, 4.0}}));
+  EXPECT_TRUE(script.finished());
+
+  // A scene that is already there lets the script go on at once; one that never comes holds it
+  // for the time limit, with an error, and then the script goes on.
+  probed.clear();
+  now = 0, frame = 0;
+  script = Parse("0 waitscene Later\n0 probe\n0.5 waitscene Never 1\n0.5 probe\n");
+  runUntil(3);
+  EXPECT_EQ(probed, (std::vector<P>{{1, 0.0}, {4, 1.5}}));
+  EXPECT_TRUE(LogContains("scene 'Never' did not load within 1 s"));
 }
 
 }  // namespace
