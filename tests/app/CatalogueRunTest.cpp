@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/content/Sha256.h"
+#include "tests/frame/common/ServiceTestSupport.h"
 #include "tests/tools/ToolTestSupport.h"
 
 namespace {
@@ -19,21 +20,6 @@ namespace fs = std::filesystem;
 using tooltest::ReadFile;
 using tooltest::WriteFile;
 
-// A mono 16-bit WAV of n samples at 8000 Hz (the clip loader reads the format from the bytes).
-std::string Wav(uint32_t samples) {
-  std::string out;
-  auto u32 = [&out](uint32_t v) { for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF)); };
-  auto u16 = [&out](uint16_t v) { for (int i = 0; i < 2; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF)); };
-  out += "RIFF";
-  u32(36 + samples * 2);
-  out += "WAVEfmt ";
-  u32(16), u16(1), u16(1), u32(8000), u32(16000), u16(2), u16(16);
-  out += "data";
-  u32(samples * 2);
-  for (uint32_t i = 0; i < samples; ++i) u16(static_cast<uint16_t>((i % 40) * 400));
-  return out;
-}
-
 // The label "testlesson" as the content service offers it: the sample lesson scene and the clips
 // its scene data names. Returns the label's size in bytes.
 int64_t WritePack(const fs::path& root) {
@@ -41,9 +27,9 @@ int64_t WritePack(const fs::path& root) {
     std::string address, file, type, bytes;
   };
   std::vector<File> files = {
-      {"TestLessonAudio/click.mp3", "testlesson/click.mp3", "AudioClip", Wav(480)},
-      {"TestLessonAudio/1001.ogg", "testlesson/1001.ogg", "AudioClip", Wav(4000)},
-      {"TestLessonAudio/bgm.ogg", "testlesson/bgm.ogg", "AudioClip", Wav(8000)},
+      {"TestLessonAudio/click.mp3", "testlesson/click.mp3", "AudioClip", servicetest::Wav(0.06)},
+      {"TestLessonAudio/1001.ogg", "testlesson/1001.ogg", "AudioClip", servicetest::Wav(0.5)},
+      {"TestLessonAudio/bgm.ogg", "testlesson/bgm.ogg", "AudioClip", servicetest::Wav(1.0)},
       {"TestLesson", "testlesson/TestLesson.scene", "Scene", ReadFile(GLOBE_SOURCE_DIR "/content/testlesson/TestLesson.scene")},
   };
   nlohmann::json catalogue = {{"format", 1}, {"version", "catalogue-run"}, {"assets", nlohmann::json::object()}};
