@@ -1,5 +1,7 @@
 #include "ar/sample/SampleOverlayCorvel.h"
 
+#include "ar/lesson/LumavoModelTrackableHandler.h"
+#include "ar/lesson/StuARModeMaskCorvel.h"
 #include "ar/shared/HubSteps.h"
 #include "ar/tracking/CorvelTrackableHandler.h"
 #include "engine/core/Log.h"
@@ -11,6 +13,7 @@
 #include "frame/common/UtilitiesCorvel.h"
 
 ENGINE_REGISTER_TYPE(globe::SampleOverlayCorvel, engine::MonoBehaviour, "SampleOverlayCorvel")
+ENGINE_REGISTER_TYPE(globe::SampleARLessonCorvel, globe::SampleOverlayCorvel, "SampleARLessonCorvel")
 
 namespace globe {
 
@@ -36,15 +39,19 @@ void SampleOverlayCorvel::Start() {
 }
 
 void SampleOverlayCorvel::PlaceGlobe(engine::Prefab* prefab) {
+  engine::GameObject* earth = engine::Instantiate(prefab);
+  earth->SetName("Earth");
+  engine::Transform* surface = earth->transform()->Find(ardetail::kGlobeSurfacePath);
+  HandOver(earth, surface ? surface->GetComponent<engine::MeshRenderer>() : nullptr);
+}
+
+void SampleOverlayCorvel::HandOver(engine::GameObject* earth, engine::MeshRenderer* surface) {
   auto* handler = engine::FindObjectOfType<CorvelTrackableHandler>();
   if (!handler) {
     engine::Log::Error("SampleOverlayCorvel: the scene has no CorvelTrackableHandler");
     return;
   }
-  engine::GameObject* earth = engine::Instantiate(prefab);
-  earth->SetName("Earth");
-  if (engine::Transform* surface = earth->transform()->Find(ardetail::kGlobeSurfacePath))
-    handler->polySurface = surface->GetComponent<engine::MeshRenderer>();
+  handler->polySurface = surface;
   handler->SetModelContent(earth);
   handler->SetToLostMode();
 }
@@ -52,6 +59,28 @@ void SampleOverlayCorvel::PlaceGlobe(engine::Prefab* prefab) {
 void SampleOverlayCorvel::PlaceMask(engine::Prefab* prefab) {
   engine::GameObject* mask = engine::Instantiate(prefab);
   mask->SetName("ARModeMask");
+  MaskPlaced(mask);
+}
+
+void SampleARLessonCorvel::Reflect(engine::TypeBuilder<SampleARLessonCorvel>&) {}
+
+void SampleARLessonCorvel::HandOver(engine::GameObject* earth, engine::MeshRenderer* surface) {
+  auto* hub = engine::FindObjectOfType<LumavoModelTrackableHandler>();
+  if (!hub) {
+    engine::Log::Error("SampleARLessonCorvel: the scene has no LumavoModelTrackableHandler");
+    return;
+  }
+  hub->polySurface = surface;
+  hub->SetModelContent(earth);
+  hub->SetToLostMode();
+}
+
+void SampleARLessonCorvel::MaskPlaced(engine::GameObject* mask) {
+  auto* stu = mask->GetComponent<StuARModeMaskCorvel>();
+  if (!stu || !stu->plainARBtn) return;
+  stu->plainARBtn->onClick.AddListener([] {
+    if (auto* hub = engine::FindObjectOfType<LumavoModelTrackableHandler>()) hub->SetToLostMode();
+  });
 }
 
 }  // namespace globe

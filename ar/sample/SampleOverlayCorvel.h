@@ -6,7 +6,12 @@
 // content) and enters 3-D mode; it loads the mode mask template and names the instance
 // "ARModeMask". A failed load is logged and the scene stays empty.
 //
-// Registered as "SampleOverlayCorvel"; scene fields: modelGroup, modelName, maskGroup, maskName.
+// SampleARLessonCorvel does the same for the sample AR lesson: the lesson hub takes the globe, the
+// lessons' mask "StuARModeMask.prefab" is loaded, and its plain-AR button is bound to the hub's
+// 3-D mode, as a lesson binds it to its own plain-AR event.
+//
+// Registered as "SampleOverlayCorvel" and "SampleARLessonCorvel"; scene fields: modelGroup,
+// modelName, maskGroup, maskName.
 #pragma once
 
 #include <string>
@@ -15,6 +20,8 @@
 #include "engine/scene/TypeRegistry.h"
 
 namespace engine {
+class GameObject;
+class MeshRenderer;
 class Prefab;
 }
 
@@ -32,9 +39,27 @@ class SampleOverlayCorvel : public engine::MonoBehaviour {
 
   void Start() override;
 
+ protected:
+  // Hands the placed globe (and its surface, null when missing) to the scene's hub.
+  virtual void HandOver(engine::GameObject* earth, engine::MeshRenderer* surface);
+  // Called with the placed mask, named "ARModeMask".
+  virtual void MaskPlaced(engine::GameObject*) {}
+
  private:
   void PlaceGlobe(engine::Prefab* prefab);
   void PlaceMask(engine::Prefab* prefab);
+};
+
+class SampleARLessonCorvel : public SampleOverlayCorvel {
+ public:
+  ENGINE_TYPE_NAME("SampleARLessonCorvel")
+  static void Reflect(engine::TypeBuilder<SampleARLessonCorvel>& t);
+
+  SampleARLessonCorvel() { maskName = "StuARModeMask.prefab"; }
+
+ protected:
+  void HandOver(engine::GameObject* earth, engine::MeshRenderer* surface) override;
+  void MaskPlaced(engine::GameObject* mask) override;
 };
 
 }  // namespace globe
