@@ -38,6 +38,9 @@ std::string HelpText() {
          "  --frame-time S      fixed frame time when headless (default: 0.016667)\n"
          "  --log-level LEVEL   lowest level printed: info, warning, error (default: info)\n"
          "  --window            open a window (needs a display)\n"
+         "  --graphics always|on-demand|never   draw every frame, only the frames whose picture\n"
+         "                      is asked for (screenshots), or nothing (default: on-demand;\n"
+         "                      a window draws every frame)\n"
          "  --screenshot FILE   when the run ends, write its last picture as a PNG file\n"
          "  --screenshot-at N FILE   write the picture of frame N as a PNG file (repeatable)\n"
          "  --script FILE       run a script of timed input, host messages and commands\n"
@@ -105,6 +108,13 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       }
     } else if (a == "--window") {
       cl.window = true;
+    } else if (a == "--graphics") {
+      if (auto* v = need(i, a)) {
+        if (*v == "always") cl.player.graphics = engine::GraphicsMode::Always;
+        else if (*v == "on-demand") cl.player.graphics = engine::GraphicsMode::OnDemand;
+        else if (*v == "never") cl.player.graphics = engine::GraphicsMode::Never;
+        else cl.error = "--graphics takes always, on-demand or never, not '" + *v + "'";
+      }
     } else if (a == "--screenshot") {
       if (auto* v = need(i, a)) {
         if (!IsPngName(*v)) cl.error = "--screenshot takes a .png file name, not '" + *v + "'";

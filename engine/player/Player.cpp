@@ -18,7 +18,7 @@ Player::Player(PlayerOptions options) : options_(std::move(options)) {}
 Player::~Player() {
   Tasks::StopAll();
   ObjectRegistry::DestroyAll();
-  if (ownsGraphics_) detail::ClosePlayerGraphics();
+  detail::ClosePlayerGraphics(ownsGraphics_);
 }
 
 bool Player::Start() {
@@ -29,7 +29,7 @@ bool Player::Start() {
     Log::Error("The first scene '" + options_.firstScene + "' is not part of this build");
     return false;
   }
-  if (options_.graphics) ownsGraphics_ = detail::OpenPlayerGraphics(options_, *this);
+  ownsGraphics_ = detail::OpenPlayerGraphics(options_, *this);
   SceneManager::LoadScene(options_.firstScene);
   return true;
 }
@@ -37,6 +37,11 @@ bool Player::Start() {
 void Player::Step() {
   for (auto& h : std::vector<std::function<void(int64_t)>>(hooks_)) h(framesRun_ + 1);
   double dt = options_.frameTime;
+  // The last frame's picture is the final screenshot: when the limits end the run, draw it.
+  if (!options_.screenshot.empty() &&
+      ((options_.frames >= 0 && framesRun_ + 1 >= options_.frames) ||
+       (options_.seconds >= 0 && gameTime_ + dt + 1e-9 >= options_.seconds)))
+    detail::RequestPlayerPicture();
   Frame::Run(dt);
   framesRun_ += 1;
   gameTime_ += dt;

@@ -16,6 +16,11 @@
 
 namespace engine {
 
+// When the player draws (see engine/player/PlayerGraphics.h): every frame, only the frames whose
+// picture is asked for (screenshots, read-back; a window draws every frame anyway), or never (no
+// graphics device at all).
+enum class GraphicsMode { Always, OnDemand, Never };
+
 struct PlayerOptions {
   std::string dataDir;                  // application data folder ("" = the default)
   std::string firstScene = "DownloadManager";
@@ -26,7 +31,7 @@ struct PlayerOptions {
   bool realTime = false;                // pace frames by the real clock even when headless
   LogType logLevel = LogType::Log;      // lowest level written to standard error
   // --- pictures (engine/render/gl, see engine/player/PlayerGraphics.h) ---
-  bool graphics = true;                 // draw with the GPU backend: headless EGL, or the window
+  GraphicsMode graphics = GraphicsMode::OnDemand;  // headless EGL, or the window
   std::string screenshot;               // PNG of the last frame, written when Run ends ("" = none)
   std::vector<std::pair<int64_t, std::string>> screenshotsAt;  // (N, PNG): the picture of frame N
 };

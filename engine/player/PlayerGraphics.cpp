@@ -32,23 +32,19 @@ const bool kScreenshotCommand = [] {
 
 }  // namespace
 
+// What the player found: an open device's drawing mode, given back when the player ends.
+struct Found {
+  bool device = false;
+  bool onDemand = false;
+};
+Found& FoundDevice() {
+  static Found f;
+  return f;
+}
+
 bool OpenPlayerGraphics(const PlayerOptions& options, Player& player) {
   (void)kScreenshotCommand;
-  bool owned = false;
-  bool wantWindow = !options.headless;
-  if (!gl::Graphics::IsOpen() || gl::Graphics::windowed() != wantWindow) {
-    std::string why;
-    gl::GraphicsOptions go;
-    go.window = wantWindow;
-    if (gl::Graphics::Open(go, &why)) {
-      owned = true;
-    } else if (wantWindow) {
-      Log::Warning("no window (" + why + "): drawing headless");
-      go.window = false;
-      owned = gl::Graphics::Open(go, &why);
-    }
-    if (!owned) Log::Warning("no graphics device (" + why + "): nothing is drawn and the screen reads as black");
-  }
+  // Screenshots are asked for whatever the mode: without a device each is logged as an error.
   for (const auto& [frame, path] : options.screenshotsAt) {
     int64_t due = frame;
     std::string file = path;
@@ -56,10 +52,36 @@ bool OpenPlayerGraphics(const PlayerOptions& options, Player& player) {
       if (f == due) gl::Graphics::ScreenshotAtEndOfFrame(file);
     });
   }
-  return owned;
+  FoundDevice() = {};
+  if (options.graphics == GraphicsMode::Never) return false;
+  bool onDemand = options.graphics == GraphicsMode::OnDemand;
+  bool wantWindow = !options.headless;
+  if (gl::Graphics::IsOpen() && gl::Graphics::windowed() == wantWindow) {
+    FoundDevice() = {true, gl::Graphics::onDemand()};
+    gl::Graphics::SetOnDemand(onDemand);
+    return false;
+  }
+  std::string why;
+  gl::GraphicsOptions go;
+  go.window = wantWindow;
+  go.onDemand = onDemand;
+  if (gl::Graphics::Open(go, &why)) return true;
+  if (wantWindow) {
+    Log::Warning("no window (" + why + "): drawing headless");
+    go.window = false;
+    if (gl::Graphics::Open(go, &why)) return true;
+  }
+  Log::Warning("no graphics device (" + why + "): nothing is drawn and the screen reads as black");
+  return false;
 }
 
-void ClosePlayerGraphics() { gl::Graphics::Close(); }
+void RequestPlayerPicture() { gl::Graphics::RequestFrame(); }
+
+void ClosePlayerGraphics(bool owned) {
+  if (owned) gl::Graphics::Close();
+  else if (FoundDevice().device) gl::Graphics::SetOnDemand(FoundDevice().onDemand);
+  FoundDevice() = {};
+}
 
 void SaveFinalScreenshot(const std::string& path) { gl::Graphics::SaveScreenshot(path); }
 

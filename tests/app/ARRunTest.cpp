@@ -77,12 +77,13 @@ class ARRunTest : public ::testing::Test {
   }
   void SetUp() override { ASSERT_TRUE(buildError_.empty()) << buildError_; }
 
-  // Runs `globe` on the served pack with a script; the run's log (standard error).
-  static std::string Run(const std::string& name, const std::string& script) {
+  // Runs `globe` on the served pack with a script; the run's log (standard error). Paced by the
+  // real clock when the script's times assume that loads done in real time have finished.
+  static std::string Run(const std::string& name, const std::string& script, bool realPace = false) {
     WriteFile(*temp_ / (name + ".script"), script);
     tooltest::Finished run = tooltest::RunProgram({GLOBE_EXECUTABLE, "--data", (*temp_ / (name + "-data")).string(),
                                                    "--content", url_, "--script", (*temp_ / (name + ".script")).string(),
-                                                   "--device", "desktop"});
+                                                   "--device", "desktop", "--pace", realPace ? "real" : "fast"});
     EXPECT_EQ(run.status, 0) << run.err;
     return run.err;
   }
@@ -125,6 +126,7 @@ TEST_F(ARRunTest, CatalogueDownloadsTheOverlayWhichScansFindsAndLosesTheGlobe) {
 
 TEST_F(ARRunTest, TheARLessonScansFindsLosesReturnsTo3DAndGoesHome) {
   // The mask's scan button (bottom right), its plain-AR button (bottom left), the home button.
+  // The globe model arrives in real time after the scene: the scan at 3 s needs it in place.
   const std::string log = Run("lesson", "0.2 switch testlesson SampleARLesson\n"
                                         "0.2 waitscene SampleARLesson\n"
                                         "3 tap 1195 62\n"
@@ -133,7 +135,8 @@ TEST_F(ARRunTest, TheARLessonScansFindsLosesReturnsTo3DAndGoesHome) {
                                         "6 tap 84 62\n"
                                         "7 tap 104 670\n"
                                         "7 waitscene StudentDownloadManager\n"
-                                        "8 quit\n");
+                                        "8 quit\n",
+                              true);
   const size_t opened = log.find("  加载场景SampleARLesson");
   ASSERT_NE(opened, std::string::npos) << log;
   // Entering 3-D mode, the found after the scan, the real lost, 3-D mode again from the mask.

@@ -19,6 +19,7 @@ TEST(CommandLineTest, OptionsAndErrors) {
       {{"--frames", "3x"}, "whole number"},
       {{"--frame-time", "0"}, "between 0 and 1"},
       {{"--log-level", "loud"}, "info, warning or error"},
+      {{"--graphics", "sometimes"}, "always, on-demand or never"},
       {{"--nope"}, "unknown option '--nope'"},
   };
   for (const auto& c : cases) {
@@ -32,6 +33,9 @@ TEST(CommandLineTest, OptionsAndErrors) {
   EXPECT_EQ(cl.player.dataDir, "/tmp/x");
   EXPECT_EQ(app::ParseCommandLine({}).player.firstScene, "DownloadManager");
   EXPECT_TRUE(app::ParseCommandLine({"--help"}).help);
+  EXPECT_EQ(app::ParseCommandLine({}).player.graphics, engine::GraphicsMode::OnDemand);
+  EXPECT_EQ(app::ParseCommandLine({"--graphics", "always"}).player.graphics, engine::GraphicsMode::Always);
+  EXPECT_EQ(app::ParseCommandLine({"--graphics", "never"}).player.graphics, engine::GraphicsMode::Never);
 }
 
 }  // namespace

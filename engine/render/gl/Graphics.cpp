@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/Texture2D.h"
@@ -18,16 +19,6 @@ namespace {
 constexpr const char* kEvents = "gl.Events";
 constexpr const char* kRender = "gl.Render";
 constexpr const char* kPresent = "gl.Present";
-
-struct DeviceState {
-  std::shared_ptr<detail::Backend> backend;
-  std::vector<std::string> shots;  // screenshots due at the end of the frame
-};
-
-DeviceState& D() {
-  static DeviceState d;
-  return d;
-}
 
 bool WritePng(const std::vector<Color32>& pixels, int w, int h, const std::string& path, std::string& error) {
   Texture2D picture(w, h, TextureFormat::RGB24, false);
@@ -57,75 +48,174 @@ bool WritePng(const std::vector<Color32>& pixels, int w, int h, const std::strin
   return true;
 }
 
+// The open device. What the data model reaches through RenderBackend goes through it, so that
+// an on-demand device can make its context and draw the frame when a picture is first read.
+class Device final : public RenderBackend {
+ public:
+  explicit Device(const GraphicsOptions& options) : options_(options) {}
+
+  // The backend, made now if it is not yet (null when no context can be made; logged once).
+  detail::Backend* Ensure(std::string* error = nullptr) {
+    if (backend_ || failed_) {
+      if (!backend_ && error) *error = why_;
+      return backend_.get();
+    }
+    std::unique_ptr<detail::Context> context = MakeContext(why_);
+    if (!context) {
+      failed_ = true;
+      if (error) *error = why_;
+      if (options_.onDemand) Log::Warning("no graphics device (" + why_ + "): nothing is drawn and the screen reads as black");
+      return nullptr;
+    }
+    backend_ = std::make_unique<detail::Backend>(std::move(context));
+    Log::Info("graphics: OpenGL " + backend_->description());
+    return backend_.get();
+  }
+  detail::Backend* backend() const { return backend_.get(); }
+  bool onDemand() const { return options_.onDemand && !options_.window; }
+  void SetOnDemand(bool on) { options_.onDemand = on; }
+  bool windowed() const { return options_.window; }
+
+  // Draws the frame (cameras and canvases) and notes it as this frame's picture.
+  void Draw() {
+    if (detail::Backend* b = Ensure()) {
+      b->RenderFrame();
+      drawnFrame_ = Time::frameCount();
+    }
+    wanted_ = false;
+  }
+  // On demand, a read of the picture before this frame was drawn draws it first.
+  void DrawIfStale() {
+    if (onDemand() && drawnFrame_ != Time::frameCount()) Draw();
+  }
+  bool drawnThisFrame() const { return drawnFrame_ == Time::frameCount(); }
+
+  bool wanted_ = false;                 // a picture of this frame is asked for
+  std::vector<std::string> shots;       // screenshots due at the end of the frame
+
+  // --- RenderBackend ---
+  bool ReadPixels(RenderTexture* source, int x, int y, int width, int height, std::vector<Color32>& out) override {
+    DrawIfStale();
+    return backend_ && backend_->ReadPixels(source, x, y, width, height, out);
+  }
+  void ReleaseMesh(GpuSlot& slot) override {
+    if (backend_) backend_->ReleaseMesh(slot);
+  }
+  void ReleaseTexture(GpuSlot& slot) override {
+    if (backend_) backend_->ReleaseTexture(slot);
+  }
+  void ReleaseRenderTexture(RenderTexture& rt) override {
+    if (backend_) backend_->ReleaseRenderTexture(rt);
+  }
+
+ private:
+  std::unique_ptr<detail::Context> MakeContext(std::string& why) {
+    const char* env = std::getenv("GLOBE_GL");
+    bool preferGles = options_.preferGles || (env && std::string(env) == "gles");
+    if (!options_.window) return detail::CreateHeadlessContext(preferGles, why);
+    detail::WindowSettings ws;
+    ws.title = options_.title;
+    ws.width = options_.windowWidth;
+    ws.height = options_.windowHeight;
+    ws.screenWidth = Screen::width();
+    ws.screenHeight = Screen::height();
+    ws.preferGles = preferGles;
+    return detail::CreateWindowContext(ws, why);
+  }
+
+  GraphicsOptions options_;
+  std::unique_ptr<detail::Backend> backend_;
+  bool failed_ = false;
+  std::string why_;
+  int64_t drawnFrame_ = -1;
+};
+
+std::shared_ptr<Device>& D() {
+  static std::shared_ptr<Device> d;
+  return d;
+}
+
+detail::Backend* BackendNow() { return D() ? D()->backend() : nullptr; }
+
+void RenderSystem() {
+  Device& d = *D();
+  if (!d.onDemand() || d.wanted_ || !d.shots.empty()) d.Draw();
+}
+
 void EndOfFrame() {
-  auto& d = D();
-  if (!d.backend) return;
-  d.backend->FinishScreen();
+  Device& d = *D();
+  // A screenshot asked for after the Render phase (an end-of-frame task) still gets this frame.
+  if (!d.shots.empty()) d.DrawIfStale();
+  d.wanted_ = false;
+  detail::Backend* b = d.backend();
+  if (!b) {
+    d.shots.clear();
+    return;
+  }
+  if (!d.drawnThisFrame()) return;
+  b->FinishScreen();
   auto shots = std::move(d.shots);
   d.shots.clear();
   for (const std::string& path : shots) Graphics::SaveScreenshot(path);
-  d.backend->Present();
+  b->Present();
 }
 
 }  // namespace
 
 bool Graphics::Open(const GraphicsOptions& options, std::string* error) {
   Close();
-  std::string why;
-  const char* env = std::getenv("GLOBE_GL");
-  bool preferGles = options.preferGles || (env && std::string(env) == "gles");
-  std::unique_ptr<detail::Context> context;
-  if (options.window) {
-    detail::WindowSettings ws;
-    ws.title = options.title;
-    ws.width = options.windowWidth;
-    ws.height = options.windowHeight;
-    ws.screenWidth = Screen::width();
-    ws.screenHeight = Screen::height();
-    ws.preferGles = preferGles;
-    context = detail::CreateWindowContext(ws, why);
-  } else {
-    context = detail::CreateHeadlessContext(preferGles, why);
+  auto device = std::make_shared<Device>(options);
+  // On demand headless, the context waits for the first picture; otherwise it is made now.
+  if (!device->onDemand()) {
+    std::string why;
+    if (!device->Ensure(&why)) {
+      if (error) *error = why;
+      return false;
+    }
   }
-  if (!context) {
-    if (error) *error = why;
-    return false;
-  }
-  auto backend = std::make_shared<detail::Backend>(std::move(context));
-  D().backend = backend;
-  RenderBackend::Install(backend);
+  D() = device;
+  RenderBackend::Install(device);
   Frame::AddSystem(FramePhase::Input, kEvents, [] {
-    if (auto& b = D().backend) b->context().PollEvents(Screen::width(), Screen::height());
+    if (detail::Backend* b = BackendNow()) b->context().PollEvents(Screen::width(), Screen::height());
   }, -100);
-  Frame::AddSystem(FramePhase::Render, kRender, [] { RenderFrame(); }, 100);
+  Frame::AddSystem(FramePhase::Render, kRender, [] { RenderSystem(); }, 100);
   Frame::AddSystem(FramePhase::PostFrame, kPresent, [] { EndOfFrame(); }, 100);
-  Log::Info("graphics: OpenGL " + backend->description());
   return true;
 }
 
 void Graphics::Close() {
   auto& d = D();
-  if (!d.backend) return;
+  if (!d) return;
   Frame::RemoveSystem(kEvents);
   Frame::RemoveSystem(kRender);
   Frame::RemoveSystem(kPresent);
-  if (RenderBackend::current() == d.backend.get()) RenderBackend::Install(nullptr);
-  d.backend.reset();
-  d.shots.clear();
+  if (RenderBackend::current() == d.get()) RenderBackend::Install(nullptr);
+  d.reset();
 }
 
-bool Graphics::IsOpen() { return D().backend != nullptr; }
-bool Graphics::windowed() { return D().backend && D().backend->context().windowed(); }
-bool Graphics::gles() { return D().backend && D().backend->gles(); }
-std::string Graphics::description() { return D().backend ? D().backend->description() : std::string(); }
-int64_t Graphics::framesDrawn() { return D().backend ? D().backend->framesDrawn() : 0; }
+bool Graphics::IsOpen() { return D() != nullptr; }
+bool Graphics::windowed() { return D() && D()->windowed(); }
+bool Graphics::onDemand() { return D() && D()->onDemand(); }
+void Graphics::SetOnDemand(bool on) {
+  if (D()) D()->SetOnDemand(on);
+}
+bool Graphics::contextMade() { return BackendNow() != nullptr; }
+bool Graphics::gles() { return BackendNow() && BackendNow()->gles(); }
+std::string Graphics::description() { return BackendNow() ? BackendNow()->description() : std::string(); }
+int64_t Graphics::framesDrawn() { return BackendNow() ? BackendNow()->framesDrawn() : 0; }
 
 void Graphics::RenderFrame() {
-  if (auto& b = D().backend) b->RenderFrame();
+  if (D()) D()->Draw();
+}
+
+void Graphics::RequestFrame() {
+  if (D()) D()->wanted_ = true;
 }
 
 bool Graphics::ReadScreen(std::vector<Color32>& pixels, int& width, int& height) {
-  auto& b = D().backend;
+  if (!D()) return false;
+  D()->DrawIfStale();
+  detail::Backend* b = BackendNow();
   return b && b->ReadScreen(pixels, width, height);
 }
 
@@ -151,7 +241,7 @@ void Graphics::ScreenshotAtEndOfFrame(const std::string& path) {
     Log::Error("screenshot " + path + ": no graphics device is open");
     return;
   }
-  D().shots.push_back(path);
+  D()->shots.push_back(path);
 }
 
 }  // namespace engine::gl

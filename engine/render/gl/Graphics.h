@@ -9,7 +9,18 @@
 //
 // One device per process. Open makes the context, installs itself as the RenderBackend (so
 // Texture2D::ReadPixels reads real pixels of the screen or of RenderTexture::active()) and adds
-// three frame systems:
+// three frame systems (below).
+//
+// Drawing on demand (GraphicsOptions::onDemand, headless only): software rasterising is nearly
+// all the time a headless run takes, so such a device draws only the frames whose picture is
+// asked for: a screenshot due this frame, RequestFrame, or a read of the screen or of a render
+// texture (ReadScreen, Texture2D::ReadPixels), which draws the frame as it stands when the
+// Render phase has not drawn it. The context itself is made when the first picture is needed.
+// Nothing outside the backend depends on drawing (particles, trails, animation, UI layout and
+// the OnGUI hooks run the same), so a run's behaviour is the same drawn or not; only renderer
+// visibility (Renderer::isVisible) is left as it was in frames that are not drawn.
+//
+// The frame systems:
 //   Input phase, before input sampling  "gl.Events": window events into engine::Input (the
 //                                       mouse as the desktop mouse and touch 0, keys, Escape
 //                                       as back, closing the window quits)
@@ -45,17 +56,24 @@ struct GraphicsOptions {
   int windowWidth = 0;          // the window's client size; 0: the screen's, shrunk to fit the display
   int windowHeight = 0;
   bool preferGles = false;      // OpenGL ES 3.0 before desktop OpenGL (also GLOBE_GL=gles)
+  bool onDemand = false;        // headless: draw only the frames whose picture is asked for
 };
 
 class Graphics {
  public:
   // Opens the device (closing one that is open). False, with the reason in error, when no
-  // context can be made (no EGL device, no display for a window).
+  // context can be made (no EGL device, no display for a window). On demand, the context is
+  // made at the first picture (a failure then is logged once and the screen reads as black).
   static bool Open(const GraphicsOptions& options = {}, std::string* error = nullptr);
   // Closes the device: removes the backend and the frame systems; a window closes.
   static void Close();
   static bool IsOpen();
   static bool windowed();
+  // Whether the device draws only the frames whose picture is asked for; switching it.
+  static bool onDemand();
+  static void SetOnDemand(bool on);
+  // Whether the GL context exists yet (an on-demand device makes it at its first picture).
+  static bool contextMade();
   // Whether the context is OpenGL ES rather than desktop OpenGL.
   static bool gles();
   // "4.5 (Core Profile) Mesa 22.3.6 / llvmpipe (LLVM 15.0.6, 256 bits) via EGL surfaceless".
@@ -66,6 +84,9 @@ class Graphics {
   // Draws the frame now, as the Render system does (cameras and canvases; the GUI follows on
   // the next read of the screen or at presenting).
   static void RenderFrame();
+  // Asks for the picture of the current frame (outside a frame: of the next one); on demand,
+  // the Render phase then draws it.
+  static void RequestFrame();
   // The screen's pixels as they are now (this frame's GUI included): RGBA, bottom row first,
   // opaque. False when no device is open.
   static bool ReadScreen(std::vector<Color32>& pixels, int& width, int& height);
