@@ -3,7 +3,7 @@
 #include "ar/lesson/LumavoARControlHandler.h"
 #include "ar/lesson/LumavoModelTrackableHandler.h"
 #include "ar/shared/HubSteps.h"
-#include "ar/shared/Subscribers.h"
+#include "engine/scene/Subscribers.h"
 #include "engine/ar/AR.h"
 #include "engine/core/DateTime.h"
 
@@ -26,7 +26,7 @@ void DynamicLoadModelDatasetLumavo::Awake() {
 
 void DynamicLoadModelDatasetLumavo::OnEnable() {
   engine::ar::AREngine::started -= engine::HandlerKey{this, kStarted};
-  engine::ar::AREngine::started += ardetail::OwnedBy<>(this, kStarted, [this] { OnArEngineInitialized(); });
+  engine::ar::AREngine::started += engine::OwnedBy<>(this, kStarted, [this] { OnArEngineInitialized(); });
 }
 
 void DynamicLoadModelDatasetLumavo::OnDestroy() {
@@ -44,7 +44,7 @@ void DynamicLoadModelDatasetLumavo::LoadDataSetAsync() {
   ardetail::RequestGlobeTarget(this, [this, start](engine::ar::ModelTargetBehaviour* target) mutable {
     LumavoModelTrackableHandler* hub = ardetail::HandOverTarget<LumavoModelTrackableHandler>(target, this);
     if (!hub) return;
-    hub->OnFound += ardetail::OwnedBy<std::string>(this, kCloseMask, [this](std::string n) { CloseARMask(n); });
+    hub->OnFound += engine::OwnedBy<std::string>(this, kCloseMask, [this](std::string n) { CloseARMask(n); });
     ardetail::LogTiming("创建ModelTarget耗时", start);
   });
 }

@@ -23,7 +23,7 @@
 #include <cstdint>
 #include <string>
 
-#include "ar/shared/Subscribers.h"
+#include "engine/scene/Subscribers.h"
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -130,17 +130,17 @@ template <typename V, typename Hub, typename StartLength>
 void ViewerFollow(V* v, Hub* hub, StartLength startLength) {
   engine::Ref<V> self(v);
   engine::Ref<Hub> followed(hub);
-  hub->LoadCompleted += OwnedBy<>(v, kViewerLoadCompleted, [self, followed] {
+  hub->LoadCompleted += engine::OwnedBy<>(v, kViewerLoadCompleted, [self, followed] {
     V* viewer = self.get();
     Hub* h = followed.get();
     if (!viewer || !h) return;
     engine::GameObject* content = h->ModelContent();
     viewer->EarthTransform = content ? content->transform() : nullptr;
   });
-  hub->OnFound += OwnedBy<std::string>(v, kViewerFound, [self](std::string) {
+  hub->OnFound += engine::OwnedBy<std::string>(v, kViewerFound, [self](std::string) {
     if (V* viewer = self.get()) viewer->trackingStatus = true;
   });
-  hub->OnLost += OwnedBy<std::string>(v, kViewerLost, [self, followed, startLength](std::string) {
+  hub->OnLost += engine::OwnedBy<std::string>(v, kViewerLost, [self, followed, startLength](std::string) {
     V* viewer = self.get();
     if (!viewer) return;
     viewer->trackingStatus = false;

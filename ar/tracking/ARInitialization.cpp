@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ar/shared/Subscribers.h"
+#include "engine/scene/Subscribers.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Screen.h"
 
@@ -33,9 +33,9 @@ void ARInitialization::InitVR() {
   if (!AREngine::IsInitialized()) {
     AREngine::Initialize();
     if (!hasRegisteredEvents) {
-      AREngine::initialized += ardetail::OwnedBy<engine::ar::InitError>(
+      AREngine::initialized += engine::OwnedBy<engine::ar::InitError>(
           this, kInitialized, [this](engine::ar::InitError e) { OnArEngineInitialized(e); });
-      AREngine::started += ardetail::OwnedBy<>(this, kStarted, [this] { OnArEngineStarted(); });
+      AREngine::started += engine::OwnedBy<>(this, kStarted, [this] { OnArEngineStarted(); });
       hasRegisteredEvents = true;
     }
   }

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "ar/shared/HubSteps.h"
-#include "ar/shared/Subscribers.h"
+#include "engine/scene/Subscribers.h"
 #include "ar/tracking/CorvelARControlHandler.h"
 #include "ar/tracking/CorvelTrackableHandler.h"
 
@@ -27,7 +27,7 @@ void DynamicLoadDatasetCorvel::Awake() {
 
 void DynamicLoadDatasetCorvel::OnEnable() {
   AREngine::started -= engine::HandlerKey{this, kStartedTag};  // enabled again: still one subscription
-  AREngine::started += ardetail::OwnedBy<>(this, kStartedTag, [this] { OnArEngineInitialized(); });
+  AREngine::started += engine::OwnedBy<>(this, kStartedTag, [this] { OnArEngineInitialized(); });
 }
 
 void DynamicLoadDatasetCorvel::OnDestroy() { AREngine::started -= engine::HandlerKey{this, kStartedTag}; }

@@ -3,6 +3,7 @@
 // the engine's tracking pass does the rest.
 #include "engine/ar/detail/State.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Subscribers.h"
 
 ENGINE_REGISTER_TYPE(engine::ar::ARCameraBehaviour, engine::Behaviour, "ARCameraBehaviour")
 ENGINE_REGISTER_TYPE(engine::ar::ObserverBehaviour, engine::Behaviour, "ObserverBehaviour")
@@ -99,12 +100,10 @@ void detail::Internals::Attach(DefaultObserverEventHandler* h, ObserverBehaviour
   if (ObserverBehaviour* old = h->observer_.get()) old->OnTargetStatusChanged -= HandlerKeyOf(h);
   h->observer_ = Ref<ObserverBehaviour>(o);
   h->reportedInSession_ = false;
-  Ref<DefaultObserverEventHandler> self(h);
-  o->OnTargetStatusChanged += Event<ObserverBehaviour*, Status>::Subscriber{
-      [self](ObserverBehaviour*, Status s) {
-        if (DefaultObserverEventHandler* x = self.get()) x->OnStatus(s);
-      },
-      HandlerKeyOf(h), [self] { return static_cast<bool>(self); }};
+  HandlerKey key = HandlerKeyOf(h);
+  o->OnTargetStatusChanged += OwnedBy<ObserverBehaviour*, Status>(h, key.tag, [h](ObserverBehaviour*, Status s) {
+    h->OnStatus(s);  // skipped once h is gone
+  });
 }
 
 }  // namespace engine::ar

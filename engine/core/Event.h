@@ -9,9 +9,11 @@
 // Rules the system relies on: subscribers run in the order they were added, over a snapshot taken
 // when the event is raised (adding or removing inside a handler affects the next raise); raising
 // with no subscribers does nothing; a subscriber bound to an object that has since been destroyed
-// is skipped, never called (see Bind in engine/scene). Removal needs an identity, so a subscriber
-// may carry a key: a plain std::function cannot be compared. Lambdas added without a key can only
-// be dropped by `=` or Clear().
+// is skipped, never called, and a raise drops it from the list, so long-lived events do not grow
+// with every listener that ever came and went (engine::OwnedBy in engine/scene/Subscribers.h makes
+// such a subscriber). Removal needs an identity, so a subscriber may carry a key: a plain
+// std::function cannot be compared. Lambdas added without a key can only be dropped by `=` or
+// Clear().
 #pragma once
 
 #include <cstdint>
@@ -70,6 +72,8 @@ class Event {
   void operator()(Args... args) const { Invoke(args...); }
   void Invoke(Args... args) const {
     if (subs_.empty()) return;
+    // Pruned before any handler runs: afterwards a handler may have destroyed this event's owner.
+    std::erase_if(subs_, [](const auto& s) { return s->alive && !s->alive(); });
     auto snapshot = subs_;
     for (auto& s : snapshot) {
       if (s->alive && !s->alive()) continue;
@@ -81,7 +85,8 @@ class Event {
   static std::shared_ptr<const Subscriber> Make(Subscriber s) {
     return std::make_shared<const Subscriber>(std::move(s));
   }
-  std::vector<std::shared_ptr<const Subscriber>> subs_;
+  // Mutable: a raise (const, like calling a function) prunes dead subscribers.
+  mutable std::vector<std::shared_ptr<const Subscriber>> subs_;
 };
 
 // A keyed subscriber, for later removal with -=.

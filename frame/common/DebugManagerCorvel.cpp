@@ -9,6 +9,7 @@
 #include "engine/core/ProcessState.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/Subscribers.h"
 #include "engine/ui/GUI.h"
 #include "frame/common/Debuger.h"
 
@@ -67,12 +68,10 @@ void DebugManagerCorvel::Awake() {
   Debuger::EnableLog = true;
   engine::Log::SetEnabled(true);
   if (subscribed_) return;
-  engine::Ref<DebugManagerCorvel> self(this);
-  engine::Log::messageReceived += engine::Event<const std::string&, const std::string&, engine::LogType>::Subscriber{
-      [self](const std::string& text, const std::string& stack, engine::LogType type) {
-        if (DebugManagerCorvel* console = self.get()) console->HandleLog(text, stack, type);
-      },
-      LogKey(), [self] { return static_cast<bool>(self); }};
+  engine::Log::messageReceived += engine::OwnedBy<const std::string&, const std::string&, engine::LogType>(
+      this, LogKey().tag, [this](const std::string& text, const std::string& stack, engine::LogType type) {
+        HandleLog(text, stack, type);
+      });
   subscribed_ = true;
 }
 

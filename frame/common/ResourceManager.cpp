@@ -1,6 +1,7 @@
 #include "frame/common/ResourceManager.h"
 
 #include "engine/scene/FieldCodec.h"
+#include "engine/scene/Subscribers.h"
 
 namespace globe {
 
@@ -25,11 +26,8 @@ void ResourceManager::OnEnable() {
     return;
   }
   watchedInitialization_ = init;
-  engine::Ref<ResourceManager> self(this);
-  std::function<void(engine::AsyncOperation&)> handler = [self](engine::AsyncOperation& op) {
-    if (ResourceManager* rm = self.get()) rm->ContentStoreInitialize(op);
-  };
-  init->completed += engine::Keyed(InitKey(this), std::move(handler));
+  init->completed += engine::OwnedBy<engine::AsyncOperation&>(
+      this, InitKey(this).tag, [this](engine::AsyncOperation& op) { ContentStoreInitialize(op); });
 }
 
 void ResourceManager::OnDisable() {
