@@ -9,6 +9,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Startup.h"
+#include "engine/core/Boundary.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
 #include "engine/platform/HostChannel.h"
@@ -59,8 +60,8 @@ int globe_start(int argc, const char* const* argv) {
     E().session = app::Session::Start(cl, true, code);
     if (!E().session) engine::ResetProcessState();
     return code;
-  } catch (const std::exception& e) {
-    engine::Log::Exception(e, "globe_start");
+  } catch (...) {  // nothing may cross the C interface
+    engine::LogBoundaryFault("globe_start", "");
     E().session.reset();
     return -1;
   }
@@ -72,8 +73,8 @@ int globe_step(void) {
     if (E().session->Finished()) return 0;
     E().session->Step();
     return E().session->Finished() ? 0 : 1;
-  } catch (const std::exception& e) {
-    engine::Log::Exception(e, "globe_step");
+  } catch (...) {  // nothing may cross the C interface
+    engine::LogBoundaryFault("globe_step", "");
     return -1;
   }
 }
@@ -102,8 +103,8 @@ int globe_stop(void) {
     engine::ObjectRegistry::DestroyAll();
     engine::ResetProcessState();
     return code;
-  } catch (const std::exception& e) {
-    engine::Log::Exception(e, "globe_stop");
+  } catch (...) {  // nothing may cross the C interface
+    engine::LogBoundaryFault("globe_stop", "");
     E().session.reset();
     return -1;
   }

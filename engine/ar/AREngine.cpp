@@ -24,6 +24,7 @@
 #include "engine/content/Resources.h"
 #include "engine/content/TextAsset.h"
 #include "engine/core/Error.h"
+#include "engine/core/Boundary.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
 #include "engine/core/Strings.h"
@@ -83,16 +84,6 @@ constexpr size_t kMaxDatasetBytes = 1 << 20;
 const char* kDatasetFolder = "AR/Datasets/";
 const char* kDefaultPicture = "AR/CameraImage";
 
-// Runs a raise at the engine boundary: a throwing handler is logged and the frame goes on.
-template <typename Fn>
-void Guarded(const char* what, Fn&& fn) {
-  try {
-    fn();
-  } catch (const std::exception& e) {
-    Log::Exception(e, what);
-  }
-}
-
 std::vector<ARCameraBehaviour*> LiveCameras() {
   Prune(S().cameras);
   std::vector<ARCameraBehaviour*> out;
@@ -105,7 +96,7 @@ void RaiseStarted() {
   auto cams = LiveCameras();
   if (cams.empty()) return;
   for (ARCameraBehaviour* c : cams) detail::Internals::MarkStarted(c);
-  Guarded("AREngine.started", [] { AREngine::started(); });
+  Guard("AREngine.started", "", [] { AREngine::started(); });
 }
 
 void StartSessionSoon() {
@@ -123,11 +114,11 @@ void Answer(InitError error) {
   auto& s = S();
   if (error != InitError::None) {
     s.init = State::Init::Idle;
-    Guarded("AREngine.initialized", [&] { AREngine::initialized(error); });
+    Guard("AREngine.initialized", "", [&] { AREngine::initialized(error); });
     return;
   }
   s.init = State::Init::Done;
-  Guarded("AREngine.initialized", [] { AREngine::initialized(InitError::None); });
+  Guard("AREngine.initialized", "", [] { AREngine::initialized(InitError::None); });
   if (S().init != State::Init::Done) return;  // a handler reset the engine
   RaiseStarted();
   if (detail::TrackingCamera()) StartSessionSoon();
@@ -180,7 +171,7 @@ void FinishCreation(const detail::Creation& c) {
   if (error.empty() && std::find(names.begin(), names.end(), c.targetName) == names.end())
     error = "AR: dataset '" + c.dataset + "' has no model target '" + c.targetName + "'";
   if (!error.empty()) {
-    Guarded("AREngine.CreateModelTargetAsync", [&] { c.op->Fail(error); });
+    Guard("AREngine.CreateModelTargetAsync", "", [&] { c.op->Fail(error); });
     return;
   }
   GameObject* go = GameObject::Create("ModelTarget_" + c.targetName);
@@ -188,7 +179,7 @@ void FinishCreation(const detail::Creation& c) {
   target->SetTargetName(c.targetName);
   target->dataset = c.dataset;
   c.op->target_ = Ref<ModelTargetBehaviour>(target);
-  Guarded("AREngine.CreateModelTargetAsync", [&] { c.op->Complete(); });
+  Guard("AREngine.CreateModelTargetAsync", "", [&] { c.op->Complete(); });
 }
 
 void RunCreations() {
@@ -243,7 +234,7 @@ void Place(ObserverBehaviour* obs) {
 void Report(ObserverBehaviour* obs, Status status) {
   Internals::SetStatus(obs, status);
   if (IsPosed(status)) Place(obs);
-  Guarded("ObserverBehaviour.OnTargetStatusChanged", [&] { obs->OnTargetStatusChanged(obs, status); });
+  Guard("ObserverBehaviour.OnTargetStatusChanged", "", [&] { obs->OnTargetStatusChanged(obs, status); });
 }
 
 void UpdateBackground(ARCameraBehaviour* cam) {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/core/Boundary.h"
 #include "engine/core/Error.h"
 #include "engine/core/ProcessState.h"
 
@@ -78,9 +79,10 @@ void Log::Write(LogType type, const std::string& message, const std::string& con
   s.inside = true;
   try {
     messageReceived(message, stack, type);
-  } catch (const std::exception& e) {
-    // A failing log handler must not take the caller down; report it on the sink only.
-    std::string line = "[Exception] log handler: " + DescribeException(e);
+  } catch (...) {
+    // A failing log handler must not take the caller down; report it on the sink only (through
+    // the log it would come straight back here).
+    std::string line = "[Exception] log handler: " + CurrentExceptionText();
     if (s.sink) s.sink(LogType::Exception, line); else std::fprintf(stderr, "%s\n", line.c_str());
   }
   s.inside = false;

@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/Boundary.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
 
@@ -344,11 +345,7 @@ void Application::Quit(int exitCode) {
   if (s.quitRequested) return;
   s.quitRequested = true;
   s.exitCode = exitCode;
-  try {
-    quitting();
-  } catch (const std::exception& e) {
-    Log::Exception(e, "Application.quitting");
-  }
+  Guard("Application.quitting", "", [] { quitting(); });
 }
 
 bool Application::quitRequested() { return State().quitRequested; }
@@ -385,12 +382,10 @@ void Application::OpenURL(const std::string& url) {
   }
   // Copy: the opener may replace itself.
   UrlOpener opener = State().opener;
-  try {
+  Guard("Application.OpenURL", "", [&] {
     if (opener) opener(url);
     else SpawnXdgOpen(url);
-  } catch (const std::exception& e) {
-    Log::Exception(e, "Application.OpenURL");
-  }
+  });
 }
 
 void Application::SetUrlOpener(UrlOpener opener) { State().opener = std::move(opener); }

@@ -1,5 +1,6 @@
 #include "engine/platform/CameraPermission.h"
 
+#include "engine/core/Boundary.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
 #include "engine/tasks/MainLoop.h"
@@ -46,11 +47,7 @@ void CameraPermission::RequestUserPermission(std::function<void(bool granted)> a
     bool granted = s.setting != PermissionSetting::Refused;
     Log::Info(std::string("camera permission ") + (granted ? "granted" : "refused"));
     if (!answer) return;
-    try {
-      answer(granted);
-    } catch (const std::exception& e) {
-      Log::Exception(e, "camera permission");
-    }
+    Guard("camera permission answer", "", [&] { answer(granted); });
   });
 }
 

@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "engine/core/Boundary.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
 #include "engine/tasks/MainLoop.h"
@@ -112,12 +113,8 @@ std::string HostChannel::ParseLine(std::string_view line, HostMessage& out) {
 
 void HostChannel::Send(const std::string& message) {
   Log::Info("host message: " + message);
-  try {
-    messageSent(message);
-  } catch (const std::exception& e) {
-    // A failing listener is the host side's fault; the system's code that sent goes on.
-    Log::Exception(e, "host channel");
-  }
+  // A failing listener is the host side's fault; the system's code that sent goes on.
+  Guard("HostChannel.messageSent", "host channel", [&] { messageSent(message); });
 }
 
 void HostChannel::SetReceiver(Receiver receiver) {

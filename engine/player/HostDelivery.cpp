@@ -4,6 +4,7 @@
 // installed from here, at load time, by the library every program of this engine links. The
 // rules are the channel's (see its header): the first active object of the name, the first of its
 // components in order whose type registered the method, one string parameter or none.
+#include "engine/core/Boundary.h"
 #include "engine/core/Log.h"
 #include "engine/platform/HostChannel.h"
 #include "engine/scene/Component.h"
@@ -30,11 +31,9 @@ HostDelivery DeliverToScene(const HostMessage& m) {
                    m.object);
       return HostDelivery::WrongParameter;
     }
-    try {
+    Guard([&] { return type->name + "." + m.method; }, m.object, [&] {
       method->call(*c, method->arg == MethodArg::Kind::String ? MethodArg::String(m.argument) : MethodArg::None());
-    } catch (const std::exception& e) {
-      Log::Exception(e, m.object);
-    }
+    });
     return HostDelivery::Delivered;
   }
   Log::Warning("host message to " + target + " ignored: no component of '" + m.object +

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/core/Format.h"
+#include "engine/core/Boundary.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
@@ -245,11 +246,7 @@ void Script::RunDue(int64_t frame, double gameTime) {
       s.holdFrame = frame;
       return;
     }
-    try {
-      line.action();
-    } catch (const std::exception& e) {
-      Log::Exception(e, "script " + s.fileName + ":" + std::to_string(line.number));
-    }
+    Guard("script", [&] { return s.fileName + ":" + std::to_string(line.number); }, line.action);
   }
 }
 

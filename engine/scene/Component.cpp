@@ -1,5 +1,6 @@
 #include "engine/scene/Component.h"
 
+#include "engine/core/Boundary.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TypeRegistry.h"
@@ -65,11 +66,7 @@ Task InvokeLoop(Ref<Behaviour> self, std::string method, float delay, float repe
     const TypeInfo* type = TypeRegistry::Of(*b);
     const MethodInfo* m = type ? type->FindMethod(method) : nullptr;
     if (m) {
-      try {
-        m->call(*b, MethodArg::None());
-      } catch (const std::exception& e) {
-        Log::Exception(e, self.get() ? self->name() : std::string());
-      }
+      Guard(method, [&self] { return self ? self->name() : std::string(); }, [&] { m->call(*b, MethodArg::None()); });
     }
     if (!repeat) co_return;
     co_await WaitForSeconds(repeatRate);

@@ -19,7 +19,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/scene/Object.h"
@@ -30,6 +32,11 @@ namespace engine {
 
 class GameObject;
 class Transform;
+class Behaviour;
+
+namespace detail {
+void SetHookMask(Behaviour& b, uint8_t mask);
+}  // namespace detail
 
 class Component : public Object {
  public:
@@ -113,7 +120,11 @@ class Behaviour : public Component {
   bool started_ = false;
   bool startQueued_ = false;
   int slots_[4] = {-1, -1, -1, -1};  // index in each per-frame hook list while enabled and active
-  uint8_t hookMask_ = 0xFF;          // which per-frame hooks the type overrides (0xFF: not known yet)
+  // Which per-frame hooks the type overrides (bit i: FixedUpdate, Update, LateUpdate, OnGUI); set
+  // by detail::MakeComponent. All bits for a behaviour made otherwise, which costs only calls to
+  // the empty base hooks.
+  uint8_t hookMask_ = 0x0F;
+  friend void detail::SetHookMask(Behaviour& b, uint8_t mask);
   struct PendingInvoke { std::string method; TaskHandle task; };
   std::vector<PendingInvoke> invokes_;
   int invokeOwnerTag_ = 0;     // address used as the owner key of invocation tasks
@@ -121,5 +132,32 @@ class Behaviour : public Component {
 
 // The name the system's scene components derive from.
 using MonoBehaviour = Behaviour;
+
+namespace detail {
+inline void SetHookMask(Behaviour& b, uint8_t mask) { b.hookMask_ = mask; }
+
+// Whether T overrides hook H, from the type of &T::H: it names Behaviour while no class between
+// overrides it. A hook that cannot be named from here (declared protected or private in T) counts
+// as overridden, so at worst a behaviour's empty base hook gets called.
+#define ENGINE_OVERRIDES_HOOK(T, H) \
+  (!requires { requires std::is_same_v<decltype(&T::H), void (Behaviour::*)()>; })
+template <typename T>
+constexpr uint8_t HookMaskOf() {
+  return static_cast<uint8_t>((ENGINE_OVERRIDES_HOOK(T, FixedUpdate) ? 1u : 0u) |
+                              (ENGINE_OVERRIDES_HOOK(T, Update) ? 2u : 0u) |
+                              (ENGINE_OVERRIDES_HOOK(T, LateUpdate) ? 4u : 0u) |
+                              (ENGINE_OVERRIDES_HOOK(T, OnGUI) ? 8u : 0u));
+}
+#undef ENGINE_OVERRIDES_HOOK
+
+// Every component the engine adds is made here, so a behaviour joins only the per-frame hook
+// lists of the hooks its type has.
+template <typename T>
+std::unique_ptr<T> MakeComponent() {
+  auto c = std::make_unique<T>();
+  if constexpr (std::is_base_of_v<Behaviour, T>) SetHookMask(*c, HookMaskOf<T>());
+  return c;
+}
+}  // namespace detail
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/Boundary.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
 #include "engine/core/Time.h"
@@ -35,11 +36,7 @@ void RunPhase(FramePhase phase) {
   auto systems = F().systems;  // a system may add or remove systems
   for (auto& s : systems) {
     if (s.phase != phase) continue;
-    try {
-      s.fn();
-    } catch (const std::exception& e) {
-      Log::Exception(e, s.name);
-    }
+    Guard("frame system", s.name, s.fn);
   }
 }
 

@@ -107,9 +107,9 @@ namespace engine {
 template <typename T>
 T* GameObject::AddComponent() {
   if constexpr (std::is_base_of_v<Transform, T>) {
-    return static_cast<T*>(detail::AddTransformByFactory(*this, std::make_unique<T>()));
+    return static_cast<T*>(detail::AddTransformByFactory(*this, detail::MakeComponent<T>()));
   } else {
-    return static_cast<T*>(detail::AddComponentByFactory(*this, std::make_unique<T>()));
+    return static_cast<T*>(detail::AddComponentByFactory(*this, detail::MakeComponent<T>()));
   }
 }
 

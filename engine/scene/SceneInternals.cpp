@@ -4,6 +4,7 @@
 #include <deque>
 #include <map>
 
+#include "engine/core/Boundary.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneManager.h"
 
@@ -32,31 +33,6 @@ World& W() {
 constexpr const char* kHookNames[4] = {"FixedUpdate", "Update", "LateUpdate", "OnGUI"};
 constexpr void (Behaviour::*kHookFns[4])() = {&Behaviour::FixedUpdate, &Behaviour::Update,
                                               &Behaviour::LateUpdate, &Behaviour::OnGUI};
-
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wpmf-conversions"
-// The function a virtual hook resolves to for this object (a GCC extension on bound member
-// pointers), so a type that does not override a hook never enters its list.
-using HookFn = void (*)(Behaviour*);
-HookFn Resolve(Behaviour* b, void (Behaviour::*fn)()) { return (HookFn)(b->*fn); }
-#pragma GCC diagnostic pop
-#define GLOBE_HOOK_MASKS 1
-#endif
-
-uint8_t HookMask([[maybe_unused]] Behaviour* b) {
-#ifndef GLOBE_HOOK_MASKS
-  return 0x0F;  // other compilers: every behaviour enters every list
-#else
-  static Behaviour plain;  // the base implementations, for comparison
-  static const HookFn base[4] = {Resolve(&plain, kHookFns[0]), Resolve(&plain, kHookFns[1]),
-                                 Resolve(&plain, kHookFns[2]), Resolve(&plain, kHookFns[3])};
-  uint8_t mask = 0;
-  for (int i = 0; i < 4; ++i)
-    if (Resolve(b, kHookFns[i]) != base[i]) mask |= static_cast<uint8_t>(1u << i);
-  return mask;
-#endif
-}
 
 void CollectSubtree(GameObject* go, std::vector<GameObject*>& out) {
   out.push_back(go);
@@ -156,14 +132,14 @@ bool SceneInternals::HooksAllowed(const GameObject* go) {
 }
 
 void SceneInternals::SafeHook(Behaviour* b, const char* hook, void (Behaviour::*fn)()) {
-  try {
-    (b->*fn)();
-  } catch (const std::exception& e) {
-    Log::Write(LogType::Exception, DescribeException(e) + " (in " + b->TypeName() + "." + hook + ")",
-               b->alive() ? b->name() : std::string());
-  } catch (...) {
-    Log::Write(LogType::Exception, std::string("unknown exception in ") + hook, b->alive() ? b->name() : std::string());
-  }
+  Guard([b, hook] { return b->TypeName() + "." + hook; }, [b] { return b->alive() ? b->name() : std::string(); },
+        [b, fn] { (b->*fn)(); });
+}
+
+void SceneInternals::SafeNotify(Component* c, bool active) {
+  Guard([c, active] { return c->TypeName() + (active ? ".OnBecameActive" : ".OnBecameInactive"); },
+        [c] { return c->alive() ? c->name() : std::string(); },
+        [c, active] { active ? c->OnBecameActive() : c->OnBecameInactive(); });
 }
 
 void SceneInternals::ActivateComponent(Component* c) {
@@ -178,11 +154,7 @@ void SceneInternals::ActivateComponent(Component* c) {
     if (b->enabled_ && !b->enableCalled_) EnableBehaviour(b);
     if (!b->alive() || !go->activeInHierarchy()) return;
   }
-  try {
-    c->OnBecameActive();
-  } catch (const std::exception& e) {
-    Log::Exception(e, c->name());
-  }
+  SafeNotify(c, true);
 }
 
 void SceneInternals::DeactivateComponent(Component* c, bool stopTasks) {
@@ -191,18 +163,13 @@ void SceneInternals::DeactivateComponent(Component* c, bool stopTasks) {
     DisableBehaviour(b);
     if (stopTasks) Tasks::StopOwner(b);
   }
-  try {
-    c->OnBecameInactive();
-  } catch (const std::exception& e) {
-    Log::Exception(e, c->name());
-  }
+  SafeNotify(c, false);
 }
 
 void SceneInternals::EnableBehaviour(Behaviour* b) {
   if (b->enableCalled_) return;
   b->enableCalled_ = true;
   auto& w = W();
-  if (b->hookMask_ == 0xFF) b->hookMask_ = HookMask(b);
   for (int i = 0; i < 4; ++i) {
     if (!(b->hookMask_ & (1u << i))) continue;
     b->slots_[i] = static_cast<int>(w.hooks[i].items.size());
@@ -277,7 +244,7 @@ void SceneInternals::DestroyGameObjectNow(GameObject* go) {
         b->CancelInvoke();
       }
       if (wasActive[i]) {
-        try { c->OnBecameInactive(); } catch (const std::exception& e) { Log::Exception(e, c->name()); }
+        SafeNotify(c, false);
       }
     }
   }
@@ -314,7 +281,7 @@ void SceneInternals::DestroyComponentNow(Component* c) {
     if (b->awoken_) SafeHook(b, "OnDestroy", &Behaviour::OnDestroy);
   }
   if (active) {
-    try { c->OnBecameInactive(); } catch (const std::exception& e) { Log::Exception(e, c->name()); }
+    SafeNotify(c, false);
   }
   if (!c->alive()) return;
   c->Kill();

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/core/Boundary.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
 #include "engine/core/Time.h"
@@ -66,14 +67,10 @@ void UnloadNow(SceneData* s) {
     int next = scenes.empty() ? 0 : scenes.front()->handle;
     SceneInternals::SetActiveHandle(next);
     if (next) {
-      try { SceneManager::activeSceneChanged(before, Scene(next)); } catch (const std::exception& e) { Log::Exception(e); }
+      Guard("activeSceneChanged", "", [&] { SceneManager::activeSceneChanged(before, Scene(next)); });
     }
   }
-  try {
-    SceneManager::sceneUnloaded(gone);
-  } catch (const std::exception& e) {
-    Log::Exception(e, "sceneUnloaded");
-  }
+  Guard("sceneUnloaded", "", [&] { SceneManager::sceneUnloaded(gone); });
   // The scene's name stays readable by handle for late readers; data freed now.
   (void)keep;
 }
@@ -91,8 +88,8 @@ Scene LoadNow(const std::string& name, const SceneManager::Builder& builder, Loa
   SceneInternals::SetBuilding(s);
   try {
     builder();
-  } catch (const std::exception& e) {
-    Log::Error("Loading scene '" + name + "' failed: " + DescribeException(e));
+  } catch (...) {
+    Log::Error("Loading scene '" + name + "' failed: " + CurrentExceptionText());
   }
   SceneInternals::SetBuilding(outer);
   s->loading = false;
@@ -100,15 +97,11 @@ Scene LoadNow(const std::string& name, const SceneManager::Builder& builder, Loa
   if (mode == LoadSceneMode::Single || SceneInternals::ActiveHandle() == 0 || !SceneInternals::Active()) {
     Scene before(SceneInternals::ActiveHandle());
     SceneInternals::SetActiveHandle(handle);
-    try { SceneManager::activeSceneChanged(before, Scene(handle)); } catch (const std::exception& e) { Log::Exception(e); }
+    Guard("activeSceneChanged", "", [&] { SceneManager::activeSceneChanged(before, Scene(handle)); });
   }
   for (GameObject* root : std::vector<GameObject*>(s->roots))
     if (root->alive() && root->activeSelf()) SceneInternals::ActivateTree(root);
-  try {
-    SceneManager::sceneLoaded(Scene(handle), mode);
-  } catch (const std::exception& e) {
-    Log::Exception(e, "sceneLoaded");
-  }
+  Guard("sceneLoaded", "", [&] { SceneManager::sceneLoaded(Scene(handle), mode); });
   return Scene(handle);
 }
 

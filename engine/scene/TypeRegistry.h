@@ -167,6 +167,8 @@ template <typename T>
 concept Addable = std::is_base_of_v<Component, T> && !std::is_abstract_v<T> && std::is_default_constructible_v<T>;
 
 Component* AddComponentByFactory(GameObject& go, std::unique_ptr<Component> c);
+template <typename T>
+std::unique_ptr<T> MakeComponent();  // engine/scene/Component.h
 // A Transform subtype replaces the object's transform instead of joining it.
 Component* AddTransformByFactory(GameObject& go, std::unique_ptr<Transform> t);
 
@@ -179,9 +181,9 @@ struct TypeRegistrar {
     info.baseCpp = typeid(Base);
     if constexpr (Addable<T>) {
       if constexpr (std::is_base_of_v<Transform, T>)
-        info.add = [](GameObject& go) -> Component* { return AddTransformByFactory(go, std::make_unique<T>()); };
+        info.add = [](GameObject& go) -> Component* { return AddTransformByFactory(go, MakeComponent<T>()); };
       else
-        info.add = [](GameObject& go) -> Component* { return AddComponentByFactory(go, std::make_unique<T>()); };
+        info.add = [](GameObject& go) -> Component* { return AddComponentByFactory(go, MakeComponent<T>()); };
     }
     TypeInfo& stored = TypeRegistry::Add(std::move(info));
     if constexpr (HasReflect<T>) {

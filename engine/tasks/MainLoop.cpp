@@ -3,6 +3,7 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/core/Boundary.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
 
@@ -37,11 +38,7 @@ int MainLoop::Drain() {
     items.swap(q.items);
   }
   for (auto& fn : items) {
-    try {
-      if (fn) fn();
-    } catch (const std::exception& e) {
-      Log::Exception(e, "main-loop queue");
-    }
+    if (fn) Guard("main-loop queue", "", fn);
   }
   return static_cast<int>(items.size());
 }

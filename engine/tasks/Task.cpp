@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/Boundary.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
@@ -168,14 +169,8 @@ Task Task::promise_type::get_return_object() {
 }
 
 void Task::promise_type::unhandled_exception() noexcept {
-  std::string who = state ? state->ownerName : std::string();
-  try {
-    throw;
-  } catch (const std::exception& e) {
-    Log::Write(LogType::Exception, DescribeException(e), who);
-  } catch (...) {
-    Log::Write(LogType::Exception, "unknown exception in a task", who);
-  }
+  // Called inside the coroutine's own catch block: the exception is the one being handled.
+  LogBoundaryFault("task", state ? std::string_view(state->ownerName) : std::string_view());
 }
 
 Task& Task::operator=(Task&& o) noexcept {
@@ -247,10 +242,7 @@ void Tasks::RunPass(TaskPass pass) {
     if (s->ended || s->running || !Due(*s, pass, frame, serial)) continue;
     if (s->wait == WaitKind::Until || s->wait == WaitKind::While) {
       bool value = false;
-      try {
-        value = s->pred ? s->pred() : true;
-      } catch (const std::exception& e) {
-        Log::Write(LogType::Exception, DescribeException(e), s->ownerName);
+      if (!Guard("task wait condition", s->ownerName, [&] { value = s->pred ? s->pred() : true; })) {
         StopState(s);
         continue;
       }

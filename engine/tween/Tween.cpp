@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/core/Boundary.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
@@ -305,11 +306,7 @@ detail::TweenerCore* LiveTweener(const std::shared_ptr<detail::TweenCore>& core)
 Tweener Tweener::From(bool isRelative) {
   detail::TweenerCore* c = LiveTweener(core_);
   if (c && !c->Locked()) {
-    try {
-      c->MakeFrom(isRelative);
-    } catch (const std::exception& e) {
-      Log::Exception(e, c->Context());
-    }
+    Guard("tween From", [c] { return c->Context(); }, [&] { c->MakeFrom(isRelative); });
   }
   return *this;
 }

@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 
+#include "engine/core/Boundary.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Object.h"
 #include "engine/tween/Tweening.h"
@@ -44,11 +45,7 @@ bool TweenCore::EnsureStartup() {
   if (startupDone) return true;
   startupDone = true;
   bool ok = false;
-  try {
-    ok = Startup();
-  } catch (const std::exception& e) {
-    Log::Exception(e, Context());
-  }
+  Guard("tween start", [this] { return Context(); }, [&] { ok = Startup(); });
   if (!ok) Kill();
   return ok;
 }
@@ -56,13 +53,7 @@ bool TweenCore::EnsureStartup() {
 void TweenCore::Fire(const SharedCallback& callback) {
   if (!callback || !*callback) return;
   SharedCallback keep = callback;  // the callback may replace itself or kill the tween
-  try {
-    (*keep)();
-  } catch (const std::exception& e) {
-    Log::Exception(e, Context());
-  } catch (...) {
-    Log::Error("A tween callback threw an exception that is not a std::exception", Context());
-  }
+  Guard("tween callback", [this] { return Context(); }, [&] { (*keep)(); });
 }
 
 void TweenCore::GotoState(int toCompletedLoops, float toPosition, double toElapsed, UpdateMode mode) {
@@ -280,12 +271,7 @@ void TweenerCore::Render(UpdateMode) {
   float fraction = duration > 0.0f ? position / duration : (completedLoops > 0 ? 1.0f : 0.0f);
   if (loopType == LoopType::Yoyo && loop % 2 == 1) fraction = 1.0f - fraction;
   int increments = loopType == LoopType::Incremental ? loop : 0;
-  try {
-    Apply(fraction, increments);
-  } catch (const std::exception& e) {
-    Log::Exception(e, Context());
-    if (!sequenced) Kill();
-  }
+  if (!Guard("tween", [this] { return Context(); }, [&] { Apply(fraction, increments); }) && !sequenced) Kill();
 }
 
 // --- SequenceCore: building ---------------------------------------------------------------------------

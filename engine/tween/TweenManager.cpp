@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "engine/core/Boundary.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
 #include "engine/core/Time.h"
@@ -98,12 +99,7 @@ void TweenManager::Update() {
   size_t count = m.tweens.size();
   for (size_t i = 0; i < count && i < m.tweens.size(); ++i) {
     std::shared_ptr<TweenCore> t = m.tweens[i];  // keeps it alive while it runs
-    try {
-      t->UpdateTopLevel(scaled, unscaled);
-    } catch (const std::exception& e) {
-      Log::Exception(e, t->Context());
-      t->Kill();
-    }
+    if (!Guard("tween update", [&t] { return t->Context(); }, [&] { t->UpdateTopLevel(scaled, unscaled); })) t->Kill();
   }
   Compact();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Boundary.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
 #include "engine/scene/FieldCodec.h"
@@ -142,11 +143,8 @@ void EventSystem::RaycastAll(PointerEventData& eventData, std::vector<RaycastRes
   results.clear();
   for (BaseRaycaster* r : BaseRaycaster::All()) {
     if (!r->alive() || !r->isActiveAndEnabled()) continue;
-    try {
-      r->Raycast(eventData, results);
-    } catch (const std::exception& e) {
-      Log::Exception(e, r->name());
-    }
+    Guard([r] { return r->TypeName() + ".Raycast"; }, [r] { return r->alive() ? r->name() : std::string(); },
+          [&] { r->Raycast(eventData, results); });
   }
   std::stable_sort(results.begin(), results.end(), RaycastBefore);
 }

@@ -11,6 +11,7 @@
 #include <exception>
 #include <vector>
 
+#include "engine/core/Boundary.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/ui/EventData.h"
@@ -169,11 +170,8 @@ bool Execute(GameObject* target, BaseEventData& data, EventFunction<H> fn) {
   auto handlers = GetEventList<H>(target);
   for (auto& [component, handler] : handlers) {
     if (!component->alive()) continue;
-    try {
-      fn(handler, data);
-    } catch (const std::exception& e) {
-      Log::Exception(e, component->name());
-    }
+    Guard([&] { return component->TypeName() + " event handler"; },
+          [&] { return component->alive() ? component->name() : std::string(); }, [&] { fn(handler, data); });
   }
   return !handlers.empty();
 }

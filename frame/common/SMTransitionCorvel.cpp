@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "engine/core/Format.h"
+#include "engine/core/Boundary.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
@@ -72,11 +73,7 @@ engine::Task SMTransitionCorvel::DoTransition() {
     std::function<void()> after = std::move(AfterIn);
     AfterIn = nullptr;
     // A failing action must not leave the screen covered for good.
-    try {
-      after();
-    } catch (const std::exception& e) {
-      engine::Log::Exception(e, name());
-    }
+    engine::Guard("SMTransitionCorvel.AfterIn", name(), after);
   }
   Prepare();
   elapsed = 0;

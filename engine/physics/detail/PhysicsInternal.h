@@ -5,6 +5,7 @@
 #include <exception>
 #include <string>
 
+#include "engine/core/Boundary.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Physics.h"
@@ -31,14 +32,8 @@ void SendToObject(GameObject* go, const char* hook, Fn&& fn) {
     if (!b->alive()) continue;
     auto* h = dynamic_cast<Handler*>(b);
     if (!h) continue;
-    try {
-      fn(*h);
-    } catch (const std::exception& e) {
-      Log::Write(LogType::Exception, DescribeException(e) + " (in " + b->TypeName() + "." + hook + ")",
-                 b->alive() ? b->name() : std::string());
-    } catch (...) {
-      Log::Write(LogType::Exception, std::string("unknown exception in ") + hook, b->alive() ? b->name() : std::string());
-    }
+    Guard([b, hook] { return b->TypeName() + "." + hook; }, [b] { return b->alive() ? b->name() : std::string(); },
+          [&] { fn(*h); });
   }
 }
 

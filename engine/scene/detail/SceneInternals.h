@@ -63,6 +63,8 @@ struct SceneInternals {
 
   // Calls a hook with the boundary rule: exceptions are logged and swallowed.
   static void SafeHook(Behaviour* b, const char* hook, void (Behaviour::*fn)());
+  // Calls OnBecameActive (active) or OnBecameInactive with the same rule.
+  static void SafeNotify(Component* c, bool active);
 
   // The per-frame hooks. Each has its own list of the behaviours that are enabled and active and
   // whose type overrides the hook, in order of enabling, so a frame costs nothing for hooks a

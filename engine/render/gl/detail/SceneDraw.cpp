@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Boundary.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -418,11 +419,7 @@ void Backend::RenderCamera(Camera& camera) {
   });
   gl.Disable(GL_SCISSOR_TEST);
   for (const Item& it : items) {
-    try {
-      DrawItem(it, view);
-    } catch (const std::exception& e) {
-      Log::Exception(e, it.renderer ? it.renderer->name() : std::string("canvas"));
-    }
+    Guard("drawing", [&] { return it.renderer ? it.renderer->name() : std::string("canvas"); }, [&] { DrawItem(it, view); });
   }
 }
 
@@ -461,11 +458,7 @@ void Backend::RenderFrame() {
       asOverlay = !cam || !cam->alive() || !dynamic_cast<Camera*>(cam);
     }
     if (!asOverlay) continue;
-    try {
-      DrawCanvas(*c, overlay, true);
-    } catch (const std::exception& e) {
-      Log::Exception(e, c->name());
-    }
+    Guard("drawing", [c] { return c->name(); }, [&] { DrawCanvas(*c, overlay, true); });
   }
   guiPending_ = true;
   ++framesDrawn_;
