@@ -1,12 +1,11 @@
 #include "ar/data/ARModuleDataCorvel.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "engine/core/Log.h"
 #include "engine/json/JsonUtility.h"
+#include "engine/platform/Files.h"
 
 namespace globe {
 
@@ -18,13 +17,12 @@ std::optional<ARModuleDataCorvel> ARModuleDataCorvel::FromFile(const std::string
     engine::Log::Warning("AR module data '" + path + "' is too large or unreadable");
     return std::nullopt;
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  engine::Result<std::string> text = engine::ReadFile(path, static_cast<size_t>(kMaxFileBytes));
+  if (!text) {
     engine::Log::Warning("AR module data '" + path + "' cannot be opened");
     return std::nullopt;
   }
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  engine::Result<ARModuleDataCorvel> record = engine::JsonUtility::FromJson<ARModuleDataCorvel>(text);
+  engine::Result<ARModuleDataCorvel> record = engine::JsonUtility::FromJson<ARModuleDataCorvel>(*text);
   if (!record) {
     engine::Log::Warning("AR module data '" + path + "': " + record.Error());
     return std::nullopt;

@@ -1,17 +1,14 @@
 #include "ar/data/UnPackerCorvel.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstddef>
-#include <cstring>
 #include <filesystem>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "engine/core/Error.h"
 #include "engine/core/Strings.h"
+#include "engine/platform/Files.h"
 
 namespace globe {
 
@@ -25,48 +22,6 @@ int32_t ReadInt32LE(const UnPackerCorvel::Bytes& b, size_t at) {
   const uint32_t v = static_cast<uint32_t>(b[at]) | (static_cast<uint32_t>(b[at + 1]) << 8) |
                      (static_cast<uint32_t>(b[at + 2]) << 16) | (static_cast<uint32_t>(b[at + 3]) << 24);
   return static_cast<int32_t>(v);
-}
-
-std::string ErrnoText(const std::string& what, const std::string& path) {
-  return what + " '" + path + "': " + std::strerror(errno);
-}
-
-// Writes bytes to a new file at path and flushes it to the disk. Never follows a link there.
-bool WriteDurably(const std::string& path, std::string_view bytes, std::string& error) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
-  if (fd < 0) {
-    error = ErrnoText("cannot create", path);
-    return false;
-  }
-  size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      error = ErrnoText("cannot write", path);
-      ::close(fd);
-      return false;
-    }
-    done += static_cast<size_t>(n);
-  }
-  if (::fsync(fd) != 0) {
-    error = ErrnoText("cannot flush", path);
-    ::close(fd);
-    return false;
-  }
-  if (::close(fd) != 0) {
-    error = ErrnoText("cannot close", path);
-    return false;
-  }
-  return true;
-}
-
-// Makes the renames in a folder durable (best effort: some file systems refuse a folder fsync).
-void SyncFolder(const std::string& folder) {
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  (void)::fsync(fd);
-  ::close(fd);
 }
 
 }  // namespace
@@ -112,7 +67,6 @@ engine::Result<UnPackerCorvel::Sections> UnPackerCorvel::Split(const Bytes& pkgB
 }
 
 bool UnPackerCorvel::Unpack(const Bytes& pkgBytes, const std::string& saveFolder, std::string* error) {
-  std::string why;
   auto fail = [&](std::string text) {
     if (error) *error = std::move(text);
     return false;
@@ -126,17 +80,6 @@ bool UnPackerCorvel::Unpack(const Bytes& pkgBytes, const std::string& saveFolder
   fs::create_directories(saveFolder, ec);
   if (ec) return fail("AR data package: cannot create '" + saveFolder + "': " + ec.message());
 
-  const fs::path folder(saveFolder);
-  std::string finals[3], temps[3];
-  for (int i = 0; i < 3; ++i) {
-    finals[i] = (folder / kFileNames[i]).string();
-    temps[i] = finals[i] + ".tmp";
-  }
-  auto removeTemps = [&temps] {
-    std::error_code ignored;
-    for (const std::string& t : temps) fs::remove(t, ignored);
-  };
-
   // The JSON text is stored as UTF-8, as a text decoder would hand it on.
   const Bytes& json = (*sections)[0];
   const std::string jsonText = engine::ToValidUtf8(std::string_view(reinterpret_cast<const char*>(json.data()), json.size()));
@@ -145,29 +88,22 @@ bool UnPackerCorvel::Unpack(const Bytes& pkgBytes, const std::string& saveFolder
       std::string_view(reinterpret_cast<const char*>((*sections)[1].data()), (*sections)[1].size()),
       std::string_view(reinterpret_cast<const char*>((*sections)[2].data()), (*sections)[2].size()),
   };
+  // Every new file is complete on the disk before any old one is replaced; a failure until then
+  // removes the new files again and leaves the earlier set as it was.
+  const fs::path folder(saveFolder);
+  std::vector<engine::StagedFile> staged;
   for (int i = 0; i < 3; ++i) {
-    if (!WriteDurably(temps[i], contents[i], why)) {
-      removeTemps();
-      return fail("AR data package: " + why);
-    }
+    engine::Result<engine::StagedFile> file = engine::StagedFile::Write((folder / kFileNames[i]).string(), contents[i], 0644);
+    if (!file) return fail("AR data package: " + file.Error());
+    staged.push_back(std::move(*file));
   }
 
   // The old set stops counting as stored before any of its files is replaced.
-  fs::remove(finals[2], ec);
-  if (ec) {
-    const std::string text = "AR data package: cannot replace '" + finals[2] + "': " + ec.message();
-    removeTemps();
-    return fail(text);
+  fs::remove(staged[2].path(), ec);
+  if (ec) return fail("AR data package: cannot replace '" + staged[2].path() + "': " + ec.message());
+  for (engine::StagedFile& file : staged) {
+    if (engine::Result<void> done = file.Commit(); !done) return fail("AR data package: " + done.Error());
   }
-  for (int i = 0; i < 3; ++i) {
-    fs::rename(temps[i], finals[i], ec);
-    if (ec) {
-      const std::string text = "AR data package: cannot store '" + finals[i] + "': " + ec.message();
-      removeTemps();
-      return fail(text);
-    }
-  }
-  SyncFolder(saveFolder);
   return true;
 }
 

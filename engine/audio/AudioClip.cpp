@@ -12,10 +12,8 @@
 #include <condition_variable>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <mutex>
-#include <sstream>
 #include <thread>
 
 #include "engine/audio/Audio.h"
@@ -25,6 +23,7 @@
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
+#include "engine/platform/Files.h"
 #include "engine/tasks/MainLoop.h"
 
 namespace engine {
@@ -127,15 +126,6 @@ bool DecodeSamples(const std::string& bytes, Decoded& out, std::string& error) {
   return true;
 }
 
-std::string ReadFile(const std::string& file, bool& ok) {
-  std::ifstream in(file, std::ios::binary);
-  ok = static_cast<bool>(in);
-  if (!ok) return {};
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
 // --- worker decodes -------------------------------------------------------------------------------
 
 struct Workers {
@@ -204,13 +194,12 @@ AudioClip* AudioClip::Decode(const std::string& bytes, const std::string& name) 
 
 AudioClip* AudioClip::Load(const std::string& file) {
   std::string name = std::filesystem::path(file).stem().string();
-  bool ok = false;
-  std::string bytes = ReadFile(file, ok);
-  if (!ok) {
+  Result<std::string> bytes = ReadFile(file);
+  if (!bytes) {
     Fail(name, "cannot read '" + file + "'");
     return nullptr;
   }
-  return Decode(bytes, name);
+  return Decode(*bytes, name);
 }
 
 std::shared_ptr<AudioClipRequest> AudioClip::DecodeAsync(std::string bytes, std::string name) {
@@ -276,11 +265,10 @@ bool AudioClip::GetData(std::vector<float>& data, int offsetSamples) const {
 
 namespace {
 std::unique_ptr<Object> LoadClipFile(const std::string& file, const std::string& name) {
-  bool ok = false;
-  std::string bytes = ReadFile(file, ok);
-  if (!ok) return nullptr;
+  Result<std::string> bytes = ReadFile(file);
+  if (!bytes) return nullptr;
   std::string why;
-  auto clip = AudioClip::DecodeUnowned(bytes, name, &why);
+  auto clip = AudioClip::DecodeUnowned(*bytes, name, &why);
   if (!clip) Fail(file, why);
   return clip;
 }

@@ -7,10 +7,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 
 #include "engine/content/Sha256.h"
 #include "engine/content/TextAsset.h"
@@ -20,6 +18,7 @@
 #include "engine/net/Transfer.h"
 #include "engine/net/Url.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Files.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneFile.h"
@@ -517,11 +516,9 @@ struct ContentStoreDetail {
 
   static void FinishScene(const std::shared_ptr<SceneLoadOperation>& op, const CatalogueEntry& e, LoadSceneMode mode,
                           int priority) {
-    std::ifstream in(CachedPath(e), std::ios::binary);
-    if (!in) return Fail(op, "Cannot read the scene file of '" + e.address + "'");
-    std::stringstream ss;
-    ss << in.rdbuf();
-    std::string text = ss.str();
+    Result<std::string> read = ReadFile(CachedPath(e));
+    if (!read) return Fail(op, "Cannot read the scene file of '" + e.address + "'");
+    std::string text = std::move(*read);
     if (text.size() >= 3 && text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);
     SceneManager::Builder builder;
     try {
@@ -743,24 +740,15 @@ bool ContentStore::ClearCache() {
 
 namespace {
 
-std::string ReadAll(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
 const bool kTextLoader = [] {
   ContentStore::RegisterLoader("TextAsset", [](const std::string& file, const std::string& name) -> std::unique_ptr<Object> {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return nullptr;
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return std::make_unique<TextAsset>(name, ss.str());
+    Result<std::string> text = ReadFile(file);
+    if (!text) return nullptr;
+    return std::make_unique<TextAsset>(name, std::move(*text));
   });
   // Templates: the scene-file layer's Prefab, made from the template file's text.
   ContentStore::RegisterLoader("Prefab", [](const std::string& file, const std::string& name) -> std::unique_ptr<Object> {
-    return Prefab::FromText(ReadAll(file), name, name + ".prefab");
+    return Prefab::FromText(ReadFile(file).ValueOr(""), name, name + ".prefab");
   });
   // {"address": key} references in scene and template files resolve through the store: the
   // asset must be on the device already (a scene's dependencies are downloaded before it builds).

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <sstream>
 
 #include "engine/content/TextAsset.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
+#include "engine/platform/Files.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tasks/MainLoop.h"
@@ -217,11 +217,9 @@ namespace {
 const bool kTextLoader = [] {
   Resources::RegisterLoader(typeid(TextAsset), {".txt", ".xml", ".json", ".bytes", ".csv", ".html", ".yaml"},
                             [](const std::string& file, const std::string& name) -> std::unique_ptr<Object> {
-                              std::ifstream in(file, std::ios::binary);
-                              if (!in) return nullptr;
-                              std::stringstream ss;
-                              ss << in.rdbuf();
-                              return std::make_unique<TextAsset>(name, ss.str());
+                              Result<std::string> text = ReadFile(file);
+                              if (!text) return nullptr;
+                              return std::make_unique<TextAsset>(name, std::move(*text));
                             });
   return true;
 }();

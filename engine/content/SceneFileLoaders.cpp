@@ -9,13 +9,12 @@
 // and the paths of assets loaded that way are remembered so that writing a scene gives the same
 // references back.
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <unordered_map>
 
 #include "engine/content/Resources.h"
 #include "engine/content/TextAsset.h"
 #include "engine/core/ProcessState.h"
+#include "engine/platform/Files.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/SceneFile.h"
 
@@ -29,13 +28,6 @@ class SceneFileText final : public TextAsset {
  public:
   using TextAsset::TextAsset;
 };
-
-std::string ReadAll(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
 
 // The file below the resources root, "Transitions/SMFadeTransition.prefab".
 std::string RelativeFile(const std::string& file) {
@@ -73,11 +65,11 @@ const bool kInstalled = [] {
   Resources::RegisterLoader(typeid(Prefab), {".prefab"},
                             [](const std::string& file, const std::string& name) -> std::unique_ptr<Object> {
                               std::string rel = RelativeFile(file);
-                              return Prefab::FromText(ReadAll(file), name, rel, WithoutExtension(rel));
+                              return Prefab::FromText(ReadFile(file).ValueOr(""), name, rel, WithoutExtension(rel));
                             });
   Resources::RegisterLoader(typeid(SceneFileText), {".scene"},
                             [](const std::string& file, const std::string& name) -> std::unique_ptr<Object> {
-                              return std::make_unique<SceneFileText>(name, ReadAll(file));
+                              return std::make_unique<SceneFileText>(name, ReadFile(file).ValueOr(""));
                             });
   SceneFile::SetAssetLoader(
       [](const std::string& path, std::type_index type) -> Object* {

@@ -1,11 +1,21 @@
-// Result<T>: a value or the text of why there is none.
+// Result<T>: a value or the text of why there is none; the one error shape of every reader of
+// outside data (records, scene and template files, the catalogue, packages, host lines, replies,
+// files).
 //
-// The record readers (XML and JSON) read outside data, which may be wrong in any way; they never
-// throw out, they hand back either the record or an error text that names what and where:
+// Outside data may be wrong in any way; a reader never throws out, it hands back either the value
+// or an error text that names what and where:
 //
 //   engine::Result<ItemSet> set = engine::XmlSerializer::Deserialize<ItemSet>(text);
 //   if (!set) { engine::Log::Error(set.Error()); return; }
 //   Use(*set);
+//
+// Result<void> is the same for an operation that gives nothing back (a file write): `return {};`
+// on success, `return Result<void>::Failure(text);` otherwise.
+//
+// Diagnostics. A loader that carries on past bad parts (scene and template files: an unknown
+// field is reported and the rest still loads) reports many problems; it lists each with
+// Report(), and Diagnostics() gives them all in order. A failure's own text is the last entry of
+// the list, so an empty Diagnostics() means nothing at all was wrong.
 //
 // A small stand-in for C++23's std::expected<T, std::string>, which this compiler lacks.
 #pragma once
@@ -14,18 +24,53 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace engine {
 
+// The problems a loader reported, in order, each a whole text naming file and place.
+using Diagnostics = std::vector<std::string>;
+
+namespace detail {
+
+// What every Result has: the failure's text and the list of reported problems.
+class ResultReport {
+ public:
+  // The failure's text; empty on success.
+  const std::string& Error() const { return error_; }
+  // Every problem reported, in order (a failure's own text last).
+  const engine::Diagnostics& Diagnostics() const { return diagnostics_; }
+
+ protected:
+  void SetError(std::string error) {
+    diagnostics_.push_back(error);
+    error_ = std::move(error);
+  }
+  void Add(std::string problem) { diagnostics_.push_back(std::move(problem)); }
+  void AddAll(engine::Diagnostics problems) {
+    if (diagnostics_.empty()) diagnostics_ = std::move(problems);
+    else for (auto& p : problems) diagnostics_.push_back(std::move(p));
+  }
+
+ private:
+  std::string error_;
+  engine::Diagnostics diagnostics_;
+};
+
+}  // namespace detail
+
 template <class T>
-class Result {
+class Result : public detail::ResultReport {
  public:
   // A success holding value (implicit, so a function returning Result<T> can `return value;`).
   Result(T value) : value_(std::move(value)) {}  // NOLINT(google-explicit-constructor)
-  // A failure with its text.
-  static Result Failure(std::string error) {
+  // A success holding value, with the problems reported on the way to it.
+  Result(T value, engine::Diagnostics problems) : value_(std::move(value)) { AddAll(std::move(problems)); }
+  // A failure with its text (and the problems reported before it).
+  static Result Failure(std::string error, engine::Diagnostics before = {}) {
     Result r;
-    r.error_ = std::move(error);
+    r.AddAll(std::move(before));
+    r.SetError(std::move(error));
     return r;
   }
 
@@ -38,18 +83,37 @@ class Result {
   T&& Value() && { assert(Ok()); return std::move(*value_); }
   T& operator*() & { return Value(); }
   const T& operator*() const& { return Value(); }
+  T&& operator*() && { return std::move(*this).Value(); }
   T* operator->() { return &Value(); }
   const T* operator->() const { return &Value(); }
   // The value on success, otherwise fallback.
   T ValueOr(T fallback) const& { return Ok() ? *value_ : std::move(fallback); }
 
-  // The failure's text; empty on success.
-  const std::string& Error() const { return error_; }
+  // Lists a problem that did not stop the reader.
+  void Report(std::string problem) { Add(std::move(problem)); }
 
  private:
   Result() = default;
   std::optional<T> value_;
-  std::string error_;
+};
+
+template <>
+class Result<void> : public detail::ResultReport {
+ public:
+  // Success.
+  Result() = default;
+  static Result Failure(std::string error) {
+    Result r;
+    r.SetError(std::move(error));
+    r.failed_ = true;
+    return r;
+  }
+
+  bool Ok() const { return !failed_; }
+  explicit operator bool() const { return Ok(); }
+
+ private:
+  bool failed_ = false;
 };
 
 }  // namespace engine

@@ -1,13 +1,13 @@
 #include "engine/platform/Gallery.h"
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Files.h"
 #include "engine/tasks/MainLoop.h"
 
 namespace engine {
@@ -62,27 +62,15 @@ GallerySaveResult Store(const Request& r, bool failing) {
   }
   fs::path folder = fs::path(Gallery::root()) / r.album;
   fs::path target = folder / r.fileName;
-  fs::path temporary = folder / ("." + r.fileName + ".part");
   std::error_code ec;
   fs::create_directories(folder, ec);
   if (ec) {
     result.error = "cannot create " + folder.string() + ": " + ec.message();
     return result;
   }
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(r.bytes.data()), static_cast<std::streamsize>(r.bytes.size()));
-    out.flush();
-    if (!out) {
-      out.close();
-      fs::remove(temporary, ec);
-      result.error = "cannot write " + target.string();
-      return result;
-    }
-  }
-  fs::rename(temporary, target, ec);
-  if (ec) {
-    fs::remove(temporary, ec);
+  Result<void> written = WriteFileAtomically(
+      target.string(), std::string_view(reinterpret_cast<const char*>(r.bytes.data()), r.bytes.size()));
+  if (!written) {
     result.error = "cannot write " + target.string();
     return result;
   }

@@ -20,6 +20,11 @@
 //   SetUrlOpener(fn)                                     replace the browser launcher (tests)
 //   WaitForUrlOpenersForTests()                          wait for launched xdg-open processes
 //
+// Files (engine/platform/Files.h): whole files in and out; any thread
+//   ReadFile(path[, maxBytes])                            Result<std::string>: every byte, or why not
+//   WriteFileAtomically(path, bytes[, permissions])      Result<void>: replaced whole, or untouched
+//   StagedFile::Write(path, bytes) / Commit()            the same in two steps, for sets of files
+//
 // PlayerPrefs (engine/platform/PlayerPrefs.h): typed preferences, one file in the data folder,
 // replaced atomically on every change
 //   GetString(key, default) SetString(key, value)
@@ -39,5 +44,6 @@
 #pragma once
 
 #include "engine/platform/Application.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Screen.h"

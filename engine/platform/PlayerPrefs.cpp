@@ -1,10 +1,6 @@
 #include "engine/platform/PlayerPrefs.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <bit>
-#include <cerrno>
 #include <charconv>
 #include <cstdint>
 #include <filesystem>
@@ -17,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Files.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -47,8 +44,6 @@ PrefsState& State() {
   (void)registered;
   return state;
 }
-
-std::string ErrnoText(int err) { return std::generic_category().message(err); }
 
 // --- format -------------------------------------------------------------------------------
 
@@ -159,21 +154,13 @@ bool Parse(std::string_view text, std::map<std::string, Value>& values, std::str
 
 // --- file ---------------------------------------------------------------------------------
 
-// Reads the whole file. nullopt with err == ENOENT: there is no file.
-std::optional<std::string> ReadFile(const std::string& path, int& err) {
-  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) { err = errno; return std::nullopt; }
-  std::string text;
-  char buf[8192];
-  for (;;) {
-    ssize_t n = read(fd, buf, sizeof buf);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) { err = errno; close(fd); return std::nullopt; }
-    if (n == 0) break;
-    text.append(buf, static_cast<size_t>(n));
-  }
-  close(fd);
-  return text;
+// The first free name of "prefs.txt.corrupt", "prefs.txt.corrupt.1", ...: every damaged file
+// is kept, a second one never replaces the first.
+std::string AsideName(const std::string& path) {
+  std::string aside = path + ".corrupt";
+  std::error_code ec;
+  for (int n = 1; fs::exists(aside, ec) || fs::is_symlink(aside, ec); ++n) aside = path + ".corrupt." + std::to_string(n);
+  return aside;
 }
 
 void Load(PrefsState& s, const std::string& folder) {
@@ -182,18 +169,17 @@ void Load(PrefsState& s, const std::string& folder) {
   s.values.clear();
   s.dirty = false;
   std::string path = (fs::path(folder) / kFileName).string();
-  int err = 0;
-  auto text = ReadFile(path, err);
-  if (!text && err == ENOENT) return;
+  std::error_code ec;
+  if (!fs::exists(path, ec)) return;
+  Result<std::string> text = ReadFile(path);
   std::string why;
   if (!text) {
-    why = "it cannot be read: " + ErrnoText(err);
+    why = text.Error();
   } else if (Parse(*text, s.values, why)) {
     return;
   }
   s.values.clear();
-  std::string aside = path + ".corrupt";
-  std::error_code ec;
+  std::string aside = AsideName(path);
   fs::rename(path, aside, ec);
   if (ec) {
     Log::Error("preferences file " + path + " is damaged (" + why + ") and could not be kept aside: " +
@@ -212,49 +198,22 @@ PrefsState& Store() {
   return s;
 }
 
-bool WriteAll(int fd, const std::string& text) {
-  const char* p = text.data();
-  size_t left = text.size();
-  while (left > 0) {
-    ssize_t n = write(fd, p, left);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return false;
-    p += n;
-    left -= static_cast<size_t>(n);
-  }
-  return true;
-}
-
-// Replaces the file with the whole store: temporary file, flush, rename.
+// Replaces the file with the whole store (engine/platform/Files.h: temporary file, flush, rename).
 bool Write(PrefsState& s) {
   std::string path = (fs::path(s.folder) / kFileName).string();
-  std::string tmp = path + ".tmp";
-  std::string text = Serialize(s.values);
-
-  auto fail = [&](const std::string& what, int err) {
-    unlink(tmp.c_str());
-    Log::Error("preferences not saved: " + what + " " + tmp + ": " + ErrnoText(err) +
-               "; the previous file is unchanged");
+  Result<StagedFile> staged = StagedFile::Write(path, Serialize(s.values), 0600);
+  if (!staged) {
+    Log::Error("preferences not saved: " + staged.Error() + "; the previous file is unchanged");
     return false;
-  };
-  int fd = open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (fd < 0) return fail("cannot create", errno);
-  if (!WriteAll(fd, text)) { int e = errno; close(fd); return fail("cannot write", e); }
-  if (fsync(fd) != 0) { int e = errno; close(fd); return fail("cannot flush", e); }
-  if (close(fd) != 0) return fail("cannot close", errno);
-
+  }
   if (s.failNextBeforeRename) {
     s.failNextBeforeRename = false;
     Log::Error("preferences not saved: interrupted before replacing " + path + " (test hook)");
     return false;
   }
-  if (rename(tmp.c_str(), path.c_str()) != 0) return fail("cannot rename", errno);
-
-  // The rename itself must reach the disk too, or a power cut could bring the old file back.
-  int dir = open(s.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    if (fsync(dir) != 0) Log::Warning("preferences saved, but flushing " + s.folder + " failed: " + ErrnoText(errno));
-    close(dir);
+  if (Result<void> done = staged->Commit(); !done) {
+    Log::Error("preferences not saved: " + done.Error() + "; the previous file is unchanged");
+    return false;
   }
   s.dirty = false;
   return true;

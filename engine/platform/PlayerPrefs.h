@@ -13,11 +13,12 @@
 // first use, and read again whenever the data folder has changed since (tests give every case a
 // fresh folder). Every change is written through at once, so nothing is lost if the process dies
 // later; Save() writes anything an earlier failed write left unsaved. A write never damages the
-// file: the whole store goes to "prefs.txt.tmp" in the same folder, is flushed to the disk, and
-// then renamed over the old file. If anything fails before the rename the old file is untouched,
-// an error is logged, and the values stay in memory to be written by the next successful save.
-// A file that cannot be read is logged, kept aside as "prefs.txt.corrupt" (never silently
-// overwritten), and the store starts empty.
+// file: the whole store is written with engine::StagedFile (engine/platform/Files.h) to a
+// temporary file in the same folder, flushed to the disk, and then renamed over the old file. If
+// anything fails before the rename the old file is untouched, an error is logged, and the values
+// stay in memory to be written by the next successful save. A file that cannot be read is
+// logged, kept aside as "prefs.txt.corrupt" (never silently overwritten: a later damaged file
+// becomes "prefs.txt.corrupt.1", then ".2", ...), and the store starts empty.
 //
 // File format, one record a line, fields separated by a tab:
 //   globe-prefs<TAB>1                    first line: the format and its version
@@ -57,7 +58,7 @@ class PlayerPrefs {
   // The store's file in the current data folder.
   static std::string filePath();
   // Makes the next write stop after the new file is complete but before it replaces the old
-  // one, as if the process died there (the temporary file is left behind).
+  // one, as if the process died there.
   static void FailNextSaveBeforeRenameForTests();
 };
 

@@ -1,14 +1,13 @@
 #include "engine/player/Script.h"
 
 #include <cmath>
-#include <fstream>
 #include <map>
 #include <mutex>
-#include <sstream>
 
 #include "engine/core/Format.h"
 #include "engine/core/Boundary.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Files.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/HostChannel.h"
@@ -197,18 +196,12 @@ std::optional<Script> Script::Parse(std::string_view text, const std::string& fi
 }
 
 std::optional<Script> Script::Load(const std::string& path, std::vector<std::string>& errors) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  Result<std::string> text = ReadFile(path);
+  if (!text) {
     errors.push_back(path + ": cannot read the file");
     return std::nullopt;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) {
-    errors.push_back(path + ": cannot read the file");
-    return std::nullopt;
-  }
-  return Parse(text.str(), path, errors);
+  return Parse(*text, path, errors);
 }
 
 void Script::RunDue(int64_t frame, double gameTime) {

@@ -3,11 +3,10 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Files.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/SubAssets.h"
 
@@ -749,15 +748,6 @@ class GltfReader {
   std::vector<Ref<Object>> made_;
 };
 
-bool ReadFile(const std::string& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::stringstream ss;
-  ss << in.rdbuf();
-  out = ss.str();
-  return true;
-}
-
 }  // namespace
 
 std::unique_ptr<Model> ModelImporter::Import(const std::string& bytes, const std::string& name,
@@ -781,20 +771,20 @@ ModelImportOptions ModelImporter::OptionsForFile(const std::string& path, const 
     if (rel.is_absolute()) return std::nullopt;
     for (const auto& part : rel)
       if (part == "..") return std::nullopt;
-    std::string out;
-    if (!ReadFile((dir / rel).string(), out)) return std::nullopt;
-    return out;
+    Result<std::string> bytes = ReadFile((dir / rel).string());
+    if (!bytes) return std::nullopt;
+    return std::move(*bytes);
   };
   return opt;
 }
 
 std::unique_ptr<Model> ModelImporter::ImportFile(const std::string& path, std::string* error) {
-  std::string bytes;
-  if (!ReadFile(path, bytes)) {
+  Result<std::string> bytes = ReadFile(path);
+  if (!bytes) {
     if (error) *error = "cannot read '" + path + "'";
     return nullptr;
   }
-  return Import(bytes, fs::path(path).stem().string(), OptionsForFile(path), error);
+  return Import(*bytes, fs::path(path).stem().string(), OptionsForFile(path), error);
 }
 
 Model* ModelImporter::Load(const std::string& path) {

@@ -11,13 +11,12 @@
 // beside a model cannot be found; the sub-asset source is "memory:<n>", as the loader is not told
 // the address).
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/content/ContentStore.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/net/WebRequest.h"
+#include "engine/platform/Files.h"
 #include "engine/render/Material.h"
 #include "engine/render/ModelImporter.h"
 #include "engine/render/Sprite.h"
@@ -28,15 +27,6 @@ namespace fs = std::filesystem;
 namespace engine {
 namespace {
 
-bool ReadAll(const std::string& file, std::string& out) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return false;
-  std::stringstream ss;
-  ss << in.rdbuf();
-  out = ss.str();
-  return true;
-}
-
 // "Models/Globe" for <root>/Models/Globe.glb.
 std::string ResourcePath(const std::string& file) {
   std::error_code ec;
@@ -46,13 +36,13 @@ std::string ResourcePath(const std::string& file) {
 }
 
 std::unique_ptr<Texture2D> LoadTexture(const std::string& file, const std::string& name) {
-  std::string bytes;
-  if (!ReadAll(file, bytes)) {
+  Result<std::string> bytes = ReadFile(file);
+  if (!bytes) {
     Log::Error("Resources: cannot read '" + file + "'");
     return nullptr;
   }
   std::string why;
-  auto t = Texture2D::DecodeUnowned(bytes, name, &why);
+  auto t = Texture2D::DecodeUnowned(*bytes, name, &why);
   if (!t) Log::Error("Resources: '" + file + "' is not a PNG or JPEG image: " + why);
   return t;
 }
@@ -73,25 +63,25 @@ const bool kInstalled = [] {
                             });
   Resources::RegisterLoader(typeid(Material), {".mat"},
                             [](const std::string& file, const std::string& name) -> std::unique_ptr<Object> {
-                              std::string text;
-                              if (!ReadAll(file, text)) return nullptr;
+                              Result<std::string> text = ReadFile(file);
+                              if (!text) return nullptr;
                               SerialContext ctx;
                               ctx.file = file;
                               ctx.loadAsset = [](const std::string& path, std::type_index type) {
                                 return Resources::Load(path, type);
                               };
-                              auto m = Material::FromText(text, name, ctx);
+                              auto m = Material::FromText(*text, name, ctx);
                               for (const std::string& e : ctx.errors) Log::Error(e);
                               return m;
                             });
   Resources::RegisterLoader(typeid(Prefab), {".gltf", ".glb"},
                             [](const std::string& file, const std::string& name) -> std::unique_ptr<Object> {
-                              std::string bytes;
-                              if (!ReadAll(file, bytes)) return nullptr;
+                              Result<std::string> bytes = ReadFile(file);
+                              if (!bytes) return nullptr;
                               ModelImportOptions opt = ModelImporter::OptionsForFile(file, ResourcePath(file));
                               opt.path = opt.source;
                               std::string why;
-                              auto model = ModelImporter::Import(bytes, name, opt, &why);
+                              auto model = ModelImporter::Import(*bytes, name, opt, &why);
                               if (!model) Log::Error("Resources: model '" + file + "' is not loaded: " + why);
                               return model;
                             });
@@ -116,23 +106,23 @@ const bool kInstalled = [] {
     return ObjectRegistry::Release(Sprite::Create(t, r, Vector2(0.5f, 0.5f), 100.0f, Vector4(0, 0, 0, 0), name));
   });
   ContentStore::RegisterLoader("Material", [](const std::string& file, const std::string& name) -> std::unique_ptr<Object> {
-    std::string text;
-    if (!ReadAll(file, text)) return nullptr;
+    Result<std::string> text = ReadFile(file);
+    if (!text) return nullptr;
     SerialContext ctx;
     ctx.file = name + ".mat";
     ctx.loadAsset = [](const std::string& path, std::type_index type) { return Resources::Load(path, type); };
     ctx.resolveAddress = [](const std::string& address, std::type_index) { return ContentStore::LoadCachedAsset(address); };
-    auto m = Material::FromText(text, name, ctx);
+    auto m = Material::FromText(*text, name, ctx);
     for (const std::string& e : ctx.errors) Log::Error(e);
     return m;
   });
   ContentStore::RegisterLoader("Model", [](const std::string& file, const std::string& name) -> std::unique_ptr<Object> {
-    std::string bytes;
-    if (!ReadAll(file, bytes)) return nullptr;
+    Result<std::string> bytes = ReadFile(file);
+    if (!bytes) return nullptr;
     ModelImportOptions opt;
     opt.file = name;
     std::string why;
-    auto model = ModelImporter::Import(bytes, name, opt, &why);
+    auto model = ModelImporter::Import(*bytes, name, opt, &why);
     if (!model) Log::Error("ContentStore: model '" + name + "' is not loaded: " + why);
     return model;
   });

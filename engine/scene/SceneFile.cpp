@@ -1,12 +1,11 @@
 #include "engine/scene/SceneFile.h"
 
 #include <algorithm>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Files.h"
 #include "engine/scene/Prefab.h"
 
 namespace engine {
@@ -27,15 +26,6 @@ Hooks& H() {
 }
 
 constexpr int kMaxTemplateDepth = 16;
-
-bool ReadFileText(const std::string& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::stringstream ss;
-  ss << in.rdbuf();
-  out = ss.str();
-  return true;
-}
 
 std::string Dump(const Json& j) { return j.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
@@ -693,14 +683,14 @@ SceneFile::Result SceneFile::LoadText(const std::string& text, const std::string
 }
 
 SceneFile::Result SceneFile::LoadFile(const std::string& path, Transform* parent) {
-  std::string text;
-  if (!ReadFileText(path, text)) {
+  engine::Result<std::string> text = ReadFile(path);
+  if (!text) {
     Result r;
     r.errors.push_back(path + ": the file cannot be read");
     Log::Error(r.errors.back());
     return r;
   }
-  return LoadText(text, path, parent);
+  return LoadText(*text, path, parent);
 }
 
 SceneManager::Builder SceneFile::Builder(const std::string& path) {
@@ -723,14 +713,11 @@ std::string SceneFile::Format(const Json& doc) {
 }
 
 bool SceneFile::WriteFile(const std::string& path, const std::vector<GameObject*>& roots, const std::string& sceneName) {
-  std::string text = Format(Write(roots, sceneName));
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) {
+  if (engine::Result<void> written = WriteFileAtomically(path, Format(Write(roots, sceneName))); !written) {
     Log::Error(path + ": the file cannot be written");
     return false;
   }
-  out << text;
-  return static_cast<bool>(out);
+  return true;
 }
 
 void SceneFile::SetAssetLoader(AssetLoader load, AssetNamer pathOf) {

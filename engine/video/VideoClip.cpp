@@ -1,12 +1,11 @@
 #include "engine/video/VideoClip.h"
 
 #include <cstdint>
-#include <fstream>
-#include <sstream>
 
 #include "engine/content/ContentStore.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Files.h"
 
 namespace engine {
 namespace {
@@ -65,12 +64,10 @@ void WalkBoxes(const std::string& b, size_t begin, size_t end, Mp4Info& info, in
 }
 
 std::unique_ptr<Object> LoadFile(const std::string& file, const std::string& name) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return nullptr;
-  std::stringstream ss;
-  ss << in.rdbuf();
+  Result<std::string> bytes = ReadFile(file);
+  if (!bytes) return nullptr;
   std::string error;
-  auto clip = VideoClip::FromBytes(ss.str(), name, &error);
+  auto clip = VideoClip::FromBytes(*bytes, name, &error);
   if (!clip) Log::Error("VideoClip: " + file + ": " + error);
   return clip;
 }

@@ -1,13 +1,12 @@
 #include "frame/common/ResourceLoaderCorvel.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/core/Strings.h"
 #include "engine/core/Format.h"
 #include "engine/net/WebRequest.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Files.h"
 
 namespace globe {
 
@@ -39,14 +38,12 @@ engine::Task ResourceLoaderCorvel::Fetch(std::string url, Kind kind, std::functi
     // request would complete.
     co_await engine::NextFrame();
     const std::string file = url.substr(7);
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    engine::Result<std::string> read = engine::ReadFile(file);
+    if (!read) {
       fail("Couldn't open file " + file);
       co_return;
     }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    body = ss.str();
+    body = std::move(*read);
   } else {
     engine::WebRequestPtr request = engine::WebRequest::Get(url);
     co_await request->SendWebRequest();

@@ -1,9 +1,7 @@
 #include "frame/common/XmlSerializerHelperCorvel.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/core/Strings.h"
+#include "engine/platform/Files.h"
 
 namespace globe {
 
@@ -13,19 +11,13 @@ bool XmlSerializerHelperCorvel::IsEmptyDocument(std::string_view text) {
 }
 
 std::string XmlSerializerHelperCorvel::ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw engine::InvalidOperationError("Could not open the file '" + path + "' for reading");
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
+  engine::Result<std::string> text = engine::ReadFile(path);
+  if (!text) throw engine::InvalidOperationError("Could not open the file '" + path + "' for reading");
+  return std::move(*text);
 }
 
 void XmlSerializerHelperCorvel::WriteFile(const std::string& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) throw engine::InvalidOperationError("Could not open the file '" + path + "' for writing");
-  out << text;
-  out.flush();
-  if (!out) throw engine::InvalidOperationError("Could not write the file '" + path + "'");
+  if (!engine::WriteFileAtomically(path, text)) throw engine::InvalidOperationError("Could not write the file '" + path + "'");
 }
 
 void XmlSerializerHelperCorvel::WriteDocument(StringWriterWithEncodingCorvel& writer, const std::string& document) {

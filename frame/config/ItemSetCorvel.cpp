@@ -1,19 +1,16 @@
 #include "frame/config/ItemSetCorvel.h"
 
-#include <fstream>
-#include <iterator>
+#include <filesystem>
+#include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Files.h"
 #include "engine/xml/XmlSerializer.h"
 
 namespace globe {
 
 bool ItemSetCorvel::Save(const std::string& path) const {
-  const std::string xml = engine::XmlSerializer::Serialize(*this);
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (out) out.write(xml.data(), static_cast<std::streamsize>(xml.size()));
-  if (out) out.close();
-  if (!out) {
+  if (!engine::WriteFileAtomically(path, engine::XmlSerializer::Serialize(*this))) {
     engine::Log::Error("Could not write the item set to " + path);
     return false;
   }
@@ -21,11 +18,11 @@ bool ItemSetCorvel::Save(const std::string& path) const {
 }
 
 engine::Result<ItemSetCorvel> ItemSetCorvel::Load(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return engine::Result<ItemSetCorvel>::Failure("Could not find file '" + path + "'.");
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return engine::Result<ItemSetCorvel>::Failure("Could not read file '" + path + "'.");
-  return LoadFromText(text);
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) return engine::Result<ItemSetCorvel>::Failure("Could not find file '" + path + "'.");
+  engine::Result<std::string> text = engine::ReadFile(path);
+  if (!text) return engine::Result<ItemSetCorvel>::Failure("Could not read file '" + path + "'.");
+  return LoadFromText(*text);
 }
 
 engine::Result<ItemSetCorvel> ItemSetCorvel::LoadFromText(std::string_view text) {

@@ -12,9 +12,10 @@
 #include <fstream>
 #include <map>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "engine/platform/Files.h"
 
 extern char** environ;
 
@@ -22,12 +23,7 @@ namespace tooltest {
 
 namespace fs = std::filesystem;
 
-inline std::string ReadFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
+inline std::string ReadFile(const fs::path& p) { return engine::ReadFile(p.string()).ValueOr(""); }
 
 inline void WriteFile(const fs::path& p, const std::string& bytes) {
   fs::create_directories(p.parent_path());

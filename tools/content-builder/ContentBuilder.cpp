@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
@@ -17,6 +16,7 @@
 
 #include "engine/content/Catalogue.h"
 #include "engine/content/Sha256.h"
+#include "engine/platform/Files.h"
 #include "tools/content-builder/GlobeModel.h"
 #include "tools/content-builder/Process.h"
 
@@ -56,20 +56,12 @@ struct Manifest {
   std::map<std::string, size_t> byAddress;
 };
 
-std::optional<std::string> ReadFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
+engine::Result<std::string> ReadFile(const fs::path& p) { return engine::ReadFile(p.string()); }
 
+// Every file of the pack is replaced atomically, so an interrupted build never leaves a cut-short file.
 void WriteFile(const fs::path& p, const std::string& bytes) {
   fs::create_directories(p.parent_path());
-  std::ofstream out(p, std::ios::binary | std::ios::trunc);
-  out << bytes;
-  out.close();
-  if (!out) throw BuildError("cannot write " + p.string());
+  if (!engine::WriteFileAtomically(p.string(), bytes)) throw BuildError("cannot write " + p.string());
 }
 
 std::string Extension(const std::string& file) {
@@ -495,7 +487,7 @@ class Maker {
       if (program) {
         fs::create_directories(work_);
         fs::path log = work_ / "encoders.txt";
-        if (Run(*program, {"ffmpeg", "-hide_banner", "-encoders"}, log.string()).ok()) encoders_ = ReadFile(log).value_or("");
+        if (Run(*program, {"ffmpeg", "-hide_banner", "-encoders"}, log.string()).ok()) encoders_ = ReadFile(log).ValueOr("");
       }
     }
     return encoders_->find(" " + name + " ") != std::string::npos;
@@ -600,10 +592,7 @@ std::map<std::string, Stamp> ReadStamps(const fs::path& file) {
 void WriteStamps(const fs::path& file, const std::map<std::string, Stamp>& stamps) {
   Json j{{"files", Json::object()}};
   for (auto& [f, s] : stamps) j["files"][f] = {{"recipe", s.recipe}, {"sha256", s.sha256}, {"size", s.size}};
-  fs::path tmp = file;
-  tmp += ".tmp";
-  WriteFile(tmp, j.dump(1) + "\n");
-  fs::rename(tmp, file);
+  WriteFile(file, j.dump(1) + "\n");
 }
 
 // Deletes a file and the folders it leaves empty, up to the pack root.
@@ -659,7 +648,9 @@ int Build(const BuildOptions& options, std::ostream& log, std::ostream& err) {
       fs::path target = out / a.file;
       auto prior = old.find(a.file);
       std::optional<std::string> existing;
-      if (!options.force && prior != old.end() && prior->second.recipe == hash) existing = ReadFile(target);
+      if (!options.force && prior != old.end() && prior->second.recipe == hash) {
+        if (auto bytes = ReadFile(target)) existing = std::move(*bytes);
+      }
       Stamp st;
       st.recipe = hash;
       if (existing && static_cast<int64_t>(existing->size()) == prior->second.size &&
@@ -677,8 +668,7 @@ int Build(const BuildOptions& options, std::ostream& log, std::ostream& err) {
         if (!bytes) throw BuildError("cannot make " + a.file + ": the tool wrote no file");
         st.sha256 = engine::Sha256::Hex(*bytes);
         st.size = static_cast<int64_t>(bytes->size());
-        fs::create_directories(target.parent_path());
-        fs::rename(tmp, target);
+        WriteFile(target, *bytes);
         ++made;
         stamps[a.file] = st;
         // Kept after every file, so an interrupted build keeps what it made.
@@ -704,9 +694,8 @@ int Build(const BuildOptions& options, std::ostream& log, std::ostream& err) {
     std::string why;
     if (!engine::Catalogue::Parse(text, &why)) throw BuildError("the catalogue made is refused by the engine: " + why);
     fs::path catalogueFile = out / "catalogue.json";
-    if (ReadFile(catalogueFile).value_or("") != text) {
-      WriteFile(out / ".build" / "catalogue.json.tmp", text);
-      fs::rename(out / ".build" / "catalogue.json.tmp", catalogueFile);
+    if (ReadFile(catalogueFile).ValueOr("") != text) {
+      WriteFile(catalogueFile, text);
     }
     WriteStamps(stampFile, stamps);
     std::error_code ec;

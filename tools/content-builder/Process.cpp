@@ -10,9 +10,10 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <sstream>
 #include <vector>
+
+#include "engine/platform/Files.h"
 
 extern char** environ;
 
@@ -26,7 +27,7 @@ bool IsExecutableFile(const std::string& path) {
 
 // The last few lines of a log, enough to show why a tool failed.
 std::string Tail(const std::string& file, size_t maxLines = 12) {
-  std::ifstream in(file, std::ios::binary);
+  std::istringstream in(engine::ReadFile(file).ValueOr(""));
   std::vector<std::string> lines;
   std::string line;
   while (std::getline(in, line)) {

@@ -8,12 +8,12 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <map>
-#include <sstream>
 #include <thread>
 #include <vector>
+
+#include "engine/platform/Files.h"
 
 namespace fs = std::filesystem;
 
@@ -123,10 +123,7 @@ int Serve(const ServerOptions& options) {
       res.set_content(r.status == 403 ? "forbidden\n" : "not found\n", "text/plain");
       return;
     }
-    std::ifstream in(*r.file, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    auto bytes = std::make_shared<std::string>(ss.str());
+    auto bytes = std::make_shared<std::string>(engine::ReadFile(r.file->string()).ValueOr(""));
     if (corrupt.count(*r.file) && !bytes->empty()) (*bytes)[bytes->size() / 2] ^= 0x5A;
     std::string type = MimeType(*r.file);
     if (failAfter >= 0 && static_cast<size_t>(failAfter) < bytes->size()) {

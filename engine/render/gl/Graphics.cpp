@@ -2,11 +2,11 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/Texture2D.h"
@@ -31,18 +31,8 @@ bool WritePng(const std::vector<Color32>& pixels, int w, int h, const std::strin
   std::error_code ec;
   std::filesystem::path p(path);
   if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path(), ec);
-  std::string tmp = path + ".part";
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    out.write(png.data(), static_cast<std::streamsize>(png.size()));
-    if (!out) {
-      error = "cannot write " + path;
-      return false;
-    }
-  }
-  std::filesystem::rename(tmp, path, ec);
-  if (ec) {
-    error = "cannot write " + path + ": " + ec.message();
+  if (Result<void> written = WriteFileAtomically(path, png); !written) {
+    error = written.Error();
     return false;
   }
   return true;

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <map>
 #include <mutex>
@@ -15,6 +14,7 @@
 #include <vector>
 
 #include "engine/content/Resources.h"
+#include "engine/platform/Files.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
@@ -45,10 +45,7 @@ inline Bytes Package(const std::vector<Section>& sections) {
 
 inline std::string AsText(const Bytes& b) { return std::string(b.begin(), b.end()); }
 
-inline std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
+inline std::string ReadFile(const std::string& path) { return engine::ReadFile(path).ValueOr(""); }
 
 // The names in a folder, sorted (none for a missing folder).
 inline std::vector<std::string> FilesIn(const std::string& folder) {

@@ -10,6 +10,7 @@
 #include "ar/data/UnPackerCorvel.h"
 #include "engine/core/Error.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/FileSizeLimit.h"
 #include "tests/ar/data/DataTestSupport.h"
 
 using datatest::Bytes;
@@ -110,8 +111,11 @@ TEST_F(UnPackerCorvelTest, AFolderThatCannotBeWrittenFailsAndLeavesNoTemporaryFi
   // "app.xml" cannot be written: the other two temporary files are removed again and the
   // complete earlier set stays.
   ASSERT_TRUE(UnPackerCorvel::Unpack(Package({{"old"}, {"old"}, {"old"}}), Folder()));
-  fs::create_directory(File("app.xml.tmp"));
-  EXPECT_FALSE(UnPackerCorvel::Unpack(pkg, Folder(), &error));
+  {
+    engine::testing::ScopedFileSizeLimit limit(64);  // the disk refuses "app.xml" half-way
+    EXPECT_FALSE(UnPackerCorvel::Unpack(Package({{"{}"}, {std::string(100, 'x')}, {"abc"}}), Folder(), &error));
+  }
+  EXPECT_NE(error.find("cannot write '" + File("app.xml") + "'"), std::string::npos) << error;
   EXPECT_EQ(datatest::FilesIn(Folder()), (std::vector<std::string>{"app.dat", "app.json", "app.xml"}));
   EXPECT_EQ(ReadFile(File("app.json")), "old");
   EXPECT_TRUE(ARDataManagerCorvel::IsSkuDataExists(key));

@@ -4,14 +4,13 @@
 // placed at the scene root, and a few readers.
 #pragma once
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/ar/AR.h"
 #include "engine/core/Math.h"
 #include "engine/physics/Physics.h"
+#include "engine/platform/Files.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Primitives.h"
@@ -75,10 +74,8 @@ class ArSceneTest : public engine::testing::EngineTest {
   // A copy of a template file of the source tree ("content/arcommon/StuARModeMask.prefab") at the
   // scene root, named `name` when one is given.
   GameObject* PlaceTemplateFile(const std::string& relativePath, const std::string& name = {}) {
-    std::ifstream in(std::string(GLOBE_SOURCE_DIR) + "/" + relativePath);
-    std::stringstream text;
-    text << in.rdbuf();
-    auto prefab = Prefab::FromText(text.str(), relativePath, relativePath);
+    auto prefab = Prefab::FromText(engine::ReadFile(std::string(GLOBE_SOURCE_DIR) + "/" + relativePath).ValueOr(""),
+                                   relativePath, relativePath);
     if (!prefab) return nullptr;
     Prefab* owned = ObjectRegistry::Adopt(std::move(prefab));
     GameObject* go = Instantiate(owned);

@@ -7,11 +7,11 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/audio/Audio.h"
+#include "engine/platform/Files.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/EngineTest.h"
@@ -51,12 +51,7 @@ inline bool WriteSound(const std::string& path, int format, int channels, int ra
   return n == frames;
 }
 
-inline std::string ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
+inline std::string ReadBytes(const std::string& path) { return engine::ReadFile(path).ValueOr(""); }
 
 // A generated clip of `frames` frames at `rate`, every sample `value`.
 inline engine::AudioClip* ConstantClip(const std::string& name, int frames, int rate, float value = 0.5f,

@@ -1,22 +1,14 @@
 // The backend draws the test scene headless: the textured globe's two materials on its two
 // halves, the DepthMask's hole, the camera canvas's image and CJK text; the screenshot is a PNG
 // of the same pixels, and Texture2D::ReadPixels reads them too.
-#include <fstream>
-#include <sstream>
 
+#include "engine/platform/Files.h"
 #include "tests/engine/gl/GlTestUtil.h"
 
 namespace gltest {
 namespace {
 
 class GlobeSceneTest : public GlTest {};
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream os;
-  os << in.rdbuf();
-  return os.str();
-}
 
 TEST_F(GlobeSceneTest, DrawsTheGlobeTheMaskHoleAndTheCanvas) {
   GlobeScene s = BuildGlobeScene();
@@ -50,7 +42,7 @@ TEST_F(GlobeSceneTest, ScreenshotIsAPngOfTheScreen) {
   gl::Graphics::ScreenshotAtEndOfFrame(path);
   StepFrames(1);
   Picture p = Screen();
-  std::string png = ReadFile(path);
+  std::string png = engine::ReadFile(path).ValueOr("");
   ASSERT_FALSE(png.empty()) << LogText();
   auto* shot = Texture2D::FromImage(png, "shot");
   ASSERT_NE(shot, nullptr);

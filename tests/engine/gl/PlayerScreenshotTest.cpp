@@ -1,11 +1,11 @@
 // The player's screenshots headless: the options' frames and the script's lines write the
 // pictures of exactly those frames; bad script lines are refused when the script is read.
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
+#include "engine/platform/Files.h"
 #include "engine/player/Player.h"
 #include "engine/player/Script.h"
+#include "engine/testing/FileSizeLimit.h"
 #include "tests/engine/gl/GlTestUtil.h"
 
 namespace gltest {
@@ -24,9 +24,7 @@ class FrameColour : public MonoBehaviour {
 };
 
 Color32 CornerOf(const std::string& png) {
-  std::ifstream in(png, std::ios::binary);
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  Texture2D* t = Texture2D::FromImage(bytes, png);
+  Texture2D* t = Texture2D::FromImage(engine::ReadFile(png).ValueOr(""), png);
   return t ? t->GetPixels32()[0] : Color32(1, 2, 3, 4);
 }
 
@@ -81,6 +79,27 @@ TEST_F(PlayerScreenshotTest, AScreenshotWithoutADeviceIsAnError) {
   EXPECT_FALSE(gl::Graphics::SaveScreenshot(dataDir() + "/none.png"));
   EXPECT_TRUE(LogContains("no graphics device is open"));
   EXPECT_FALSE(std::filesystem::exists(dataDir() + "/none.png"));
+}
+
+TEST_F(PlayerScreenshotTest, AScreenshotThatCannotBeWrittenLeavesTheOldPictureAndNoPartFile) {
+  const std::string folder = dataDir() + "/shots";
+  std::filesystem::create_directories(folder);
+  const std::string shot = folder + "/shot.png";
+  ASSERT_TRUE(gl::Graphics::SaveScreenshot(shot));
+  const std::string before = engine::ReadFile(shot).ValueOr("");
+  ASSERT_FALSE(before.empty());
+
+  std::string error;
+  {
+    engine::testing::ScopedFileSizeLimit limit(16);  // the disk refuses the picture half-way
+    EXPECT_FALSE(gl::Graphics::SaveScreenshot(shot, &error));
+  }
+  EXPECT_EQ(error.rfind("cannot write '" + shot + "'", 0), 0u) << error;
+  EXPECT_TRUE(LogContains("screenshot " + shot + ": cannot write"));
+  EXPECT_EQ(engine::ReadFile(shot).ValueOr(""), before);
+  std::vector<std::string> names;
+  for (auto& e : std::filesystem::directory_iterator(folder)) names.push_back(e.path().filename().string());
+  EXPECT_EQ(names, std::vector<std::string>{"shot.png"});
 }
 
 }  // namespace

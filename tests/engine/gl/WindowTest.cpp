@@ -7,13 +7,13 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include <SDL2/SDL.h>
 
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Files.h"
 #include "engine/player/Player.h"
 #include "engine/player/Script.h"
 #include "tests/engine/gl/GlTestUtil.h"
@@ -73,16 +73,9 @@ class Xvfb {
   std::string display_;
 };
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream os;
-  os << in.rdbuf();
-  return os.str();
-}
-
 Picture FromPng(const std::string& path) {
   Picture p;
-  if (Texture2D* t = Texture2D::FromImage(ReadFile(path), path)) {
+  if (Texture2D* t = Texture2D::FromImage(engine::ReadFile(path).ValueOr(""), path)) {
     p.width = t->width();
     p.height = t->height();
     p.px = t->GetPixels32();

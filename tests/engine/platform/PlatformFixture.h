@@ -11,13 +11,13 @@
 #include <fstream>
 #include <map>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Files.h"
 
 namespace engine::testing_platform {
 
@@ -69,10 +69,7 @@ class PlatformFixture : public ::testing::Test {
   void ClearLog() { log_.clear(); }
 
   static std::string ReadBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
+    return ReadFile(path.string()).ValueOr("");
   }
   static void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
     std::filesystem::create_directories(path.parent_path());

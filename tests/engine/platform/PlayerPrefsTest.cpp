@@ -163,6 +163,22 @@ TEST_F(PlayerPrefsTest, DamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
   }
 }
 
+TEST_F(PlayerPrefsTest, EveryDamagedFileIsKeptUnderItsOwnNumber) {
+  const fs::path folder = DataFolder();
+  const std::string damaged[] = {"first damage", "second damage", "third damage"};
+  for (const std::string& bytes : damaged) {
+    WriteBytes(File(), bytes);
+    ResetApp();
+    EXPECT_FALSE(PlayerPrefs::HasKey("k"));
+  }
+  EXPECT_EQ(ReadBytes(folder / "prefs.txt.corrupt"), damaged[0]);
+  EXPECT_EQ(ReadBytes(folder / "prefs.txt.corrupt.1"), damaged[1]);
+  EXPECT_EQ(ReadBytes(folder / "prefs.txt.corrupt.2"), damaged[2]);
+  ASSERT_EQ(Lines(LogType::Error).size(), 1u);
+  EXPECT_NE(Lines(LogType::Error)[0].find("kept as " + (folder / "prefs.txt.corrupt.2").string()), std::string::npos)
+      << Lines(LogType::Error)[0];
+}
+
 TEST_F(PlayerPrefsTest, ChangingTheDataFolderReloadsTheStore) {
   const std::string first = (Root() / "first").string();
   const std::string second = (Root() / "second").string();

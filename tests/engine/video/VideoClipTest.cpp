@@ -2,10 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include "engine/content/Resources.h"
+#include "engine/platform/Files.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/video/VideoClip.h"
 
@@ -20,10 +19,7 @@ class VideoClipTest : public testing::EngineTest {
     std::string cmd = "ffmpeg -loglevel error -y -f lavfi -i testsrc=duration=2:size=64x48:rate=10 " +
                       std::string(ext == ".webm" ? "-c:v libvpx " : "-pix_fmt yuv420p ") + path;
     if (std::system(cmd.c_str()) != 0) ADD_FAILURE() << "ffmpeg failed: " << cmd;
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    return engine::ReadFile(path).ValueOr("");
   }
 };
 

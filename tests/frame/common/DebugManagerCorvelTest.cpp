@@ -3,13 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/input/Input.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneFile.h"
@@ -48,12 +47,7 @@ class DebugManagerTest : public engine::testing::EngineTest {
   }
 
   std::string LogFile() const { return dataDir() + "/logInfo.txt"; }
-  std::string ReadLogFile() const {
-    std::ifstream in(LogFile(), std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
+  std::string ReadLogFile() const { return engine::ReadFile(LogFile()).ValueOr(""); }
 
   static std::vector<std::string> ScreenLines() {
     std::vector<std::string> out;

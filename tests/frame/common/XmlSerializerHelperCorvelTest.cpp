@@ -2,10 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/core/Error.h"
+#include "engine/platform/Files.h"
 #include "engine/testing/EngineTest.h"
 #include "frame/common/XmlSerializerHelperCorvel.h"
 
@@ -42,10 +41,7 @@ TEST_F(XmlSerializerHelperCorvelTest, EmptyDocumentGivesNoRecordAndBadTextRaises
 TEST_F(XmlSerializerHelperCorvelTest, SaveAndLoadGoThroughUtf8Files) {
   const std::string path = dataDir() + "/label.xml";
   XmlSerializerHelperCorvel::Save(path, Label{"长城", std::nullopt});
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  EXPECT_NE(ss.str().find("<Text>长城</Text>"), std::string::npos) << "written as UTF-8";
+  EXPECT_NE(engine::ReadFile(path).ValueOr("").find("<Text>长城</Text>"), std::string::npos) << "written as UTF-8";
   auto loaded = XmlSerializerHelperCorvel::Load<Label>(path);
   ASSERT_TRUE(loaded.has_value());
   EXPECT_EQ(loaded->Text, "长城");

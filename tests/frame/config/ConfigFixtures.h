@@ -3,11 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "engine/core/Result.h"
+#include "engine/platform/Files.h"
 #include "engine/xml/XmlSerializer.h"
 
 namespace globe::testing {
@@ -15,9 +14,9 @@ namespace globe::testing {
 inline std::string FixturePath(const std::string& name) { return std::string(GLOBE_TEST_DIR) + "/fixtures/" + name; }
 
 inline std::string ReadFixture(const std::string& name) {
-  std::ifstream in(FixturePath(name), std::ios::binary);
-  EXPECT_TRUE(in) << "missing fixture " << name;
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  engine::Result<std::string> text = engine::ReadFile(FixturePath(name));
+  EXPECT_TRUE(text) << "missing fixture " << name;
+  return text.ValueOr("");
 }
 
 // The record read from a fixture; the test fails with the reader's error when it does not read.
