@@ -2,6 +2,10 @@
 
 #include <charconv>
 
+#include "ar/data/ARDataDownloaderUICorvel.h"
+#include "frame/common/AndroidVersionCorvel.h"
+#include "frame/common/GlobalScriptCorvel.h"
+
 namespace app {
 namespace {
 
@@ -52,6 +56,12 @@ std::string HelpText() {
          "  --device NAME       the device to report: phone, tablet, desktop (default) or\n"
          "                      WIDTHxHEIGHT@DPI; any but desktop reports Android\n"
          "  --content DIR|URL   the content service: a content pack folder or an http(s) base URL\n"
+         "  --web-service URL   the web service's base address\n"
+         "                      (default: " + std::string(globe::GlobalScriptCorvel::kDefaultWebServiceBaseUrl) + ")\n"
+         "  --version-service URL   the version service's base address\n"
+         "                      (default: " + globe::AndroidVersionCorvel::kDefaultVersionServiceBaseUrl + ")\n"
+         "  --ar-data-service URL   the AR data service's base address\n"
+         "                      (default: " + globe::ARDataDownloaderUICorvel::kDefaultARDataServiceBaseUrl + ")\n"
          "  --resources DIR     the built-in resources folder (default: the build's resources/)\n"
          "  --gallery DIR       the photo gallery's folder (default: DATA/Pictures)\n"
          "  --camera-permission granted|refused|on-request   the user's answer (default: granted)\n"
@@ -150,6 +160,12 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       }
     } else if (a == "--content") {
       if (auto* v = need(i, a)) cl.content = *v;
+    } else if (a == "--web-service") {
+      if (auto* v = need(i, a)) cl.webService = *v;
+    } else if (a == "--version-service") {
+      if (auto* v = need(i, a)) cl.versionService = *v;
+    } else if (a == "--ar-data-service") {
+      if (auto* v = need(i, a)) cl.arDataService = *v;
     } else if (a == "--resources") {
       if (auto* v = need(i, a)) cl.resources = *v;
     } else if (a == "--gallery") {

@@ -28,6 +28,10 @@ struct CommandLine {
   std::string gallery;        // --gallery DIR: the gallery's folder
   std::string resources;      // --resources DIR: the built-in resources folder
   std::string content;        // --content DIR|URL: the content service (a pack folder or base URL)
+  // The outside services' base addresses; empty: the built-in default
+  std::string webService;     // --web-service URL (its path ends in "/p/index.php/")
+  std::string versionService; // --version-service URL (ends in "/")
+  std::string arDataService;  // --ar-data-service URL (its path ends in "/Vesko/Data")
   std::optional<engine::PermissionSetting> cameraPermission;     // --camera-permission
   std::optional<engine::GalleryPermission> galleryPermission;    // --gallery-permission
   std::string error;          // set when the arguments cannot be used

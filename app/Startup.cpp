@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "app/HostStdio.h"
+#include "ar/data/ARDataDownloaderUICorvel.h"
 #include "engine/content/ContentStore.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Log.h"
@@ -14,6 +15,8 @@
 #include "engine/player/Script.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "frame/common/AndroidVersionCorvel.h"
+#include "frame/common/GlobalScriptCorvel.h"
 
 namespace app {
 
@@ -38,6 +41,12 @@ void ApplySettings(const CommandLine& cl) {
   if (!cl.resources.empty()) engine::Resources::SetRoot(cl.resources);
   // The content store answers once its catalogue has arrived; scenes that need it wait for it.
   if (!cl.content.empty()) engine::ContentStore::Initialize(cl.content);
+  // The start-up object would switch the log off as on a device; here standard error is where a
+  // developer reads what happened.
+  globe::GlobalScriptCorvel::LogOffAtStart = false;
+  if (!cl.webService.empty()) globe::GlobalScriptCorvel::WebServiceBaseUrl = cl.webService;
+  if (!cl.versionService.empty()) globe::AndroidVersionCorvel::VersionServiceBaseUrl = cl.versionService;
+  if (!cl.arDataService.empty()) globe::ARDataDownloaderUICorvel::ARDataServiceBaseUrl = cl.arDataService;
   if (!cl.gallery.empty()) engine::Gallery::SetRoot(cl.gallery);
   if (cl.cameraPermission) engine::CameraPermission::SetSetting(*cl.cameraPermission);
   if (cl.galleryPermission) engine::Gallery::SetPermission(*cl.galleryPermission);

@@ -18,30 +18,24 @@ float ARDataDownloaderCorvel::Fraction(int64_t received, int64_t total) {
 void ARDataDownloaderCorvel::Download() {
   // A new client each time; replacing the old one drops its transfer silently.
   client_ = std::make_unique<WebClientXCorvel>();
+  // The cap is checked as the bytes arrive, on the network thread, so an oversized body is cut
+  // off before it is held whole.
+  client_->maxBytes = maxPackageBytes;
   receivedBytes = 0;
-  tooLarge_ = false;
-  WebClientXCorvel* client = client_.get();
-  client->downloadProgressChanged += [this, client](const engine::HttpClient::ProgressArgs& p) {
-    if (!tooLarge_ && (p.totalBytesToReceive > maxPackageBytes || p.bytesReceived > maxPackageBytes)) {
-      tooLarge_ = true;
-      engine::Log::Warning("AR data package larger than " + std::to_string(maxPackageBytes) + " bytes refused: " + url);
-      client->CancelAsync();
-      return;
-    }
-    if (tooLarge_) return;
+  client_->downloadProgressChanged += [this](const engine::HttpClient::ProgressArgs& p) {
     receivedBytes = p.bytesReceived;
     if (OnDownloading) OnDownloading(Fraction(receivedBytes, p.totalBytesToReceive));
   };
-  client->downloadDataCompleted += [this](const engine::HttpClient::CompletedArgs& c) {
+  client_->downloadDataCompleted += [this](const engine::HttpClient::CompletedArgs& c) {
     if (!c.succeeded() && !c.cancelled) engine::Log::Warning("AR data package download failed: " + c.error + " (" + url + ")");
     if (!OnDownloaded) return;
-    if (!c.succeeded() || tooLarge_) {
+    if (!c.succeeded()) {
       OnDownloaded({});
       return;
     }
     OnDownloaded(std::vector<uint8_t>(c.result.begin(), c.result.end()));
   };
-  client->DownloadDataAsync(url);
+  client_->DownloadDataAsync(url);
 }
 
 }  // namespace globe

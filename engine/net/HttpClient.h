@@ -50,6 +50,10 @@ class HttpClient {
   long noProgressTimeoutMs = 15000;
   // Milliseconds the whole download may take; 0 = no limit.
   long timeoutMs = 0;
+  // The largest body accepted, in bytes; 0 = no limit. Checked as the bytes arrive (and against
+  // an announced length), so an oversized body fails with "Response larger than N bytes" without
+  // ever being held whole.
+  int64_t maxBytes = 0;
   // Headers sent with every download of this client.
   net::Headers headers;
 

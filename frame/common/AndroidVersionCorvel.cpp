@@ -8,6 +8,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "frame/common/ConstantsCorvel.h"
+#include "frame/common/WebRequesetHelperCorvel.h"
 
 ENGINE_REGISTER_TYPE(globe::AndroidVersionCorvel, engine::MonoBehaviour, "AndroidVersionCorvel")
 
@@ -61,6 +62,8 @@ void AndroidVersionCorvel::Awake() {
 
 engine::Task AndroidVersionCorvel::CheckVersion() {
   auto request = engine::WebRequest::Get(VersionRequestUrl());
+  // A service that accepts the connection and never answers must not hold the check forever.
+  request->timeoutMilliseconds = WebRequesetHelperCorvel::requestTimeoutMilliseconds;
   co_await request->SendWebRequest();
   if (request->result() != engine::WebRequestResult::Success) co_return;
   const auto update = ParseReply(request->text());

@@ -24,10 +24,14 @@ ENGINE_REGISTER_TYPE(globe::GlobalScriptCorvel, engine::MonoBehaviour, "GlobalSc
 namespace globe {
 
 std::string GlobalScriptCorvel::WebServiceBaseUrl = GlobalScriptCorvel::kDefaultWebServiceBaseUrl;
+bool GlobalScriptCorvel::LogOffAtStart = true;
 
 namespace {
 const bool kReset = [] {
-  engine::RegisterProcessReset([] { GlobalScriptCorvel::WebServiceBaseUrl = GlobalScriptCorvel::kDefaultWebServiceBaseUrl; });
+  engine::RegisterProcessReset([] {
+    GlobalScriptCorvel::WebServiceBaseUrl = GlobalScriptCorvel::kDefaultWebServiceBaseUrl;
+    GlobalScriptCorvel::LogOffAtStart = true;
+  });
   return true;
 }();
 }  // namespace
@@ -62,7 +66,7 @@ void GlobalScriptCorvel::OnAwake() {
         if (reply.status) UtilitiesCorvel::UpdateLocalServerTime(reply.data);
       },
       nullptr));
-  engine::Log::SetEnabled(false);
+  if (LogOffAtStart) engine::Log::SetEnabled(false);
   engine::Screen::SetSleepTimeout(engine::SleepTimeout::NeverSleep);
   // The audio service asks the start-up object's sound switch before settings-dependent clips.
   AudioManagerCorvel::SetSoundSwitch(this, [self = engine::Ref<GlobalScriptCorvel>(this)] {

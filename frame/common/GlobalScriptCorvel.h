@@ -41,6 +41,10 @@ class GlobalScriptCorvel : public MonoSingleton<GlobalScriptCorvel> {
   static constexpr const char* kDefaultWebServiceBaseUrl = "http://127.0.0.1:8080/p/index.php/";
   // The server-time request: base and path joined with "{0}/{1}", so the path holds "//".
   static std::string ServerTimeUrl();
+  // Whether registering switches the engine log off, as on a device. The desktop application
+  // clears it: its standard error is the only place a developer sees what went wrong. A
+  // setting: back to true at every process reset.
+  static bool LogOffAtStart;
 
   float nowTime = 0;                      // reference time of the play-time limit (seconds)
   float stopTime = 1800;                  // play time after which the rest screen opens

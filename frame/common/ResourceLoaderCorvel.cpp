@@ -8,6 +8,8 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
 
+#include "frame/common/WebRequesetHelperCorvel.h"
+
 namespace globe {
 
 namespace {
@@ -46,6 +48,7 @@ engine::Task ResourceLoaderCorvel::Fetch(std::string url, Kind kind, std::functi
     body = std::move(*read);
   } else {
     engine::WebRequestPtr request = engine::WebRequest::Get(url);
+    request->timeoutMilliseconds = WebRequesetHelperCorvel::requestTimeoutMilliseconds;
     co_await request->SendWebRequest();
     if (!request->error().empty()) {
       fail(request->error());

@@ -57,7 +57,8 @@ class WebRequesetHelperCorvel {
   using RequestHeaders = std::vector<std::pair<std::string, std::string>>;
   using ErrorCallback = std::function<void(std::string)>;
 
-  // The time limit of every request the helper sends (the whole exchange, connecting included);
+  // The time limit of every request the helper sends (the whole exchange, connecting included),
+  // and of the system's other short requests (the version check, the resource loader's fetches);
   // back to the default at every process reset.
   static long requestTimeoutMilliseconds;
   static constexpr long kDefaultRequestTimeoutMilliseconds = 30000;

@@ -109,6 +109,16 @@ TEST_F(ARDataDownloaderCorvelTest, APackageBeyondTheLimitIsDroppedUnread) {
   EXPECT_TRUE(results[0].empty());
   EXPECT_TRUE(fractions.empty()) << "no progress reported for a refused package";
   EXPECT_TRUE(LogContains("larger than 1024 bytes"));
+
+  // Without an announced length the cap holds as the bytes arrive.
+  results.clear();
+  ARDataDownloaderCorvel unannounced(server.Url("/chunked.k"));
+  unannounced.maxPackageBytes = 1024;
+  Watch(unannounced);
+  unannounced.Download();
+  ASSERT_TRUE(StepUntil([&] { return !results.empty(); }));
+  EXPECT_TRUE(results[0].empty());
+  EXPECT_LE(unannounced.receivedBytes, 1024);
 }
 
 TEST_F(ARDataDownloaderCorvelTest, ADownloaderDestroyedMidTransferCallsNothing) {

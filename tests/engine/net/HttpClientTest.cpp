@@ -132,6 +132,32 @@ TEST_F(HttpClientTest, FailsWhenNothingArrivesForTooLongOrTheStatusIsAnError) {
   EXPECT_EQ(completions[1].statusCode, 404);
 }
 
+TEST_F(HttpClientTest, ABodyBeyondMaxBytesFailsAsItArrives) {
+  // Unannounced: refused once the received bytes pass the cap, not once the body is whole.
+  // Announced: refused from the length, while the server still holds the rest back.
+  const struct { const char* path; int64_t cap; } cases[] = {{"/chunked", 1500}, {"/big", 1000}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    completions.clear();
+    HttpClient client;
+    Watch(client);
+    client.maxBytes = c.cap;
+    client.DownloadDataAsync(server.Url(c.path));
+    ASSERT_TRUE(StepUntil([&] { return !completions.empty(); }));
+    EXPECT_EQ(completions[0].error, "Response larger than " + std::to_string(c.cap) + " bytes");
+    EXPECT_TRUE(completions[0].result.empty());
+    EXPECT_FALSE(client.isBusy());
+  }
+  // At the cap exactly the body is taken.
+  completions.clear();
+  HttpClient client;
+  Watch(client);
+  client.maxBytes = 3000;
+  client.DownloadDataAsync(server.Url("/chunked"));
+  ASSERT_TRUE(StepUntil([&] { return !completions.empty(); }));
+  EXPECT_TRUE(completions[0].succeeded()) << completions[0].error;
+}
+
 TEST_F(HttpClientTest, CancelCompletesAsCancelledInALaterFrame) {
   HttpClient client;
   Watch(client);

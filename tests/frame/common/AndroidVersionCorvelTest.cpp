@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "frame/common/AndroidVersionCorvel.h"
+#include "frame/common/WebRequesetHelperCorvel.h"
 #include "tests/engine/net/NetTestSupport.h"
 
 using namespace engine;
@@ -138,6 +139,23 @@ TEST_F(AndroidVersionCorvelTest, UnreachableServiceShowsNothingAndIsNotRetried) 
   StepFrames(3);
   EXPECT_FALSE(panel_->activeSelf());
   EXPECT_EQ(PlayerPrefs::GetString(kFirstKey), "SINGIN");
+}
+
+TEST_F(AndroidVersionCorvelTest, AServiceThatNeverAnswersIsGivenUpAfterTheTimeLimit) {
+  std::atomic<bool> asked{false};
+  server_.server().Get("/stalled/vs.php", [&](const httplib::Request&, httplib::Response& res) {
+    asked = true;
+    server_.gate.Wait();
+    res.set_content("2.0.0$http://example.com/app.apk", "text/plain");
+  });
+  AndroidVersionCorvel::VersionServiceBaseUrl = server_.Url("/stalled/");
+  globe::WebRequesetHelperCorvel::requestTimeoutMilliseconds = 200;
+  MakeCheck();
+  ASSERT_TRUE(StepUntil([&] { return asked.load(); }));
+  EXPECT_TRUE(StepUntilIdle()) << "the request ends by itself while the service holds its reply";
+  server_.gate.Open();
+  StepFrames(3);
+  EXPECT_FALSE(panel_->activeSelf());
 }
 
 TEST_F(AndroidVersionCorvelTest, UpdatePanelShowsVersionOpensAddressAndClosesOnNext) {

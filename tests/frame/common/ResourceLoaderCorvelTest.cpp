@@ -10,6 +10,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/scene/GameObject.h"
 #include "frame/common/ResourceLoaderCorvel.h"
+#include "frame/common/WebRequesetHelperCorvel.h"
 #include "tests/frame/common/ServiceTestSupport.h"
 
 using namespace engine;
@@ -113,6 +114,18 @@ TEST_F(ResourceLoaderCorvelTest, UrlLoadsDecodeByKindOrReportTheError) {
 
   // Without callbacks nothing is called and nothing breaks.
   Fetch(ResourceLoaderCorvel::Load<Texture2D>(missing, nullptr, nullptr));
+}
+
+TEST_F(ResourceLoaderCorvelTest, AServerThatNeverAnswersIsGivenUpAfterTheTimeLimit) {
+  nettest::LoopbackServer server;
+  server.server().Get("/stalled.png", [&](const httplib::Request&, httplib::Response& r) {
+    server.gate.Wait();
+    r.set_content(png, "image/png");
+  });
+  globe::WebRequesetHelperCorvel::requestTimeoutMilliseconds = 200;
+  EXPECT_EQ(Fetch(ResourceLoaderCorvel::Load<Texture2D>(server.Url("/stalled.png"), OnSuccess<Texture2D>(), OnError())),
+            "error:Request timeout");
+  server.gate.Open();
 }
 
 TEST_F(ResourceLoaderCorvelTest, StreamingAssetsAreReadFromTheReadOnlyDataFolder) {
