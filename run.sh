@@ -17,4 +17,8 @@ coproc CONTENT { exec "$dir/tools/globe-content-server" --root "$dir/content-pac
 server_pid=$CONTENT_PID
 trap 'kill "$server_pid" 2>/dev/null || true; wait "$server_pid" 2>/dev/null || true' EXIT
 read -r line <&"${CONTENT[0]}"          # "listening on http://127.0.0.1:PORT"
-"$dir/app/globe" --content "${line#listening on }" "$@"
+service="${line#listening on }"
+# The same loopback service stands in for the outside services: the AR data service's packages
+# and the version service's answer are files of the pack (content/manifest.json, "files").
+"$dir/app/globe" --content "$service" --web-service "$service/p/index.php/" \
+  --version-service "$service/version/" --ar-data-service "$service/Vesko/Data" "$@"

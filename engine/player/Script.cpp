@@ -12,6 +12,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/HostChannel.h"
 #include "engine/player/Player.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 
 namespace engine {
@@ -88,17 +89,19 @@ std::string ParseHost(std::string_view args, std::function<void()>& action) {
   return {};
 }
 
-// waitscene NAME [SECONDS]: checked here, carried out by RunDue, which owns the script's clock.
-std::string ParseWaitScene(std::string_view args, std::function<void()>& action) {
+// waitscene / waitobject NAME [SECONDS]: checked here, carried out by RunDue, which owns the
+// script's clock.
+std::string ParseWait(const std::string& command, std::string_view args, std::function<void()>& action) {
+  const char* what = command == "waitscene" ? "a scene" : "an object";
   std::string_view rest;
   std::string_view name = FirstWord(args, rest);
-  if (name.empty()) return "waitscene: a scene name is needed (waitscene NAME [SECONDS])";
+  if (name.empty()) return command + ": " + what + " name is needed (" + command + " NAME [SECONDS])";
   if (!rest.empty()) {
     std::string_view after;
     std::string_view word = FirstWord(rest, after);
     std::optional<double> seconds = TryParseDouble(word);
     if (!after.empty() || !seconds || !std::isfinite(*seconds) || *seconds <= 0) {
-      return "waitscene: the time limit must be a number of seconds > 0, not '" + std::string(rest) + "'";
+      return command + ": the time limit must be a number of seconds > 0, not '" + std::string(rest) + "'";
     }
   }
   action = [] {};
@@ -106,7 +109,7 @@ std::string ParseWaitScene(std::string_view args, std::function<void()>& action)
 }
 
 std::string ParseCommand(Script::Line& line) {
-  if (line.command == "waitscene") return ParseWaitScene(line.arguments, line.action);
+  if (line.command == "waitscene" || line.command == "waitobject") return ParseWait(line.command, line.arguments, line.action);
   if (line.command == "host") return ParseHost(line.arguments, line.action);
   if (line.command == "quit") return ParseQuit(line.arguments, line.action);
   ScriptCommands::Parser registered;
@@ -207,11 +210,12 @@ std::optional<Script> Script::Load(const std::string& path, std::vector<std::str
 void Script::RunDue(int64_t frame, double gameTime) {
   State& s = *state_;
   if (s.holding) {
-    const bool loaded = SceneManager::IsSceneLoaded(s.holdScene);
+    const bool loaded = s.holdForObject ? GameObject::Find(s.holdScene) != nullptr : SceneManager::IsSceneLoaded(s.holdScene);
     if (!loaded && gameTime - s.holdSeconds < s.holdLimit) return;
     if (!loaded) {
-      Log::Error("script " + s.fileName + ": scene '" + s.holdScene + "' did not load within " +
-                 Format("{0}", s.holdLimit) + " s; the script goes on");
+      Log::Error("script " + s.fileName + ": " + (s.holdForObject ? "object '" : "scene '") + s.holdScene +
+                 (s.holdForObject ? "' did not appear within " : "' did not load within ") + Format("{0}", s.holdLimit) +
+                 " s; the script goes on");
     }
     // Later lines keep their distance to the wait: the time spent waiting is added to them.
     s.offsetSeconds += gameTime - s.holdSeconds;
@@ -228,11 +232,13 @@ void Script::RunDue(int64_t frame, double gameTime) {
     s.remaining -= 1;
     Log::Info("script " + s.fileName + ":" + std::to_string(line.number) + ": " + line.command +
               (line.arguments.empty() ? "" : " " + line.arguments));
-    if (line.command == "waitscene") {
+    if (line.command == "waitscene" || line.command == "waitobject") {
       std::string_view rest;
       std::string name(FirstWord(line.arguments, rest));
-      if (SceneManager::IsSceneLoaded(name)) continue;
+      const bool forObject = line.command == "waitobject";
+      if (forObject ? GameObject::Find(name) != nullptr : SceneManager::IsSceneLoaded(name)) continue;
       s.holding = true;
+      s.holdForObject = forObject;
       s.holdScene = name;
       s.holdLimit = rest.empty() ? kDefaultWaitSceneSeconds : TryParseDouble(FirstWord(rest, rest)).value_or(kDefaultWaitSceneSeconds);
       s.holdSeconds = gameTime;

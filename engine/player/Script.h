@@ -23,6 +23,9 @@
 //             runs meanwhile, and every line not yet run is due that much later: times after a
 //             wait count as if the scene had loaded at once. Loads and downloads run in real
 //             time while frames may run faster, so a script waits for them instead of guessing.
+//   waitobject NAME [SECONDS]
+//             the same, until an active object named NAME exists (a panel a transfer shows when
+//             it is done, for example)
 //   an input command
 //             tap, press, move, release, cancel, drag, pinch, key, keydown, keyup, mouse,
 //             mousedown, mouseup, click, scroll, wait: the input script line format of
@@ -94,9 +97,10 @@ class Script {
     std::vector<Line> lines;
     std::vector<bool> done;
     size_t remaining = 0;
-    // A running waitscene: the scene, since when, for how long at most; and what earlier waits
-    // have added to the due times of later lines.
+    // A running waitscene or waitobject: the scene or object, since when, for how long at most;
+    // and what earlier waits have added to the due times of later lines.
     bool holding = false;
+    bool holdForObject = false;
     std::string holdScene;
     double holdSeconds = 0, holdLimit = 0;
     int64_t holdFrame = 0;

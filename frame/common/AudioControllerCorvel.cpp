@@ -215,10 +215,10 @@ engine::Task AudioControllerCorvel::ClipEnd(std::string key, uint64_t id, float 
   if (action) action();
 }
 
-void AudioControllerCorvel::RegisterBGMCallback(float wait, Action action, engine::AudioSource* source) {
+void AudioControllerCorvel::RegisterBGMCallback(float wait, Action action) {
   CancelBGMCallback();
   const uint64_t id = ++nextNotificationId_;
-  engine::TaskHandle task = StartCoroutine(BGMEnd(id, wait, std::move(action), engine::Ref<engine::AudioSource>(source)));
+  engine::TaskHandle task = StartCoroutine(BGMEnd(id, wait, std::move(action)));
   BGMCallback = Notification{task, id};
 }
 
@@ -228,11 +228,11 @@ void AudioControllerCorvel::CancelBGMCallback() {
   if (task.valid()) StopCoroutine(task);
 }
 
-engine::Task AudioControllerCorvel::BGMEnd(uint64_t id, float wait, Action action, engine::Ref<engine::AudioSource> source) {
+engine::Task AudioControllerCorvel::BGMEnd(uint64_t id, float wait, Action action) {
   co_await engine::WaitForSeconds(wait);
   if (BGMCallback.id == id) BGMCallback = Notification{};
-  // Music whose source went with its scene has ended for good: no next track.
-  if (!source) co_return;
+  // Music whose object went with its scene still ends on time: a playlist's next track then
+  // starts in the scene that is current, until StopBGM cancels this notification.
   if (action) action();
 }
 
@@ -266,7 +266,7 @@ void AudioControllerCorvel::PlayBGMFromAssetBunle(const std::string& assetBundle
         source->SetLoop(false);
         source->SetPitch(1);
         PlayFromStart(source);
-        RegisterBGMCallback(clip->length(), action, source);
+        RegisterBGMCallback(clip->length(), action);
         bgmGO.get()->SetName(key);
         RemoveFromPool(key);
       });
@@ -284,7 +284,7 @@ void AudioControllerCorvel::PlayBGM(const std::string& bgmName, const std::strin
   source->SetLoop(loop);
   source->SetPitch(1);
   source->Play();
-  RegisterBGMCallback(clip->length(), std::move(action), source);
+  RegisterBGMCallback(clip->length(), std::move(action));
   BGMAudioSource = source;
 }
 

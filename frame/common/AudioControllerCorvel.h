@@ -23,8 +23,9 @@
 // its notification (a playlist's next track) running; only StopBGM (also through PlayBGM and
 // StopAllSound) cancels them. Built-in music ("Audio/" + name) sits on a child "BGM_<name>" of
 // the controller and survives scene changes; content-store music sits on an object at the root
-// of the current scene, named after its key, and goes with that scene: its end notification then
-// runs nothing, so a playlist ends with its scene.
+// of the current scene, named after its key, and goes with that scene. Its end notification runs
+// on the controller all the same, so a playlist's next track starts on time in the next scene
+// (on a new object there) and the playlist goes on until StopBGM.
 #pragma once
 
 #include <cstdint>
@@ -114,9 +115,9 @@ class AudioControllerCorvel : public MonoSingleton<AudioControllerCorvel> {
   void CancelAllCallbacks();
   engine::Task ClipEnd(std::string key, uint64_t id, float wait, Action action);
 
-  void RegisterBGMCallback(float wait, Action action, engine::AudioSource* source);
+  void RegisterBGMCallback(float wait, Action action);
   void CancelBGMCallback();
-  engine::Task BGMEnd(uint64_t id, float wait, Action action, engine::Ref<engine::AudioSource> source);
+  engine::Task BGMEnd(uint64_t id, float wait, Action action);
 
   static void PlayFromStart(engine::AudioSource* source);
 

@@ -31,7 +31,10 @@ using Json = nlohmann::json;
 // different model layout): every file is then made again.
 constexpr int kRecipeVersion = 1;
 
-const char* const kRecipeKinds[] = {"copy", "narration", "synth", "video", "image", "globe"};
+const char* const kRecipeKinds[] = {"copy", "narration", "synth", "video", "image", "globe", "arPackage"};
+
+// The sections of an AR data package, in their order in the file.
+const char* const kPackageParts[] = {"json", "xml", "data"};
 
 // A fault of the manifest or of a build step, reported with what it concerns.
 struct BuildError : std::runtime_error {
@@ -39,8 +42,8 @@ struct BuildError : std::runtime_error {
 };
 
 struct Asset {
-  std::string label;    // the label that makes it
-  std::string address;
+  std::string label;    // the label that makes it; empty for a file outside the catalogue
+  std::string address;  // empty for a file outside the catalogue
   std::string type;
   std::string file;     // below the pack root: label/<file>
   std::string kind;     // a recipe kind
@@ -51,6 +54,7 @@ struct Asset {
 
 struct Manifest {
   std::string version;
+  bool hasCatalogue = true;  // false: the manifest has no "labels", only "files"
   std::map<std::string, std::vector<std::string>> labels;  // label -> addresses, in manifest order
   std::vector<Asset> assets;                               // in manifest order
   std::map<std::string, size_t> byAddress;
@@ -127,10 +131,52 @@ Manifest ReadManifest(const fs::path& source, std::vector<std::string>& faults) 
   if (!j.contains("version") || !j["version"].is_string())
     throw BuildError(file.string() + ": \"version\" must be a string");
   m.version = j["version"].get<std::string>();
-  if (!j.contains("labels") || !j["labels"].is_object()) throw BuildError(file.string() + ": \"labels\" must be an object");
+  m.hasCatalogue = j.contains("labels");
+  if (m.hasCatalogue && !j["labels"].is_object()) throw BuildError(file.string() + ": \"labels\" must be an object");
+  if (!m.hasCatalogue && !j.contains("files")) throw BuildError(file.string() + ": neither \"labels\" nor \"files\"");
 
   std::vector<std::pair<std::string, std::string>> references;  // (label, address) made elsewhere
   std::set<std::string> files;
+  // Reads the recipe of an entry into a (one of kRecipeKinds).
+  auto readRecipe = [](const Json& e, Asset& a, const std::string& where) {
+    for (const char* kind : kRecipeKinds) {
+      if (!e.contains(kind)) continue;
+      if (!a.kind.empty()) throw BuildError(where + ": more than one recipe (" + a.kind + ", " + kind + ")");
+      a.kind = kind;
+      a.recipe = e[kind];
+    }
+    if (a.kind.empty()) throw BuildError(where + ": no recipe (copy, narration, synth, video, image, globe or arPackage)");
+    if (a.kind == "copy" ? !a.recipe.is_string() : !a.recipe.is_object())
+      throw BuildError(where + ": the \"" + a.kind + "\" recipe has the wrong form");
+    if (e.contains("package")) {
+      // The package hint sits beside the recipe for copies of system files.
+      if (!e["package"].is_string()) throw BuildError(where + ": \"package\" must be a string");
+      a.recipe = Json{{"path", a.recipe}, {"package", e["package"]}};
+    } else if (a.kind == "copy") {
+      a.recipe = Json{{"path", a.recipe}};
+    }
+  };
+  // Files outside the catalogue, at their own path below the output folder.
+  if (j.contains("files")) {
+    if (!j["files"].is_array()) throw BuildError(file.string() + ": \"files\" must be an array");
+    for (auto& e : j["files"]) {
+      std::string where = "files";
+      try {
+        if (!e.is_object()) throw BuildError(where + ": an entry must be an object with \"file\" and a recipe");
+        Asset a;
+        a.file = StringField(e, "file", where, {}, true);
+        where = "file \"" + a.file + "\"";
+        if (!engine::Catalogue::IsSafeRelativePath(a.file)) throw BuildError(where + ": not a plain relative path");
+        readRecipe(e, a, where);
+        if (a.kind == "globe") throw BuildError(where + ": a globe reads pack assets; make it in a label");
+        if (!files.insert(a.file).second) throw BuildError(where + ": made twice");
+        m.assets.push_back(std::move(a));
+      } catch (const BuildError& err) {
+        faults.push_back(err.what());
+      }
+    }
+  }
+  if (!m.hasCatalogue) return m;
   for (auto& [label, entries] : j["labels"].items()) {
     if (!IsLabelName(label)) {
       faults.push_back("label \"" + label + "\": a label is letters, digits, '_' and '-'");
@@ -160,22 +206,7 @@ Manifest ReadManifest(const fs::path& source, std::vector<std::string>& faults) 
         if (!engine::Catalogue::IsSafeRelativePath(file))
           throw BuildError(where + ": \"" + file + "\" is not a plain relative path; give the asset a \"file\"");
         a.file = label + "/" + file;
-        for (const char* kind : kRecipeKinds) {
-          if (!e.contains(kind)) continue;
-          if (!a.kind.empty()) throw BuildError(where + ": more than one recipe (" + a.kind + ", " + kind + ")");
-          a.kind = kind;
-          a.recipe = e[kind];
-        }
-        if (a.kind.empty()) throw BuildError(where + ": no recipe (copy, narration, synth, video, image or globe)");
-        if (a.kind == "copy" ? !a.recipe.is_string() : !a.recipe.is_object())
-          throw BuildError(where + ": the \"" + a.kind + "\" recipe has the wrong form");
-        if (e.contains("package")) {
-          // The package hint sits beside the recipe for copies of system files.
-          if (!e["package"].is_string()) throw BuildError(where + ": \"package\" must be a string");
-          a.recipe = Json{{"path", a.recipe}, {"package", e["package"]}};
-        } else if (a.kind == "copy") {
-          a.recipe = Json{{"path", a.recipe}};
-        }
+        readRecipe(e, a, where);
         a.dependencies = ArgList(e, "dependencies", where);
         if (a.kind == "globe") {
           a.inputs.push_back(StringField(a.recipe, "north", where, {}, true));
@@ -255,7 +286,7 @@ std::optional<fs::path> ImageInputOf(const Asset& a, const fs::path& source) {
 // XML is well-formed. Adds scene references to the dependencies.
 void CheckSources(Manifest& m, const fs::path& source, std::vector<std::string>& faults) {
   for (auto& a : m.assets) {
-    std::string where = "asset \"" + a.address + "\"";
+    std::string where = a.address.empty() ? "file \"" + a.file + "\"" : "asset \"" + a.address + "\"";
     try {
       if (a.kind == "copy") {
         fs::path p = SourcePath(source, a.recipe["path"].get<std::string>());
@@ -293,6 +324,11 @@ void CheckSources(Manifest& m, const fs::path& source, std::vector<std::string>&
           throw BuildError(where + ": a narration needs \"text\" (a file) or \"say\"");
         }
         StringField(a.recipe, "voice", where, {}, true);
+      } else if (a.kind == "arPackage") {
+        for (const char* part : kPackageParts) {
+          fs::path p = SourcePath(source, StringField(a.recipe, part, where, {}, true));
+          if (!fs::is_regular_file(p)) throw BuildError(where + ": the package's " + part + " section " + p.string() + " is missing");
+        }
       } else if (a.kind == "image") {
         if (!a.recipe.contains("input") && !a.recipe.contains("lavfi"))
           throw BuildError(where + ": an image needs \"input\" or \"lavfi\"");
@@ -351,6 +387,8 @@ class Maker {
     };
     if (a.kind == "copy") addFile(SourcePath(source_, a.recipe["path"].get<std::string>()));
     if (a.kind == "narration" && a.recipe.contains("text")) addFile(SourcePath(source_, a.recipe["text"].get<std::string>()));
+    if (a.kind == "arPackage")
+      for (const char* part : kPackageParts) addFile(SourcePath(source_, a.recipe[part].get<std::string>()));
     if (a.kind == "image") {
       auto in = ImageInput(a);
       if (in) addFile(*in);
@@ -382,6 +420,8 @@ class Maker {
       MakeImage(a, tmp);
     } else if (a.kind == "globe") {
       MakeGlobe(a, tmp, assets);
+    } else if (a.kind == "arPackage") {
+      MakeARPackage(a, tmp);
     }
   }
 
@@ -545,6 +585,22 @@ class Maker {
     RunTool(a, Ffmpeg(), argv);
   }
 
+  // An AR data package: each section a 32-bit little-endian length, the flag byte 0 (the body
+  // stored as it is) and the body, in the order json, xml, data.
+  void MakeARPackage(const Asset& a, const fs::path& tmp) {
+    std::string out;
+    for (const char* part : kPackageParts) {
+      fs::path p = SourcePath(source_, a.recipe[part].get<std::string>());
+      auto body = ReadFile(p);
+      if (!body) throw BuildError(MissingInput(a.file, p, a.recipe));
+      const uint32_t n = static_cast<uint32_t>(body->size());
+      for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((n >> (8 * i)) & 0xFF));
+      out.push_back('\0');
+      out += *body;
+    }
+    WriteFile(tmp, out);
+  }
+
   void MakeGlobe(const Asset& a, const fs::path& tmp, const std::map<std::string, const Asset*>& assets) {
     std::string where = a.file;
     auto image = [&](const std::string& address, std::string& bytes, std::string& mime) {
@@ -680,10 +736,20 @@ int Build(const BuildOptions& options, std::ostream& log, std::ostream& err) {
       byAddress[a.address] = st;
     }
 
+    std::error_code ec;
+    if (!m.hasCatalogue) {
+      WriteStamps(stampFile, stamps);
+      fs::remove_all(maker.work(), ec);
+      if (!options.quiet)
+        log << tool << ": " << out.string() << ": " << m.assets.size() << " files (" << made << " made, " << kept
+            << " up to date)\n";
+      return 0;
+    }
     Json catalogue{{"format", 1}, {"version", m.version}, {"labels", Json::object()}, {"assets", Json::object()}};
     for (auto& [label, addresses] : m.labels) catalogue["labels"][label] = addresses;
     int64_t total = 0;
     for (auto& a : m.assets) {
+      if (a.address.empty()) continue;  // served beside the pack, not content of it
       const Stamp& st = stamps.at(a.file);
       Json e{{"file", a.file}, {"size", st.size}, {"sha256", st.sha256}, {"type", a.type}};
       if (!a.dependencies.empty()) e["dependencies"] = a.dependencies;
@@ -698,7 +764,6 @@ int Build(const BuildOptions& options, std::ostream& log, std::ostream& err) {
       WriteFile(catalogueFile, text);
     }
     WriteStamps(stampFile, stamps);
-    std::error_code ec;
     fs::remove_all(maker.work(), ec);
     if (!options.quiet)
       log << tool << ": " << catalogueFile.string() << ": " << m.assets.size() << " assets in " << m.labels.size()

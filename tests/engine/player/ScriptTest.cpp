@@ -131,6 +131,7 @@ TEST_F(ScriptTest, EveryBadLineIsReportedWithItsFileAndLineNumber) {
       {"1 key NoSuchKey", "unknown key"},
       {"1 waitscene", "waitscene: a scene name is needed"},
       {"1 waitscene Later soon", "waitscene: the time limit"},
+      {"1 waitobject", "waitobject: an object name is needed"},
   };
   std::string text = "0 tap 1 1\n";
   for (const auto& c : cases) text += c.line + "\n";
@@ -227,6 +228,14 @@ TEST_F(ScriptTest, AWaitHoldsTheScriptUntilTheSceneLoadsAndLaterLinesKeepTheirDi
   runUntil(3);
   EXPECT_EQ(probed, (std::vector<P>{{1, 0.0}, {4, 1.5}}));
   EXPECT_TRUE(LogContains("scene 'Never' did not load within 1 s"));
+
+  // waitobject holds the same way until an active object of that name exists.
+  probed.clear();
+  now = 0, frame = 0;
+  script = Parse("0.5 waitobject Done\n0.5 probe\n1 waitobject Missing 0.5\n1 probe\n");
+  runUntil(4.5, [] { GameObject::Create("Done"); });
+  EXPECT_EQ(probed, (std::vector<P>{{7, 3.0}, {9, 4.0}}));
+  EXPECT_TRUE(LogContains("object 'Missing' did not appear within 0.5 s"));
 }
 
 }  // namespace

@@ -295,17 +295,35 @@ TEST_F(AudioControllerCorvelTest, RandomPlaylistPlaysTheLabelsTracksOneAfterAnot
   EXPECT_EQ(Controller()->backgroundSource(), nullptr);
 }
 
-TEST_F(AudioControllerCorvelTest, ContentMusicGoesWithItsSceneWhileBuiltInMusicStays) {
+TEST_F(AudioControllerCorvelTest, ContentMusicGoesWithItsSceneButItsPlaylistGoesOnUntilStopBGM) {
   InitStoreFromDirectory();
+  Download("ExercisesAudios/BGM/");
   SceneManager::RegisterScene("Next", [] {});
-  int contentEnded = 0;
-  AudioManagerCorvel::PlayBGMFromAssetBundle("ExercisesAudios/BGM/", "bgm4.ogg", 1, [&] { ++contentEnded; });
+  int ended = 0;
+  AudioManagerCorvel::PlayBGMFromAssetBundle("ExercisesAudios/BGM/", "bgm1.ogg", 1, [&] { ++ended; });
   ASSERT_TRUE(StepUntil([&] { return Controller()->backgroundSource() != nullptr; }));
   SceneManager::LoadScene("Next");
+  StepFrames(1);
+  EXPECT_EQ(Controller()->backgroundSource(), nullptr) << "the music's object went with its scene";
+  ASSERT_TRUE(StepUntil([&] { return ended == 1; })) << "its end notification still runs";
+
+  // A playlist started in one scene plays its next track in the next scene.
+  BGMPlayerCorvel bgm("ExercisesAudios/BGM/", 4);
+  bgm.SetVolumne(1);
+  bgm.RandomLoopPlay();
+  ASSERT_TRUE(StepUntil([&] { return Controller()->backgroundSource() != nullptr; }));
+  SceneManager::LoadScene("Next");
+  StepFrames(1);
+  ASSERT_TRUE(StepUntil([&] { return Controller()->backgroundSource() != nullptr; })) << "the next track starts";
+  EXPECT_TRUE(Controller()->backgroundSource()->isPlaying());
+  EXPECT_EQ(Controller()->backgroundSource()->gameObject()->scene().name(), "Next");
+  AudioManagerCorvel::StopBGM();
+  const size_t started = AudioMonitor::Where(AudioEventKind::Started).size();
   StepSeconds(1.5);
   EXPECT_EQ(Controller()->backgroundSource(), nullptr);
-  EXPECT_EQ(contentEnded, 0) << "music that went with its scene starts no next track";
+  EXPECT_EQ(AudioMonitor::Where(AudioEventKind::Started).size(), started) << "StopBGM ends the playlist";
 
+  // Built-in music sits on the controller and plays on across the change.
   AudioManagerCorvel::PlayBGM("theme");
   SceneManager::LoadScene("Next");
   StepFrames(2);
