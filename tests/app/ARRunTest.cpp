@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/app/PictureCheck.h"
 #include "tests/tools/ToolTestSupport.h"
 
 namespace {
@@ -120,8 +121,8 @@ TEST_F(ARRunTest, CatalogueDownloadsTheOverlayWhichScansFindsAndLosesTheGlobe) {
   EXPECT_NE(log.find("-------------  HandleLost start", found), std::string::npos) << log;
   EXPECT_EQ(log.find("DownloadDependenciesAsync Error"), std::string::npos) << log;
   EXPECT_EQ(log.find("could not be created"), std::string::npos) << log;
-  EXPECT_GT(fs::file_size(Shot("overlay-3d")), 1000u);
-  EXPECT_GT(fs::file_size(Shot("overlay-tracked")), 1000u);
+  EXPECT_EQ(picturecheck::NotUniform(Shot("overlay-3d")), "");
+  EXPECT_EQ(picturecheck::NotUniform(Shot("overlay-tracked")), "");
 }
 
 TEST_F(ARRunTest, TheARLessonScansFindsLosesReturnsTo3DAndGoesHome) {

@@ -168,6 +168,32 @@ TEST_F(ContentBuilderTest, RebuildMakesOnlyWhatChangedAndDeletesWhatLeftTheManif
 
 // What each fault must tell: the file or asset, and what to do about it. A failed build writes
 // no catalogue.
+TEST_F(ContentBuilderTest, FilesBesideThePackAreMadeAtTheirPathsOutsideTheCatalogue) {
+  // An AR data package of three sections (json, xml, data), each length, flag 0 and body.
+  WriteFile(source() / "pkg/app.json", "{}");
+  WriteFile(source() / "pkg/app.xml", "");
+  WriteFile(source() / "pkg/app.dat", "abc");
+  Json m = Manifest();
+  m["files"] = Json::array({{{"file", "Service/KM120.k"},
+                             {"arPackage", {{"json", "pkg/app.json"}, {"xml", "pkg/app.xml"}, {"data", "pkg/app.dat"}}}},
+                            {{"file", "Service/answer.txt"}, {"copy", "ConfigTinySet.xml"}}});
+  SetManifest(m);
+  Finished r = Build();
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(ReadFile(out() / "Service/KM120.k"), std::string("\x02\0\0\0\0{}", 7) + std::string("\0\0\0\0\0", 5) +
+                                                      std::string("\x03\0\0\0\0abc", 8));
+  EXPECT_EQ(ReadFile(out() / "Service/answer.txt"), ReadFile(source() / "ConfigTinySet.xml"));
+  engine::Catalogue c = Catalogue(out());
+  for (const auto& [address, entry] : c.entries()) EXPECT_EQ(entry.file.rfind("Service/", 0), std::string::npos) << address;
+
+  // Without labels only the files are made, and no catalogue is written.
+  SetManifest(Json{{"format", 1}, {"version", "files-only"}, {"files", m["files"]}});
+  Finished files = Build(temp_ / "files");
+  ASSERT_EQ(files.status, 0) << files.err;
+  EXPECT_TRUE(fs::is_regular_file(temp_ / "files/Service/KM120.k"));
+  EXPECT_FALSE(fs::exists(temp_ / "files/catalogue.json"));
+}
+
 TEST_F(ContentBuilderTest, FaultsNameTheFileTheCommandAndThePackage) {
   struct Case {
     const char* name;

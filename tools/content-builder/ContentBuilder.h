@@ -37,6 +37,13 @@
 //   "globe": {north, south, segments, rings, radius}
 //                                      the glTF globe model (GlobeModel.h) made in code, with
 //                                      the images of the two texture addresses embedded
+//   "arPackage": {json, xml, data}     an AR data package: three source files as its sections,
+//                                      each a 32-bit little-endian length, the flag byte 0 (the
+//                                      body as it is) and the body
+// Optional "files": [{"file": path, <recipe>}, ...] are made at their path below the output
+// folder and are not in the catalogue (the loopback service's stand-ins of outside services). A
+// manifest without "labels" makes only its files and writes no catalogue (the built-in sounds
+// into resources/).
 // A path is relative to the source folder, or absolute for a file of a Debian package; a recipe
 // that reads such files names the package in "package" for the error message.
 // Scene and template files (types "Scene", "Prefab" from ".scene"/".prefab" files) are read for

@@ -2,7 +2,9 @@
 // code reads, the shared panels wired to their holders, and the object the host talks to.
 #include <gtest/gtest.h>
 
+#include <mutex>
 #include <set>
+#include <vector>
 
 #include "ar/catalogue/DownloadManagerUI.h"
 #include "ar/catalogue/ErrorPanel.h"
@@ -12,6 +14,11 @@
 #include "engine/core/Strings.h"
 #include "frame/host/RNMessage.h"
 #include "frame/host/SceneManage.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "frame/common/AndroidVersionCorvel.h"
+#include "frame/common/GlobalScriptCorvel.h"
 #include "tests/ar/catalogue/CatalogueTestSupport.h"
 
 using namespace engine;
@@ -93,7 +100,34 @@ TEST_F(CatalogueScenesTest, TheLessonCatalogueListsTheSampleLessonAndTheLessonsW
     EXPECT_NE(item->buttonController->GetRegistration(item->gameObject()), nullptr) << "the item itself is tapped";
   }
   EXPECT_TRUE(labels.count("testlesson"));
-  EXPECT_GE(items.size(), 60u);
+  // The 76 lessons: every lesson module of the lesson families (the
+  // planet explorer under its voice group's name, since its module name is the solar-system
+  // overlay's scene), beside the sample lesson.
+  const std::set<std::string> lessons = {
+      "AtmosphericHeatPreservation", "AtmosphericHeating", "AtmosphericWeakening", "BianZhiZuoYong",
+      "CelestialBodiesSystem", "ChineseMainRivers", "ChineseNationalFeature", "CognitiveChange", "CognizeTellurion",
+      "ColdFront", "CommonCelestialBodies", "ContinentsAndOceans", "CycloneAndAnticyclone", "DayNightDuration",
+      "DengGaoXian", "DiQiaoWuZhi", "DiQiaoYunDong", "DiQiuDaXiao",
+      "DistributionAndCharacteristicsOfClimateTypesInChina", "DiurnalAlternation", "EarthPlate", "EarthRevolution",
+      "EarthSizeAndShape", "EclipticObliquity", "EthnicityTraitsAndDistribution", "FengLiZuoYong",
+      "FengmianyudaiTuiyi", "GeologyAndConstruction", "GlacialErosion", "HaiBaGaoDu", "InnerEarthStructure",
+      "Jianghuaiquasistaticcessationpeak", "JingHangYunHe", "JudgeTheTerrain", "Kunmingquasistaticcessationpeak",
+      "LanguageDistribution", "LiuShuiZuoYong", "NeiWaiHe", "OceanCurrentNew", "OuterEarthStructure",
+      "OverviewAndMainTypesOfTerrainInChina", "PlateMovement", "PlateMovementEffect",
+      "PollutantsSpreadEffectByOceanCurrent", "QiYaDaiMoShi", "QixiangFengDai", "RotateEarth", "SailingExplore",
+      "ShiJieQiHou", "ShiJieQiWen", "ShijieJiangshui", "ShijieRenkou", "ShuiXunHuan", "SolarSystemPlanet",
+      "SunDirectPoint", "SunHeightChange", "TerrainInfluencePrecipitation", "TerrainInfluenceTemperature",
+      "TerrainOfChina", "TerrainTypes", "TheInfluenceOfOceanCurrentsOnNavigation",
+      "TheInfluenceOfTerrainAndTopography", "ThermalCirculation", "ThreeCellCirculation", "ThreeMajorReligions",
+      "TimeDifference", "TopographicProfile", "VolcanicEarthquakeZone", "WarmFront", "WorldPopulation",
+      "YanJiangHuoDong", "YangLiuDuiQiHou", "YangLiuDuiYuChangScene", "ZhongGuoDiXingPouMian", "ZhongGuoTieLu",
+      "ZhongGuoTieLuGanXianFenBu",
+  };
+  ASSERT_EQ(lessons.size(), 76u);
+  std::set<std::string> scenes;
+  for (auto* item : items) scenes.insert(item->sceneName);
+  scenes.erase("TestLesson");
+  EXPECT_EQ(scenes, lessons);
   auto* manager = FindObjectOfType<globe::LumavoDownloadManager>();
   ASSERT_NE(manager, nullptr);
   ASSERT_TRUE(manager->networkPanelUI && manager->downloadPanelUI && manager->noConnectionError &&
@@ -107,6 +141,48 @@ TEST_F(CatalogueScenesTest, TheLessonCatalogueListsTheSampleLessonAndTheLessonsW
   EXPECT_EQ(progress->progressLabel->text(), "0%");
   EXPECT_EQ(progress->progressBarImage->fillAmount(), 0.0f);
   EXPECT_EQ(progress->downloadSizeLabel->text(), "资源下载中(0MB/0MB)");
+}
+
+TEST_F(CatalogueScenesTest, TheOverlayCatalogueChecksTheVersionOnTheFirstLaunchAndItsBackKeyQuits) {
+  InitStoreFromDirectory();
+  nettest::LoopbackServer versions;
+  std::mutex m;
+  std::vector<std::string> asked;
+  versions.server().Get("/version/vs.php", [&](const httplib::Request& req, httplib::Response& res) {
+    std::lock_guard lock(m);
+    asked.push_back(req.get_param_value("v") + " " + req.get_param_value("pn"));
+    res.set_content("2.0.0$http://example.com/globe.apk", "text/plain");
+  });
+  globe::AndroidVersionCorvel::VersionServiceBaseUrl = versions.Url("/version/");
+  Application::SetVersion("1.2.0");
+  Application::SetIdentifier("com.corvel.globe.android");
+  auto requests = [&] {
+    std::lock_guard lock(m);
+    return asked.size();
+  };
+
+  LoadCatalogue("DownloadManager");
+  ASSERT_TRUE(StepUntil([&] { return requests() == 1; })) << "the first launch asks the version service";
+  ASSERT_TRUE(StepUntilIdle());
+  StepFrames(3);
+  {
+    std::lock_guard lock(m);
+    EXPECT_EQ(asked.front(), "1.2.0 globe");
+  }
+  GameObject* panel = GameObject::Find("VersionController");
+  ASSERT_NE(panel, nullptr) << "the update panel shows";
+  EXPECT_EQ(panel->transform()->Find("Box/txt_currentversion")->GetComponent<ui::Text>()->text(), "最新版本:2.0.0");
+  EXPECT_TRUE(globe::GlobalScriptCorvel::HasInstance()) << "the catalogue carries the start-up object";
+
+  // Back in the catalogue later: no second check; the back key quits there.
+  LoadCatalogue("DownloadManager");
+  StepFrames(5);
+  EXPECT_TRUE(StepUntilIdle());
+  EXPECT_EQ(requests(), 1u);
+  EXPECT_FALSE(Application::quitRequested());
+  InputInjector::KeyDown(KeyCode::Escape);
+  StepFrames(2);
+  EXPECT_TRUE(Application::quitRequested());
 }
 
 }  // namespace

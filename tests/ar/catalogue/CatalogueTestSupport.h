@@ -16,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "frame/common/GlobalScriptCorvel.h"
 #include "frame/common/ResourceManager.h"
 #include "frame/common/SMFadeTransitionABCorvel.h"
 #include "tests/frame/common/ServiceTestSupport.h"
@@ -40,6 +41,9 @@ class CatalogueTest : public servicetest::ServiceTest {
   void SetUp() override {
     ServiceTest::SetUp();
     engine::Resources::SetRoot(GLOBE_SOURCE_DIR "/resources");
+    // The overlay catalogue carries the start-up object, which would switch the log off as on a
+    // device; these tests read the log, as the desktop application keeps it.
+    globe::GlobalScriptCorvel::LogOffAtStart = false;
     engine::Network::SetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     // Two overlay labels and the sample lesson's label; every other item of the catalogues
     // names a label the pack does not have.
