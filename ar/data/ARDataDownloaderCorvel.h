@@ -6,12 +6,12 @@
 //   downloader->Download();                                             // returns at once
 //
 // The transfer runs in a WebClientXCorvel (no byte for 15000 ms fails it, and so does a transfer
-// that outlasts its overall limit). Both callbacks run on
-// the main loop. OnDownloading gets receivedBytes / total, or 0 when the service announced no
-// length. OnDownloaded runs once per Download: with the package, or with no bytes when the
-// transfer failed (no connection, HTTP status 400 and above, the silence limit), was cancelled,
-// or outgrew maxPackageBytes (an announced length beyond it, or the bytes as they arrive, end the
-// transfer, so a broken or hostile service cannot fill the memory).
+// that outlasts its overall limit). Both callbacks run on the main loop. OnDownloading gets
+// receivedBytes / total, or 0 when the service announced no length. OnDownloaded runs once per
+// Download: with the package, or with no bytes when the transfer failed (no connection, HTTP
+// status 400 and above, a time limit), was cancelled, or outgrew maxPackageBytes (an announced
+// length beyond it, or the bytes as they arrive, end the transfer, so a broken or hostile service
+// cannot fill the memory).
 //
 // The owner keeps the downloader while the transfer runs; destroying it (or calling Download
 // again) drops the running transfer without calling anything. Main thread only.

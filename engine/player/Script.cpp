@@ -210,10 +210,10 @@ std::optional<Script> Script::Load(const std::string& path, std::vector<std::str
 void Script::RunDue(int64_t frame, double gameTime) {
   State& s = *state_;
   if (s.holding) {
-    const bool loaded = s.holdForObject ? GameObject::Find(s.holdScene) != nullptr : SceneManager::IsSceneLoaded(s.holdScene);
+    const bool loaded = s.holdForObject ? GameObject::Find(s.holdName) != nullptr : SceneManager::IsSceneLoaded(s.holdName);
     if (!loaded && gameTime - s.holdSeconds < s.holdLimit) return;
     if (!loaded) {
-      Log::Error("script " + s.fileName + ": " + (s.holdForObject ? "object '" : "scene '") + s.holdScene +
+      Log::Error("script " + s.fileName + ": " + (s.holdForObject ? "object '" : "scene '") + s.holdName +
                  (s.holdForObject ? "' did not appear within " : "' did not load within ") + Format("{0}", s.holdLimit) +
                  " s; the script goes on");
     }
@@ -239,7 +239,7 @@ void Script::RunDue(int64_t frame, double gameTime) {
       if (forObject ? GameObject::Find(name) != nullptr : SceneManager::IsSceneLoaded(name)) continue;
       s.holding = true;
       s.holdForObject = forObject;
-      s.holdScene = name;
+      s.holdName = name;
       s.holdLimit = rest.empty() ? kDefaultWaitSceneSeconds : TryParseDouble(FirstWord(rest, rest)).value_or(kDefaultWaitSceneSeconds);
       s.holdSeconds = gameTime;
       s.holdFrame = frame;

@@ -101,7 +101,7 @@ class Script {
     // and what earlier waits have added to the due times of later lines.
     bool holding = false;
     bool holdForObject = false;
-    std::string holdScene;
+    std::string holdName;
     double holdSeconds = 0, holdLimit = 0;
     int64_t holdFrame = 0;
     double offsetSeconds = 0;
