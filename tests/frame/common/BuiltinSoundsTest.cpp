@@ -4,14 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 
 #include "engine/audio/Audio.h"
 #include "engine/content/Resources.h"
+#include "engine/platform/Files.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/EngineTest.h"
 
@@ -30,10 +29,12 @@ std::set<std::string> PlayedNames() {
     for (const auto& entry : fs::recursive_directory_iterator(root)) {
       const std::string ext = entry.path().extension().string();
       if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
-      std::ifstream in(entry.path());
-      std::stringstream text;
-      text << in.rdbuf();
-      const std::string s = text.str();
+      engine::Result<std::string> read = engine::ReadFile(entry.path().string());
+      if (!read) {
+        ADD_FAILURE() << "cannot read " << entry.path();
+        continue;
+      }
+      const std::string& s = *read;
       for (std::sregex_iterator it(s.begin(), s.end(), clip), end; it != end; ++it) names.insert("Voice/music/" + (*it)[2].str());
       for (std::sregex_iterator it(s.begin(), s.end(), music), end; it != end; ++it) names.insert("Audio/" + (*it)[1].str());
     }
