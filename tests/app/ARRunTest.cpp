@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/app/PictureCheck.h"
+#include "tests/app/RunTestSupport.h"
 #include "tests/tools/ToolTestSupport.h"
 
 namespace {
@@ -58,41 +58,27 @@ std::string Manifest() {
 // The pack is built and served once for the suite; each run gets its own data folder.
 class ARRunTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    temp_ = new tooltest::TempDir;
-    WriteFile(*temp_ / "source/manifest.json", Manifest());
-    tooltest::Finished built = tooltest::RunProgram({GLOBE_CONTENT_BUILDER, "--source", (*temp_ / "source").string(),
-                                                     "--out", (*temp_ / "pack").string(), "--quiet"});
-    buildError_ = built.status == 0 ? "" : "the pack did not build: " + built.err;
-    if (!buildError_.empty()) return;
-    service_ = new tooltest::RunningProgram({GLOBE_CONTENT_SERVER, "--root", (*temp_ / "pack").string(), "--quiet"});
-    const std::string listening = service_->started() ? service_->ReadLine() : "";
-    if (listening.rfind("listening on ", 0) == 0) url_ = listening.substr(13);
-    else buildError_ = "the content service did not start: " + listening;
-  }
+  static void SetUpTestSuite() { pack_ = new runtest::ServedPack(Manifest()); }
   static void TearDownTestSuite() {
-    delete service_;
-    delete temp_;
-    service_ = nullptr;
-    temp_ = nullptr;
+    delete pack_;
+    pack_ = nullptr;
   }
-  void SetUp() override { ASSERT_TRUE(buildError_.empty()) << buildError_; }
+  void SetUp() override { ASSERT_EQ(pack_->error(), ""); }
 
   // Runs `globe` on the served pack with a script; the run's log (standard error). Paced by the
   // real clock when the script's times assume that loads done in real time have finished.
   static std::string Run(const std::string& name, const std::string& script, bool realPace = false) {
-    WriteFile(*temp_ / (name + ".script"), script);
-    tooltest::Finished run = tooltest::RunProgram({GLOBE_EXECUTABLE, "--data", (*temp_ / (name + "-data")).string(),
-                                                   "--content", url_, "--script", (*temp_ / (name + ".script")).string(),
+    const tooltest::TempDir& temp = pack_->temp();
+    WriteFile(temp / (name + ".script"), script);
+    tooltest::Finished run = tooltest::RunProgram({GLOBE_EXECUTABLE, "--data", (temp / (name + "-data")).string(),
+                                                   "--content", pack_->url(), "--script", (temp / (name + ".script")).string(),
                                                    "--device", "desktop", "--pace", realPace ? "real" : "fast"});
     EXPECT_EQ(run.status, 0) << run.err;
     return run.err;
   }
-  static fs::path Shot(const std::string& name) { return *temp_ / (name + ".png"); }
+  static fs::path Shot(const std::string& name) { return pack_->temp() / (name + ".png"); }
 
-  static inline tooltest::TempDir* temp_ = nullptr;
-  static inline tooltest::RunningProgram* service_ = nullptr;
-  static inline std::string url_, buildError_;
+  static inline runtest::ServedPack* pack_ = nullptr;
 };
 
 TEST_F(ARRunTest, CatalogueDownloadsTheOverlayWhichScansFindsAndLosesTheGlobe) {
@@ -121,8 +107,8 @@ TEST_F(ARRunTest, CatalogueDownloadsTheOverlayWhichScansFindsAndLosesTheGlobe) {
   EXPECT_NE(log.find("-------------  HandleLost start", found), std::string::npos) << log;
   EXPECT_EQ(log.find("DownloadDependenciesAsync Error"), std::string::npos) << log;
   EXPECT_EQ(log.find("could not be created"), std::string::npos) << log;
-  EXPECT_EQ(picturecheck::NotUniform(Shot("overlay-3d")), "");
-  EXPECT_EQ(picturecheck::NotUniform(Shot("overlay-tracked")), "");
+  EXPECT_EQ(runtest::NotUniform(Shot("overlay-3d")), "");
+  EXPECT_EQ(runtest::NotUniform(Shot("overlay-tracked")), "");
 }
 
 TEST_F(ARRunTest, TheARLessonScansFindsLosesReturnsTo3DAndGoesHome) {

@@ -9,7 +9,7 @@
 #include <regex>
 #include <string>
 
-#include "tests/app/PictureCheck.h"
+#include "tests/app/RunTestSupport.h"
 #include "tests/tools/ToolTestSupport.h"
 
 namespace {
@@ -37,44 +37,32 @@ std::string Manifest() {
 
 class ModelRunTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    temp_ = new tooltest::TempDir;
-    WriteFile(*temp_ / "source/manifest.json", Manifest());
-    tooltest::Finished built = tooltest::RunProgram({GLOBE_CONTENT_BUILDER, "--source", (*temp_ / "source").string(),
-                                                     "--out", (*temp_ / "pack").string(), "--quiet"});
-    buildError_ = built.status == 0 ? "" : "the pack did not build: " + built.err;
-    if (!buildError_.empty()) return;
-    service_ = new tooltest::RunningProgram({GLOBE_CONTENT_SERVER, "--root", (*temp_ / "pack").string(), "--quiet"});
-    const std::string listening = service_->started() ? service_->ReadLine() : "";
-    if (listening.rfind("listening on ", 0) == 0) url_ = listening.substr(13);
-    else buildError_ = "the content service did not start: " + listening;
-  }
+  static void SetUpTestSuite() { pack_ = new runtest::ServedPack(Manifest()); }
   static void TearDownTestSuite() {
-    delete service_;
-    delete temp_;
-    service_ = nullptr;
-    temp_ = nullptr;
+    delete pack_;
+    pack_ = nullptr;
   }
-  void SetUp() override { ASSERT_TRUE(buildError_.empty()) << buildError_; }
+  void SetUp() override { ASSERT_EQ(pack_->error(), ""); }
 
   // Runs `globe` as ./run.sh does, with every service on the loopback service; the finished run.
   static tooltest::Finished Run(const std::string& name, const std::string& script) {
-    WriteFile(*temp_ / (name + ".script"), script);
-    return tooltest::RunProgram({GLOBE_EXECUTABLE, "--data", (*temp_ / (name + "-data")).string(), "--content", url_,
-                                 "--web-service", url_ + "/p/index.php/", "--version-service", url_ + "/version/",
-                                 "--ar-data-service", url_ + "/Vesko/Data", "--script",
-                                 (*temp_ / (name + ".script")).string(), "--device", "desktop"});
+    const tooltest::TempDir& temp = pack_->temp();
+    const std::string& url = pack_->url();
+    WriteFile(temp / (name + ".script"), script);
+    return tooltest::RunProgram({GLOBE_EXECUTABLE, "--data", (temp / (name + "-data")).string(), "--content", url,
+                                 "--web-service", url + "/p/index.php/", "--version-service", url + "/version/",
+                                 "--ar-data-service", url + "/Vesko/Data", "--script", (temp / (name + ".script")).string(),
+                                 "--device", "desktop"});
   }
+  static const tooltest::TempDir& Temp() { return pack_->temp(); }
 
-  static inline tooltest::TempDir* temp_ = nullptr;
-  static inline tooltest::RunningProgram* service_ = nullptr;
-  static inline std::string url_, buildError_;
+  static inline runtest::ServedPack* pack_ = nullptr;
 };
 
 TEST_F(ModelRunTest, TheWalkThroughPicksAModelWhoseARDataDownloadsAndIsStored) {
   // The walk-through as it comes, its screenshots written to the test's folder.
   const std::string script = std::regex_replace(ReadFile(GLOBE_SOURCE_DIR "/scripts/model-demo.script"),
-                                                std::regex(R"(screenshot (\S+))"), "screenshot " + temp_->path().string() + "/$1");
+                                                std::regex(R"(screenshot (\S+))"), "screenshot " + Temp().path().string() + "/$1");
   tooltest::Finished run = Run("model", script);
   ASSERT_EQ(run.status, 0) << run.err;
   const std::string& log = run.err;
@@ -85,7 +73,7 @@ TEST_F(ModelRunTest, TheWalkThroughPicksAModelWhoseARDataDownloadsAndIsStored) {
   EXPECT_NE(log.find("waitobject CompletedPanel"), std::string::npos) << log;
 
   // The package's three sections, stored in the model's hidden folder of the data folder.
-  const fs::path stored = *temp_ / "model-data/.KM101";
+  const fs::path stored = Temp() / "model-data/.KM101";
   for (const char* file : {"app.json", "app.xml", "app.dat"}) {
     SCOPED_TRACE(file);
     ASSERT_TRUE(fs::is_regular_file(stored / file));
@@ -93,16 +81,16 @@ TEST_F(ModelRunTest, TheWalkThroughPicksAModelWhoseARDataDownloadsAndIsStored) {
   }
   for (const char* shot : {"model-selection.png", "model-manual.png", "model-confirm.png", "model-download.png",
                            "model-downloaded.png"})
-    EXPECT_EQ(picturecheck::NotUniform(temp_->path() / shot), "");
+    EXPECT_EQ(runtest::NotUniform(Temp().path() / shot), "");
 }
 
 TEST_F(ModelRunTest, TheBackKeyInTheOverlayCatalogueQuits) {
   // Without the start-up object the run would go on to the screenshot line and end a second later.
-  tooltest::Finished run = Run("back", "1 key Escape\n3 screenshot " + (temp_->path() / "never.png").string() + "\n");
+  tooltest::Finished run = Run("back", "1 key Escape\n3 screenshot " + (Temp().path() / "never.png").string() + "\n");
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_NE(run.err.find("back.script:1: key Escape"), std::string::npos) << run.err;
   EXPECT_EQ(run.err.find("back.script:2:"), std::string::npos) << "the application quit at the back key\n" << run.err;
-  EXPECT_FALSE(fs::exists(temp_->path() / "never.png"));
+  EXPECT_FALSE(fs::exists(Temp().path() / "never.png"));
 }
 
 #endif
