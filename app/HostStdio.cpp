@@ -42,12 +42,11 @@ void WriteAll(int fd, const std::string& text, bool& failed) {
 // Posts one line of input: a message, or a warning for a line that is not one.
 void PostLine(const std::string& line, int number) {
   if (line.empty() || line == "\r" || line[0] == '#') return;
-  engine::HostMessage message;
-  std::string error = engine::HostChannel::ParseLine(line, message);
-  if (error.empty()) {
-    engine::HostChannel::Post(std::move(message));
+  engine::Result<engine::HostMessage> message = engine::HostChannel::ParseLine(line);
+  if (message) {
+    engine::HostChannel::Post(std::move(*message));
   } else {
-    engine::MainLoop::Post([error, number] {
+    engine::MainLoop::Post([error = message.Error(), number] {
       engine::Log::Warning("host input line " + std::to_string(number) + " ignored: " + error);
     });
   }

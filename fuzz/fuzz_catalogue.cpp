@@ -5,8 +5,7 @@
 #include "engine/content/Catalogue.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  std::string error;
-  auto c = engine::Catalogue::Parse(std::string(reinterpret_cast<const char*>(data), size), &error);
+  auto c = engine::Catalogue::Parse(std::string(reinterpret_cast<const char*>(data), size));
   if (c) {
     for (auto& [address, entry] : c->entries())
       if (!engine::Catalogue::IsSafeRelativePath(entry.file)) std::abort();

@@ -4,7 +4,6 @@
 #include "engine/platform/HostChannel.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  engine::HostMessage m;
-  (void)engine::HostChannel::ParseLine(std::string_view(reinterpret_cast<const char*>(data), size), m);
+  (void)engine::HostChannel::ParseLine(std::string_view(reinterpret_cast<const char*>(data), size));
   return 0;
 }

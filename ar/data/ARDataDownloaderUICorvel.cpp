@@ -145,13 +145,15 @@ void ARDataDownloaderUICorvel::OnOkToDownloadClick(engine::GameObject* pressed) 
 }
 
 void ARDataDownloaderUICorvel::OnDownloaded(const std::vector<uint8_t>& package) {
-  std::string error;
-  if (!package.empty() && UnPackerCorvel::Unpack(package, saveFolder, &error)) {
-    currentProgress = 1;
-    MainThreadQueue.push_back(RunOnMainThread([this] { ShowPanels(false, false, true); }));
-    return;
+  if (!package.empty()) {
+    engine::Result<void> stored = UnPackerCorvel::Unpack(package, saveFolder);
+    if (stored) {
+      currentProgress = 1;
+      MainThreadQueue.push_back(RunOnMainThread([this] { ShowPanels(false, false, true); }));
+      return;
+    }
+    engine::Log::Warning(stored.Error(), name());
   }
-  if (!error.empty()) engine::Log::Warning(error, name());
   ARDataManagerCorvel::TryClearSkuData(downloadingSku_.empty() ? SKU : downloadingSku_);
   currentProgress = 0;
   MainThreadQueue.push_back(RunOnMainThread([this] { ShowPanels(true, false, false); }));

@@ -66,11 +66,8 @@ engine::Result<UnPackerCorvel::Sections> UnPackerCorvel::Split(const Bytes& pkgB
   return out;
 }
 
-bool UnPackerCorvel::Unpack(const Bytes& pkgBytes, const std::string& saveFolder, std::string* error) {
-  auto fail = [&](std::string text) {
-    if (error) *error = std::move(text);
-    return false;
-  };
+engine::Result<void> UnPackerCorvel::Unpack(const Bytes& pkgBytes, const std::string& saveFolder) {
+  auto fail = [](std::string text) { return engine::Result<void>::Failure(std::move(text)); };
 
   engine::Result<Sections> sections = Split(pkgBytes);
   if (!sections) return fail("AR data package refused: " + sections.Error());
@@ -104,7 +101,7 @@ bool UnPackerCorvel::Unpack(const Bytes& pkgBytes, const std::string& saveFolder
   for (engine::StagedFile& file : staged) {
     if (engine::Result<void> done = file.Commit(); !done) return fail("AR data package: " + done.Error());
   }
-  return true;
+  return {};
 }
 
 }  // namespace globe

@@ -8,8 +8,8 @@
 // so the second section starts at 5 + L1 and the third at 10 + L1 + L2. No header, magic,
 // version or checksum; bytes after the third section are ignored.
 //
-//   std::string error;
-//   if (!UnPackerCorvel::Unpack(package, ARDataManagerCorvel::GetStorageFolder(key), &error)) ...
+//   engine::Result<void> stored = UnPackerCorvel::Unpack(package, ARDataManagerCorvel::GetStorageFolder(key));
+//   if (!stored) engine::Log::Warning(stored.Error());
 //
 // Unpack writes "app.json" (the JSON body as UTF-8 text: invalid sequences become U+FFFD),
 // "app.xml" and "app.dat" (byte for byte) into saveFolder, creating the folder when needed.
@@ -19,8 +19,9 @@
 //   section that runs past the end of the package, or a flag UnPackBytes does not know fails the
 //   whole unpack; only lengths that fit inside the package are ever used, so no read goes out of
 //   bounds and no allocation exceeds the package's own size.
-// - The files are written as "<name>.tmp", flushed to the disk, and then renamed into place, with
-//   the old "app.dat" removed first and the new one renamed last. At every moment the folder
+// - All three files are staged first (engine::StagedFile: written under temporary names and
+//   flushed to the disk), then renamed into place, with the old "app.dat" removed first and the
+//   new one renamed last. At every moment the folder
 //   holds either a complete set (old or new) or a set without "app.dat", which does not count as
 //   stored (ARDataManagerCorvel::IsSkuDataExists). A failure removes the temporary files again.
 //
@@ -48,9 +49,9 @@ class UnPackerCorvel {
   // The file names of the three sections, in package order.
   static constexpr const char* kFileNames[3] = {"app.json", "app.xml", "app.dat"};
 
-  // Splits the package and writes the three files; false (and the reason in error) when the
-  // package does not fit its lengths, has an unknown flag, or the folder cannot be written.
-  static bool Unpack(const Bytes& pkgBytes, const std::string& saveFolder, std::string* error = nullptr);
+  // Splits the package and writes the three files; fails with the reason when the package does
+  // not fit its lengths, has an unknown flag, or the folder cannot be written.
+  static engine::Result<void> Unpack(const Bytes& pkgBytes, const std::string& saveFolder);
 
   // The three transformed bodies of a package, or why it is refused. Writes nothing.
   static engine::Result<Sections> Split(const Bytes& pkgBytes);

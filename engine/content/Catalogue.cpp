@@ -35,11 +35,8 @@ bool Catalogue::IsSafeRelativePath(const std::string& path) {
   }
 }
 
-std::optional<Catalogue> Catalogue::Parse(const std::string& text, std::string* error) {
-  auto fail = [&](const std::string& why) -> std::optional<Catalogue> {
-    if (error) *error = "Invalid content catalogue: " + why;
-    return std::nullopt;
-  };
+Result<Catalogue> Catalogue::Parse(const std::string& text) {
+  auto fail = [](const std::string& why) { return Result<Catalogue>::Failure("Invalid content catalogue: " + why); };
   Json j = Json::parse(text, nullptr, false);
   if (j.is_discarded()) return fail("not JSON");
   if (!j.is_object()) return fail("the root is not an object");

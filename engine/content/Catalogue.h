@@ -39,6 +39,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Result.h"
+
 namespace engine {
 
 struct CatalogueEntry {
@@ -52,8 +54,8 @@ struct CatalogueEntry {
 
 class Catalogue {
  public:
-  // Reads a catalogue; on a fault returns nothing and sets *error.
-  static std::optional<Catalogue> Parse(const std::string& json, std::string* error);
+  // Reads a catalogue; a fault fails with "Invalid content catalogue: <the first fault>".
+  static Result<Catalogue> Parse(const std::string& json);
   // Whether a catalogue file path is a plain relative path below the pack root.
   static bool IsSafeRelativePath(const std::string& path);
 

@@ -40,11 +40,11 @@ namespace {
 // not one fails the load; errors inside one (an unknown component, a bad field) are logged by the
 // scene-file layer and the rest of the scene still loads, as for built-in scenes.
 SceneManager::Builder ReadSceneFile(const std::string& text, const std::string& address) {
-  auto doc = std::make_shared<Json>();
-  std::string error;
-  if (!SceneFile::Parse(text, address, *doc, error)) throw FormatError(error);
+  Result<Json> parsed = SceneFile::Parse(text, address);
+  if (!parsed) throw FormatError(parsed.Error());
+  auto doc = std::make_shared<Json>(std::move(*parsed));
   return [doc, address] {
-    if (!SceneFile::Load(*doc, address).parsed) throw FormatError(address + ": not a scene document");
+    if (!SceneFile::Load(*doc, address)) throw FormatError(address + ": not a scene document");
   };
 }
 
@@ -610,10 +610,9 @@ std::shared_ptr<ContentOperation> ContentStore::Initialize(const std::string& re
                            why = net::HttpStatusText(r.status);
                          if (!why.empty())
                            return finish(std::nullopt, "Failed to read the content catalogue " + url + ": " + why);
-                         std::string parseError;
-                         auto c = Catalogue::Parse(*buffer, &parseError);
-                         if (!c) return finish(std::nullopt, parseError + " (" + url + ")");
-                         finish(std::move(c), {});
+                         Result<Catalogue> c = Catalogue::Parse(*buffer);
+                         if (!c) return finish(std::nullopt, c.Error() + " (" + url + ")");
+                         finish(std::move(*c), {});
                        });
   return op;
 }

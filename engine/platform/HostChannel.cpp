@@ -73,8 +73,8 @@ HostDelivery HostChannel::Deliver(const std::string& object, const std::string& 
   return Deliver(HostMessage{object, method, argument});
 }
 
-std::string HostChannel::ParseLine(std::string_view line, HostMessage& out) {
-  out = HostMessage{};
+Result<HostMessage> HostChannel::ParseLine(std::string_view line) {
+  auto fail = [](const char* why) { return Result<HostMessage>::Failure(why); };
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
   HostMessage m;
   if (line.find('\t') != std::string_view::npos) {
@@ -86,9 +86,9 @@ std::string HostChannel::ParseLine(std::string_view line, HostMessage& out) {
     } else {
       m.method = std::string(line.substr(t1 + 1, t2 - t1 - 1));
       m.argument = std::string(line.substr(t2 + 1));
-      if (m.argument.find('\t') != std::string::npos) return "more than three tab-separated fields";
+      if (m.argument.find('\t') != std::string::npos) return fail("more than three tab-separated fields");
     }
-    if (m.object.empty() || m.method.empty()) return "expected an object and a method";
+    if (m.object.empty() || m.method.empty()) return fail("expected an object and a method");
   } else {
     auto isSpace = [](char c) { return c == ' '; };
     size_t i = 0;
@@ -100,15 +100,14 @@ std::string HostChannel::ParseLine(std::string_view line, HostMessage& out) {
     };
     m.object = word();
     m.method = word();
-    if (m.object.empty() || m.method.empty()) return "expected an object and a method";
+    if (m.object.empty() || m.method.empty()) return fail("expected an object and a method");
     while (i < line.size() && isSpace(line[i])) ++i;
     m.argument = std::string(line.substr(i));
   }
   for (char c : m.object + m.method) {
-    if (static_cast<unsigned char>(c) < 0x20) return "control character in the object or method name";
+    if (static_cast<unsigned char>(c) < 0x20) return fail("control character in the object or method name");
   }
-  out = std::move(m);
-  return {};
+  return m;
 }
 
 void HostChannel::Send(const std::string& message) {

@@ -42,6 +42,7 @@
 #include <string_view>
 
 #include "engine/core/Event.h"
+#include "engine/core/Result.h"
 
 namespace engine {
 
@@ -72,9 +73,9 @@ class HostChannel {
   static HostDelivery Deliver(const HostMessage& message);
   static HostDelivery Deliver(const std::string& object, const std::string& method, const std::string& argument);
 
-  // Parses a host message line (form at the top of this file). Returns "" and fills out, or
-  // an error text ("expected an object and a method").
-  static std::string ParseLine(std::string_view line, HostMessage& out);
+  // Parses a host message line (form at the top of this file); a failure's text says what is
+  // wrong ("expected an object and a method").
+  static Result<HostMessage> ParseLine(std::string_view line);
 
   // --- out of the system --------------------------------------------------------------------
   // Logs the message and raises messageSent with it. Main thread.

@@ -82,10 +82,9 @@ std::string ParseQuit(std::string_view args, std::function<void()>& action) {
 }
 
 std::string ParseHost(std::string_view args, std::function<void()>& action) {
-  HostMessage m;
-  std::string error = HostChannel::ParseLine(args, m);
-  if (!error.empty()) return "host: " + error + " (host OBJECT METHOD [ARGUMENT])";
-  action = [m] { HostChannel::Post(m); };
+  Result<HostMessage> m = HostChannel::ParseLine(args);
+  if (!m) return "host: " + m.Error() + " (host OBJECT METHOD [ARGUMENT])";
+  action = [m = std::move(*m)] { HostChannel::Post(m); };
   return {};
 }
 

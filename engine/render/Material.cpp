@@ -188,12 +188,12 @@ ShaderRenderState Material::renderState() const {
 // --- material files -------------------------------------------------------------------------------
 
 std::unique_ptr<Material> Material::FromText(const std::string& text, const std::string& name, SerialContext& ctx) {
-  Json doc;
-  std::string error;
-  if (!SceneFile::Parse(text, ctx.file, doc, error)) {
-    ctx.errors.push_back(error);
+  Result<Json> parsed = SceneFile::Parse(text, ctx.file);
+  if (!parsed) {
+    ctx.errors.push_back(parsed.Error());
     return nullptr;
   }
+  const Json& doc = *parsed;
   if (!doc.is_object()) {
     ctx.Error("a material file is a JSON object");
     return nullptr;

@@ -41,6 +41,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/Result.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/TypeRegistry.h"
 
@@ -53,7 +54,7 @@ struct SerialContext {
   std::string objectName;
   std::string componentName;
   std::string fieldName;  // a path inside the field as the codecs descend ("items[2].price")
-  std::vector<std::string> errors;
+  Diagnostics errors;
   // Resolves a reference as written in the file ({"ref": id}); null for an empty reference or
   // one that names nothing (then it reports why). Called from the fix-ups, once every object of
   // the file exists.

@@ -10,30 +10,32 @@ Prefab::Prefab(std::string name, Json document, std::string file, std::string pa
   name_ = std::move(name);
 }
 
-std::unique_ptr<Prefab> Prefab::FromText(const std::string& text, const std::string& name, const std::string& file,
-                                         const std::string& path) {
-  Json doc;
-  std::string error;
-  if (!SceneFile::Parse(text, file, doc, error)) {
-    Log::Error(error);
-    return nullptr;
-  }
-  if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array()) {
-    Log::Error(file + ": expected a document {\"objects\": [...]}");
-    return nullptr;
-  }
+Result<std::unique_ptr<Prefab>> Prefab::Parse(const std::string& text, const std::string& name, const std::string& file,
+                                              const std::string& path) {
+  using Parsed = Result<std::unique_ptr<Prefab>>;
+  Result<Json> doc = SceneFile::Parse(text, file);
+  if (!doc) return Parsed::Failure(doc.Error());
+  if (!doc->is_object() || !doc->contains("objects") || !(*doc)["objects"].is_array())
+    return Parsed::Failure(file + ": expected a document {\"objects\": [...]}");
   // Roots are the top-level entries without a parent; nested "children" are never roots.
   int roots = 0;
-  for (const Json& e : doc["objects"]) {
+  for (const Json& e : (*doc)["objects"]) {
     if (!e.is_object()) continue;
     auto p = e.find("parent");
     if (p == e.end() || p->is_null() || (p->is_number_integer() && p->get<long long>() == 0)) ++roots;
   }
-  if (roots != 1) {
-    Log::Error(file + ": a template has exactly one root object; this one has " + std::to_string(roots));
+  if (roots != 1) return Parsed::Failure(file + ": a template has exactly one root object; this one has " + std::to_string(roots));
+  return Parsed(std::make_unique<Prefab>(name, std::move(*doc), file, path));
+}
+
+std::unique_ptr<Prefab> Prefab::FromText(const std::string& text, const std::string& name, const std::string& file,
+                                         const std::string& path) {
+  Result<std::unique_ptr<Prefab>> prefab = Parse(text, name, file, path);
+  if (!prefab) {
+    Log::Error(prefab.Error());
     return nullptr;
   }
-  return std::make_unique<Prefab>(name, std::move(doc), file, path);
+  return std::move(*prefab);
 }
 
 std::unique_ptr<Prefab> Prefab::FromObject(GameObject* root) {

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Result.h"
 #include "engine/scene/FieldCodec.h"
 #include "engine/scene/Object.h"
 
@@ -26,8 +27,11 @@ class Prefab : public Object {
   // file names the template in messages; path is its key for references ({"asset": path}).
   Prefab(std::string name, Json document, std::string file, std::string path = {});
 
-  // Parses template text. Broken JSON or a document without exactly one root object: the
-  // error is logged and the result is null.
+  // Parses template text. Broken JSON or a document without exactly one root object fails with
+  // a text naming the file.
+  static Result<std::unique_ptr<Prefab>> Parse(const std::string& text, const std::string& name, const std::string& file,
+                                               const std::string& path = {});
+  // Parse for the resource loaders: a failure is logged and the result is null.
   static std::unique_ptr<Prefab> FromText(const std::string& text, const std::string& name, const std::string& file,
                                           const std::string& path = {});
   // A template of a live object tree (tools; templates made at run time).

@@ -643,51 +643,48 @@ void SceneFile::FinishTree(Tree& tree) {
     if (tree.roots[i]->alive()) tree.roots[i]->SetActive(tree.rootActive[i]);
 }
 
-bool SceneFile::Parse(const std::string& text, const std::string& file, Json& doc, std::string& error) {
+engine::Result<Json> SceneFile::Parse(const std::string& text, const std::string& file) {
   try {
-    doc = Json::parse(text, nullptr, true, /*ignore_comments=*/true);
-    return true;
+    return Json::parse(text, nullptr, true, /*ignore_comments=*/true);
   } catch (const Json::exception& e) {
     // Syntax errors, and numbers too large for a double ("4e4444"), which the parser reports
     // as out of range.
     std::string what = e.what();
     if (auto p = what.find("] "); what.rfind("[json.exception", 0) == 0 && p != std::string::npos) what = what.substr(p + 2);
-    error = file + ": broken JSON: " + what;
-    return false;
+    return engine::Result<Json>::Failure(file + ": broken JSON: " + what);
   }
 }
 
-SceneFile::Result SceneFile::Load(const Json& doc, const std::string& file, Transform* parent) {
+SceneFile::Loaded SceneFile::Load(const Json& doc, const std::string& file, Transform* parent) {
   TreeOptions opt;
   opt.file = file;
   opt.parent = parent;
   Tree tree = BuildTree(doc, opt);
-  Result r;
-  r.parsed = doc.is_object() && doc.contains("objects") && doc["objects"].is_array();
+  const bool isDocument = doc.is_object() && doc.contains("objects") && doc["objects"].is_array();
   FinishTree(tree);
-  r.roots = tree.roots;
-  r.errors = std::move(tree.errors);
-  return r;
-}
-
-SceneFile::Result SceneFile::LoadText(const std::string& text, const std::string& file, Transform* parent) {
-  Json doc;
-  std::string error;
-  if (!Parse(text, file, doc, error)) {
-    Log::Error(error);
-    Result r;
-    r.errors.push_back(error);
-    return r;
+  if (!isDocument) {
+    // The reader reported why, and built nothing.
+    std::string why = tree.errors.empty() ? file + ": not a scene document" : std::move(tree.errors.back());
+    if (!tree.errors.empty()) tree.errors.pop_back();
+    return Loaded::Failure(std::move(why), std::move(tree.errors));
   }
-  return Load(doc, file, parent);
+  return Loaded(std::move(tree.roots), std::move(tree.errors));
 }
 
-SceneFile::Result SceneFile::LoadFile(const std::string& path, Transform* parent) {
+SceneFile::Loaded SceneFile::LoadText(const std::string& text, const std::string& file, Transform* parent) {
+  engine::Result<Json> doc = Parse(text, file);
+  if (!doc) {
+    Log::Error(doc.Error());
+    return Loaded::Failure(doc.Error());
+  }
+  return Load(*doc, file, parent);
+}
+
+SceneFile::Loaded SceneFile::LoadFile(const std::string& path, Transform* parent) {
   engine::Result<std::string> text = ReadFile(path);
   if (!text) {
-    Result r;
-    r.errors.push_back(path + ": the file cannot be read");
-    Log::Error(r.errors.back());
+    Loaded r = Loaded::Failure(path + ": the file cannot be read");
+    Log::Error(r.Error());
     return r;
   }
   return LoadText(*text, path, parent);

@@ -60,6 +60,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Result.h"
 #include "engine/scene/FieldCodec.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -68,22 +69,20 @@ namespace engine {
 
 class SceneFile {
  public:
-  struct Result {
-    std::vector<GameObject*> roots;   // the file's root objects in order
-    std::vector<std::string> errors;  // everything reported (each also logged as an error)
-    bool parsed = false;              // false: broken JSON or not a scene document; nothing built
-  };
+  // A load's outcome: the file's root objects in order, and in Diagnostics() everything reported
+  // (each also logged as an error). A failure (broken JSON, not a scene document) built nothing.
+  using Loaded = engine::Result<std::vector<GameObject*>>;
 
   // Builds a document's objects into the scene being built (or the active scene); with a parent,
   // the roots become its children (keeping their local pose).
-  static Result Load(const Json& doc, const std::string& file, Transform* parent = nullptr);
-  static Result LoadText(const std::string& text, const std::string& file, Transform* parent = nullptr);
-  static Result LoadFile(const std::string& path, Transform* parent = nullptr);
+  static Loaded Load(const Json& doc, const std::string& file, Transform* parent = nullptr);
+  static Loaded LoadText(const std::string& text, const std::string& file, Transform* parent = nullptr);
+  static Loaded LoadFile(const std::string& path, Transform* parent = nullptr);
   // A scene builder that loads the file (SceneManager::RegisterScene, LoadSceneWith).
   static SceneManager::Builder Builder(const std::string& path);
 
-  // Parses file text. Broken JSON: false, and error holds "file: broken JSON: ... line L, column C".
-  static bool Parse(const std::string& text, const std::string& file, Json& doc, std::string& error);
+  // Parses file text. Broken JSON fails with "file: broken JSON: ... line L, column C".
+  static engine::Result<Json> Parse(const std::string& text, const std::string& file);
 
   // Writes object trees (each root with everything below it) as a document.
   static Json Write(const std::vector<GameObject*>& roots, const std::string& sceneName = {});
@@ -110,7 +109,7 @@ class SceneFile {
     std::vector<GameObject*> roots;  // built inactive; rootActive says what each should become
     std::vector<bool> rootActive;
     std::map<long long, Object*> ids;
-    std::vector<std::string> errors;
+    Diagnostics errors;
   };
   struct TreeOptions {
     std::string file;

@@ -45,12 +45,14 @@ std::string AndroidVersionCorvel::VersionRequestUrl() {
                                                 engine::EscapeDataString(pn));
 }
 
-std::optional<std::pair<std::string, std::string>> AndroidVersionCorvel::ParseReply(const std::string& reply) {
-  if (reply == "false") return std::nullopt;
+engine::Result<std::optional<AndroidVersionCorvel::Update>> AndroidVersionCorvel::ParseReply(const std::string& reply) {
+  using Parsed = engine::Result<std::optional<Update>>;
+  if (reply == "false") return Parsed(std::nullopt);
   const auto pieces = engine::Split(reply, U'$');
-  if (pieces.size() != 2 || pieces[0].empty()) return std::nullopt;
-  if (!engine::Application::IsOpenableUrl(pieces[1])) return std::nullopt;
-  return std::make_pair(pieces[0], pieces[1]);
+  if (pieces.size() != 2 || pieces[0].empty()) return Parsed::Failure("the version reply is not \"<version>$<address>\"");
+  if (!engine::Application::IsOpenableUrl(pieces[1]))
+    return Parsed::Failure("the version reply's address is not a plain http or https address");
+  return Parsed(Update{pieces[0], pieces[1]});
 }
 
 void AndroidVersionCorvel::Awake() {
@@ -66,9 +68,10 @@ engine::Task AndroidVersionCorvel::CheckVersion() {
   request->timeoutMilliseconds = WebRequesetHelperCorvel::requestTimeoutMilliseconds;
   co_await request->SendWebRequest();
   if (request->result() != engine::WebRequestResult::Success) co_return;
-  const auto update = ParseReply(request->text());
-  if (!update) co_return;
-  const auto& [version, url] = *update;
+  // "false" and a malformed reply both show nothing.
+  const engine::Result<std::optional<Update>> reply = ParseReply(request->text());
+  if (!reply || !*reply) co_return;
+  const auto& [version, url] = **reply;
   if (engine::PlayerPrefs::HasKey(ConstantsCorvel::EAETH_CURRENT_IGNOL_VERTION) &&
       engine::PlayerPrefs::GetString(ConstantsCorvel::EAETH_CURRENT_IGNOL_VERTION) == version) {
     co_return;

@@ -23,8 +23,8 @@
 
 #include <optional>
 #include <string>
-#include <utility>
 
+#include "engine/core/Result.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
@@ -54,9 +54,14 @@ class AndroidVersionCorvel : public engine::MonoBehaviour {
   // The request for this application's version and identifier.
   static std::string VersionRequestUrl();
 
-  // The new version and its download address from a reply; nothing for "false" and for a
-  // malformed reply (see the top of this file).
-  static std::optional<std::pair<std::string, std::string>> ParseReply(const std::string& reply);
+  // A newer version the service offers.
+  struct Update {
+    std::string version;
+    std::string url;  // its download address, a plain http(s) address
+  };
+  // The reply read: the update, nothing for "false" (nothing newer), or a failure saying why a
+  // malformed reply is refused (see the top of this file).
+  static engine::Result<std::optional<Update>> ParseReply(const std::string& reply);
 
   // Task: the check, run once.
   engine::Task CheckVersion();

@@ -16,24 +16,24 @@ const bool kReset = [] {
 }();
 }  // namespace
 
-std::string WebRequesetHelperCorvel::Prepare(engine::WebRequest& request, const RequestHeaders& headers) {
+engine::Result<void> WebRequesetHelperCorvel::Prepare(engine::WebRequest& request, const RequestHeaders& headers) {
   request.timeoutMilliseconds = requestTimeoutMilliseconds;
   for (const auto& [name, value] : headers) {
     try {
       request.SetRequestHeader(name, value);
     } catch (const std::exception& e) {
       // The engine's refusal names the header, never its value.
-      return e.what();
+      return engine::Result<void>::Failure(e.what());
     }
   }
   return {};
 }
 
-WebRequesetHelperCorvel::Reply WebRequesetHelperCorvel::Collect(const engine::WebRequest& request) {
-  if (!request.error().empty()) return {request.error(), {}};
+engine::Result<std::string> WebRequesetHelperCorvel::Collect(const engine::WebRequest& request) {
+  if (!request.error().empty()) return engine::Result<std::string>::Failure(request.error());
   std::string body = request.text();
-  if (body.empty()) return {"download data is empty or null", {}};
-  return {{}, std::move(body)};
+  if (body.empty()) return engine::Result<std::string>::Failure("download data is empty or null");
+  return body;
 }
 
 engine::WebRequestPtr WebRequesetHelperCorvel::MakeFormPost(const std::string& url, const std::string& data) {

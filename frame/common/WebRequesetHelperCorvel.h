@@ -82,16 +82,11 @@ class WebRequesetHelperCorvel {
                                                                ErrorCallback onError, RequestHeaders headers = {});
 
  private:
-  // What a finished request gave: an error text, or a non-empty body.
-  struct Reply {
-    std::string error;
-    std::string body;
-  };
-  // Sets the headers in order and the time limit. Returns the refusal's text when a header
-  // cannot be set (the request must then not be sent), else an empty text.
-  static std::string Prepare(engine::WebRequest& request, const RequestHeaders& headers);
-  // The outcome of a finished request.
-  static Reply Collect(const engine::WebRequest& request);
+  // Sets the headers in order and the time limit. Fails with the refusal's text when a header
+  // cannot be set (the request must then not be sent).
+  static engine::Result<void> Prepare(engine::WebRequest& request, const RequestHeaders& headers);
+  // What a finished request gave: a non-empty body, or the error text.
+  static engine::Result<std::string> Collect(const engine::WebRequest& request);
   // The POST's form request for url and data.
   static engine::WebRequestPtr MakeFormPost(const std::string& url, const std::string& data);
 };
@@ -105,16 +100,16 @@ engine::Task WebRequesetHelperCorvel::GETSend(std::string url, std::function<voi
     co_return;
   }
   engine::WebRequestPtr request = engine::WebRequest::Get(url);
-  if (std::string refused = Prepare(*request, headers); !refused.empty()) {
-    if (onError) onError(std::move(refused));
+  if (engine::Result<void> prepared = Prepare(*request, headers); !prepared) {
+    if (onError) onError(prepared.Error());
   } else {
     co_await request->SendWebRequest();
-    Reply reply = Collect(*request);
-    if (!reply.error.empty()) {
-      if (onError) onError(std::move(reply.error));
+    engine::Result<std::string> reply = Collect(*request);
+    if (!reply) {
+      if (onError) onError(reply.Error());
     } else {
-      engine::Log::Info(reply.body);
-      engine::Result<T> record = engine::JsonUtility::FromJson<T>(reply.body);
+      engine::Log::Info(*reply);
+      engine::Result<T> record = engine::JsonUtility::FromJson<T>(*reply);
       if (!record) engine::Log::Error(record.Error());
       else if (onSuccess) onSuccess(std::move(*record));
     }
@@ -131,16 +126,16 @@ engine::Task WebRequesetHelperCorvel::POSTSend(std::string url, std::string data
     co_return;
   }
   engine::WebRequestPtr request = MakeFormPost(url, data);
-  if (std::string refused = Prepare(*request, headers); !refused.empty()) {
-    if (onError) onError(std::move(refused));
+  if (engine::Result<void> prepared = Prepare(*request, headers); !prepared) {
+    if (onError) onError(prepared.Error());
   } else {
     co_await request->SendWebRequest();
-    Reply reply = Collect(*request);
-    if (!reply.error.empty()) {
-      if (onError) onError(std::move(reply.error));
+    engine::Result<std::string> reply = Collect(*request);
+    if (!reply) {
+      if (onError) onError(reply.Error());
     } else {
-      Debuger::Log(reply.body);
-      engine::Result<T> record = engine::JsonUtility::FromJson<T>(reply.body);
+      Debuger::Log(*reply);
+      engine::Result<T> record = engine::JsonUtility::FromJson<T>(*reply);
       if (!record) {
         Debuger::LogError(record.Error());
         if (onError) onError(record.Error());

@@ -43,10 +43,9 @@ class ContentBuilderTest : public ::testing::Test {
   void SetManifest(const Json& m) { WriteFile(source() / "manifest.json", m.dump(2)); }
 
   engine::Catalogue Catalogue(const fs::path& outDir) const {
-    std::string why;
-    auto c = engine::Catalogue::Parse(ReadFile(outDir / "catalogue.json"), &why);
-    EXPECT_TRUE(c.has_value()) << why;
-    return c ? *c : engine::Catalogue{};
+    auto c = engine::Catalogue::Parse(ReadFile(outDir / "catalogue.json"));
+    EXPECT_TRUE(c) << c.Error();
+    return c.ValueOr(engine::Catalogue{});
   }
 
   TempDir temp_;

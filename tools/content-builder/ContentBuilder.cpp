@@ -757,8 +757,8 @@ int Build(const BuildOptions& options, std::ostream& log, std::ostream& err) {
       total += st.size;
     }
     std::string text = catalogue.dump(2) + "\n";
-    std::string why;
-    if (!engine::Catalogue::Parse(text, &why)) throw BuildError("the catalogue made is refused by the engine: " + why);
+    if (auto parsed = engine::Catalogue::Parse(text); !parsed)
+      throw BuildError("the catalogue made is refused by the engine: " + parsed.Error());
     fs::path catalogueFile = out / "catalogue.json";
     if (ReadFile(catalogueFile).ValueOr("") != text) {
       WriteFile(catalogueFile, text);

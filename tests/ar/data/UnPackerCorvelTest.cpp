@@ -32,8 +32,8 @@ class UnPackerCorvelTest : public engine::testing::EngineTest {
 TEST_F(UnPackerCorvelTest, TwentyByteExampleGivesTwoZeroAndThreeByteFiles) {
   const Bytes pkg = Package({{"{}"}, {""}, {"abc"}});
   ASSERT_EQ(pkg.size(), 20u);
-  std::string error;
-  ASSERT_TRUE(UnPackerCorvel::Unpack(pkg, Folder(), &error)) << error;
+  engine::Result<void> stored = UnPackerCorvel::Unpack(pkg, Folder());
+  ASSERT_TRUE(stored) << stored.Error();
   EXPECT_EQ(ReadFile(File("app.json")), "{}");
   EXPECT_EQ(ReadFile(File("app.xml")), "");
   EXPECT_EQ(ReadFile(File("app.dat")), "abc");
@@ -85,9 +85,9 @@ TEST_F(UnPackerCorvelTest, BrokenPackagesFailWithoutTouchingTheFolder) {
   ASSERT_TRUE(UnPackerCorvel::Unpack(Package({{"old"}, {"old"}, {"old"}}), Folder()));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    std::string error;
-    EXPECT_FALSE(UnPackerCorvel::Unpack(c.pkg, Folder(), &error));
-    EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    engine::Result<void> stored = UnPackerCorvel::Unpack(c.pkg, Folder());
+    EXPECT_FALSE(stored);
+    EXPECT_NE(stored.Error().find(c.reason), std::string::npos) << stored.Error();
     EXPECT_FALSE(UnPackerCorvel::Split(c.pkg));
     EXPECT_EQ(datatest::FilesIn(Folder()), (std::vector<std::string>{"app.dat", "app.json", "app.xml"}));
     for (const char* name : {"app.json", "app.xml", "app.dat"}) EXPECT_EQ(ReadFile(File(name)), "old") << name;
@@ -105,21 +105,22 @@ TEST_F(UnPackerCorvelTest, AFolderThatCannotBeWrittenFailsAndLeavesNoTemporaryFi
   const Bytes pkg = Package({{"{}"}, {""}, {"abc"}});
   // The folder's place is taken by a file.
   std::ofstream(dataDir() + "/.KM121") << "x";
-  std::string error;
-  EXPECT_FALSE(UnPackerCorvel::Unpack(pkg, ARDataManagerCorvel::GetStorageFolder("KM121"), &error));
-  EXPECT_NE(error.find("cannot create"), std::string::npos) << error;
+  engine::Result<void> stored = UnPackerCorvel::Unpack(pkg, ARDataManagerCorvel::GetStorageFolder("KM121"));
+  EXPECT_FALSE(stored);
+  EXPECT_NE(stored.Error().find("cannot create"), std::string::npos) << stored.Error();
   // "app.xml" cannot be written: the other two temporary files are removed again and the
   // complete earlier set stays.
   ASSERT_TRUE(UnPackerCorvel::Unpack(Package({{"old"}, {"old"}, {"old"}}), Folder()));
   {
     engine::testing::ScopedFileSizeLimit limit(64);  // the disk refuses "app.xml" half-way
-    EXPECT_FALSE(UnPackerCorvel::Unpack(Package({{"{}"}, {std::string(100, 'x')}, {"abc"}}), Folder(), &error));
+    stored = UnPackerCorvel::Unpack(Package({{"{}"}, {std::string(100, 'x')}, {"abc"}}), Folder());
   }
-  EXPECT_NE(error.find("cannot write '" + File("app.xml") + "'"), std::string::npos) << error;
+  EXPECT_FALSE(stored);
+  EXPECT_NE(stored.Error().find("cannot write '" + File("app.xml") + "'"), std::string::npos) << stored.Error();
   EXPECT_EQ(datatest::FilesIn(Folder()), (std::vector<std::string>{"app.dat", "app.json", "app.xml"}));
   EXPECT_EQ(ReadFile(File("app.json")), "old");
   EXPECT_TRUE(ARDataManagerCorvel::IsSkuDataExists(key));
-  EXPECT_FALSE(UnPackerCorvel::Unpack(pkg, "", &error)) << "no folder";
+  EXPECT_FALSE(UnPackerCorvel::Unpack(pkg, "")) << "no folder";
 }
 
 TEST_F(UnPackerCorvelTest, GetRangeCopiesOnlyRangesInsideTheArray) {

@@ -1,6 +1,7 @@
 // The AR components and records as scene data names them: fields, references and bound methods.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "ar/tracking/ARInitialization.h"
@@ -37,10 +38,10 @@ const char* kScene = R"({
 class SceneDataTest : public TrackingTest {};
 
 TEST_F(SceneDataTest, AnOverlaySceneFileSetsTheFieldsAndBindsTheModes) {
-  SceneFile::Result result;
+  std::optional<SceneFile::Loaded> result;
   SceneManager::LoadSceneWith("Overlay", [&] { result = SceneFile::LoadText(kScene, "overlay.scene"); }, LoadSceneMode::Single);
-  ASSERT_TRUE(result.parsed);
-  EXPECT_TRUE(result.errors.empty()) << (result.errors.empty() ? "" : result.errors.front());
+  ASSERT_TRUE(result && result->Ok());
+  EXPECT_TRUE(result->Diagnostics().empty()) << (result->Diagnostics().empty() ? "" : result->Diagnostics().front());
 
   GameObject* target = GameObject::Find("ObjectTarget");
   auto* hub = target->GetComponent<globe::CorvelTrackableHandler>();

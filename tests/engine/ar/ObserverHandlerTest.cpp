@@ -152,9 +152,9 @@ const char* kScene = R"({
 })";
 
 TEST_F(ObserverHandlerTest, ScenesAuthorTheCameraTargetsAndTheirBindings) {
-  SceneFile::Result r = SceneFile::LoadText(kScene, "ar-scene.json");
-  ASSERT_TRUE(r.parsed);
-  EXPECT_TRUE(r.errors.empty()) << (r.errors.empty() ? "" : r.errors.front());
+  SceneFile::Loaded r = SceneFile::LoadText(kScene, "ar-scene.json");
+  ASSERT_TRUE(r.Ok());
+  EXPECT_TRUE(r.Diagnostics().empty()) << (r.Diagnostics().empty() ? "" : r.Diagnostics().front());
   auto* probe = GameObject::Find("Listener")->GetComponent<FoundLostProbe>();
   auto* target = GameObject::Find("ImageTarget")->GetComponent<ImageTargetBehaviour>();
   auto* model = GameObject::Find("ModelTarget")->GetComponent<ModelTargetBehaviour>();

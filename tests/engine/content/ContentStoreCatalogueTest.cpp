@@ -53,9 +53,8 @@ nlohmann::json GoodCatalogue() {
 }
 
 TEST(ContentStoreCatalogueTest, ReadsEntriesAndResolvesKeysWithDependencies) {
-  std::string error;
-  auto c = Catalogue::Parse(GoodCatalogue().dump(), &error);
-  ASSERT_TRUE(c) << error;
+  auto c = Catalogue::Parse(GoodCatalogue().dump());
+  ASSERT_TRUE(c) << c.Error();
   EXPECT_EQ(c->version(), "7");
   const CatalogueEntry* a = c->Find("Data/A.xml");
   ASSERT_NE(a, nullptr);
@@ -111,14 +110,14 @@ TEST(ContentStoreCatalogueTest, RefusesAFaultyCatalogueAsAWhole) {
   for (const Case& c : cases) {
     nlohmann::json j = GoodCatalogue();
     c.spoil(j);
-    std::string error;
-    EXPECT_FALSE(Catalogue::Parse(j.dump(), &error)) << c.what;
-    EXPECT_NE(error.find(c.mentions), std::string::npos) << c.what << ": " << error;
+    Result<Catalogue> parsed = Catalogue::Parse(j.dump());
+    EXPECT_FALSE(parsed) << c.what;
+    EXPECT_NE(parsed.Error().find(c.mentions), std::string::npos) << c.what << ": " << parsed.Error();
   }
-  std::string error;
-  EXPECT_FALSE(Catalogue::Parse("{ not json", &error));
-  EXPECT_NE(error.find("not JSON"), std::string::npos) << error;
-  EXPECT_FALSE(Catalogue::Parse("[]", &error));
+  Result<Catalogue> notJson = Catalogue::Parse("{ not json");
+  EXPECT_FALSE(notJson);
+  EXPECT_NE(notJson.Error().find("not JSON"), std::string::npos) << notJson.Error();
+  EXPECT_FALSE(Catalogue::Parse("[]"));
 }
 
 }  // namespace

@@ -86,25 +86,25 @@ TEST_F(ColliderTest, SceneDataSetsTheFieldsByTheOriginalsNames) {
       {"type": "BoxCollider", "enabled": false, "fields": {"center": [0, 0, 0], "size": [1, 1, 1]}},
       {"type": "SphereCollider", "fields": {"radius": 0.5, "center": [0, 0, 0]}},
       {"type": "MeshCollider", "fields": {"convex": true, "sharedMesh": null}}]}]})";
-  SceneFile::Result r = SceneFile::LoadText(text, "physics.scene");
-  ASSERT_TRUE(r.parsed);
-  EXPECT_TRUE(r.errors.empty()) << (r.errors.empty() ? "" : r.errors[0]);
-  ASSERT_EQ(r.roots.size(), 2u);
-  auto* cap = r.roots[0]->GetComponent<CapsuleCollider>();
+  SceneFile::Loaded r = SceneFile::LoadText(text, "physics.scene");
+  ASSERT_TRUE(r.Ok());
+  EXPECT_TRUE(r.Diagnostics().empty()) << (r.Diagnostics().empty() ? "" : r.Diagnostics()[0]);
+  ASSERT_EQ(r.Value().size(), 2u);
+  auto* cap = r.Value()[0]->GetComponent<CapsuleCollider>();
   ASSERT_NE(cap, nullptr);
   ExpectNear(cap->center(), {0, 1, 0}, 0, "centre");
   EXPECT_EQ(cap->radius(), 0.2f);
   EXPECT_EQ(cap->height(), 5.0f);
   EXPECT_EQ(cap->direction(), 2);
   EXPECT_TRUE(cap->isTrigger());
-  auto* rb = r.roots[0]->GetComponent<Rigidbody>();
+  auto* rb = r.Value()[0]->GetComponent<Rigidbody>();
   ASSERT_NE(rb, nullptr);
   EXPECT_TRUE(rb->isKinematic);
   EXPECT_FALSE(rb->useGravity);
   EXPECT_EQ(rb->mass, 2.0f);
   EXPECT_EQ(cap->attachedRigidbody(), rb);
-  EXPECT_FALSE(r.roots[1]->GetComponent<BoxCollider>()->enabled());
-  EXPECT_TRUE(r.roots[1]->GetComponent<MeshCollider>()->convex());
+  EXPECT_FALSE(r.Value()[1]->GetComponent<BoxCollider>()->enabled());
+  EXPECT_TRUE(r.Value()[1]->GetComponent<MeshCollider>()->convex());
   EXPECT_EQ(Collider::allColliders().size(), 3u) << "the disabled box is not in the world";
 }
 

@@ -158,15 +158,15 @@ TEST(HostChannelLineTest, LinesParseIntoObjectMethodAndArgument) {
       {"Canvas/Panel show 地球 仪", {"Canvas/Panel", "show", "地球 仪"}},
   };
   for (const auto& c : cases) {
-    HostMessage m;
-    EXPECT_EQ(HostChannel::ParseLine(c.line, m), "") << c.line;
-    EXPECT_EQ(m, c.message) << c.line;
+    Result<HostMessage> m = HostChannel::ParseLine(c.line);
+    ASSERT_TRUE(m) << c.line << ": " << m.Error();
+    EXPECT_EQ(*m, c.message) << c.line;
   }
   for (std::string bad : std::vector<std::string>{"", "   ", "SceneRoot", "SceneRoot   ", "\tloadScene\tx", "SceneRoot\t\tx",
                           "a\tb\tc\td", std::string("Scene\x01Root m x")}) {
-    HostMessage m;
-    EXPECT_NE(HostChannel::ParseLine(bad, m), "") << bad;
-    EXPECT_EQ(m, HostMessage{}) << bad;
+    Result<HostMessage> m = HostChannel::ParseLine(bad);
+    EXPECT_FALSE(m) << bad;
+    EXPECT_NE(m.Error(), "") << bad;
   }
 }
 

@@ -242,19 +242,19 @@ TEST_F(ModelImportTest, ModelsLoadThroughResourcesAndWrittenScenesReadBack) {
   EXPECT_EQ(again->transform()->Find("Earth002/polySurface4")->GetComponent<MeshFilter>()->sharedMesh(), mesh);
   Json written = SceneFile::Write({live});
   EXPECT_NE(written.dump().find("Models/Globe#meshes/0"), std::string::npos);
-  SceneFile::Result back = SceneFile::Load(written, "written");
-  ASSERT_EQ(back.roots.size(), 1u);
-  EXPECT_TRUE(back.errors.empty());
-  EXPECT_EQ(back.roots[0]->transform()->Find("Earth002/polySurface4")->GetComponent<MeshFilter>()->sharedMesh(), mesh);
+  SceneFile::Loaded back = SceneFile::Load(written, "written");
+  ASSERT_EQ(back.Value().size(), 1u);
+  EXPECT_TRUE(back.Diagnostics().empty());
+  EXPECT_EQ(back.Value()[0]->transform()->Find("Earth002/polySurface4")->GetComponent<MeshFilter>()->sharedMesh(), mesh);
 
   // After the cache is gone, reading the key loads the model again by its path.
   Resources::ClearCache();
   Object::DestroyImmediate(model);
   for (const auto& r : std::vector<Ref<Mesh>>{Ref<Mesh>(mesh)})
     if (r) Object::DestroyImmediate(r.get());
-  SceneFile::Result reloaded = SceneFile::Load(written, "written");
-  EXPECT_TRUE(reloaded.errors.empty()) << (reloaded.errors.empty() ? "" : reloaded.errors[0]);
-  Mesh* fresh = reloaded.roots.at(0)->transform()->Find("Earth002/polySurface4")->GetComponent<MeshFilter>()->sharedMesh();
+  SceneFile::Loaded reloaded = SceneFile::Load(written, "written");
+  EXPECT_TRUE(reloaded.Diagnostics().empty()) << (reloaded.Diagnostics().empty() ? "" : reloaded.Diagnostics()[0]);
+  Mesh* fresh = reloaded.Value().at(0)->transform()->Find("Earth002/polySurface4")->GetComponent<MeshFilter>()->sharedMesh();
   ASSERT_NE(fresh, nullptr);
   EXPECT_EQ(fresh->subMeshCount(), 2);
 }

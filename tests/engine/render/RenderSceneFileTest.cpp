@@ -39,7 +39,7 @@ TEST_F(RenderSceneFileTest, FieldsReadFromASceneFile) {
   std::ofstream(root / "Materials" / "Red.mat") << R"({"shader": "Unlit/Color", "colors": {"_Color": "#FF0000"}})";
   Resources::SetRoot(root.string());
 
-  SceneFile::Result r = SceneFile::LoadText(R"({"objects": [
+  SceneFile::Loaded r = SceneFile::LoadText(R"({"objects": [
     {"id": 1, "name": "ARCamera", "tag": "MainCamera", "components": [
       {"type": "Camera", "fields": {"clearFlags": "SolidColor", "backgroundColor": "#000000", "fieldOfView": 45,
                                     "nearClipPlane": 0.05, "cullingMask": -5, "depth": 2, "rect": {"x": 0, "y": 0, "width": 0.5, "height": 1}}},
@@ -60,8 +60,8 @@ TEST_F(RenderSceneFileTest, FieldsReadFromASceneFile) {
                                             "shape": {"shapeType": "Sphere", "radius": 0.25}}}]}
   ]})",
                                             "render.scene");
-  ASSERT_TRUE(r.parsed);
-  EXPECT_TRUE(r.errors.empty()) << r.errors.front();
+  ASSERT_TRUE(r.Ok());
+  EXPECT_TRUE(r.Diagnostics().empty()) << r.Diagnostics().front();
 
   Camera* cam = Camera::main();
   ASSERT_NE(cam, nullptr);
@@ -115,13 +115,13 @@ TEST_F(RenderSceneFileTest, FieldsReadFromASceneFile) {
 }
 
 TEST_F(RenderSceneFileTest, BadValuesAreReportedWithTheField) {
-  SceneFile::Result r = SceneFile::LoadText(R"({"objects": [
+  SceneFile::Loaded r = SceneFile::LoadText(R"({"objects": [
     {"id": 1, "name": "Cam", "components": [{"type": "Camera", "fields": {"clearFlags": "Sky", "fieldOfView": "wide"}}]}
   ]})",
                                             "bad.scene");
-  ASSERT_EQ(r.errors.size(), 2u);
-  EXPECT_NE(r.errors[0].find("clearFlags"), std::string::npos);
-  EXPECT_NE(r.errors[1].find("fieldOfView"), std::string::npos);
+  ASSERT_EQ(r.Diagnostics().size(), 2u);
+  EXPECT_NE(r.Diagnostics()[0].find("clearFlags"), std::string::npos);
+  EXPECT_NE(r.Diagnostics()[1].find("fieldOfView"), std::string::npos);
   Camera* cam = GameObject::Find("Cam")->GetComponent<Camera>();
   EXPECT_EQ(cam->clearFlags(), CameraClearFlags::Skybox);
   EXPECT_FLOAT_EQ(cam->fieldOfView(), 60);

@@ -27,9 +27,9 @@ class BoundEventTest : public engine::testing::EngineTest {
     std::string text = R"({"objects": [ {"id": 1, "name": "Host", "components": [
         {"id": 2, "type": "SfOther"},
         {"type": "SfProbe", "fields": {"onValue": )" + calls + R"(}} ]} ]})";
-    SceneFile::Result r = SceneFile::LoadText(text, "calls.scene");
+    SceneFile::Loaded r = SceneFile::LoadText(text, "calls.scene");
     g_log.clear();  // the hooks of loading
-    return r.roots.empty() ? nullptr : r.roots[0]->GetComponent<Probe>();
+    return r.Value().empty() ? nullptr : r.Value()[0]->GetComponent<Probe>();
   }
   Other* target = nullptr;
 };

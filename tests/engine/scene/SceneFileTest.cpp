@@ -148,8 +148,8 @@ TEST_F(SceneFileTest, BuiltInSceneNamesResolveToSceneFilesIgnoringCase) {
 TEST_F(SceneFileTest, ErrorsNameFileObjectAndFieldAndTheRestStillLoads) {
   SceneManager::CreateScene("T");
   std::string file = Fixture("Scenes/Errors.scene");
-  SceneFile::Result r = SceneFile::LoadFile(file);
-  EXPECT_TRUE(r.parsed);
+  SceneFile::Loaded r = SceneFile::LoadFile(file);
+  EXPECT_TRUE(r.Ok());
 
   const char* expected[] = {
       "object 'Typed': unknown component type 'NoSuchType'",
@@ -172,12 +172,12 @@ TEST_F(SceneFileTest, ErrorsNameFileObjectAndFieldAndTheRestStillLoads) {
   };
   for (const char* text : expected) {
     int hits = 0;
-    for (auto& e : r.errors) hits += e.find(text) != std::string::npos ? 1 : 0;
+    for (auto& e : r.Diagnostics()) hits += e.find(text) != std::string::npos ? 1 : 0;
     EXPECT_EQ(hits, 1) << "wanted once: " << text << "\n" << LogText();
   }
-  for (auto& e : r.errors) EXPECT_EQ(e.rfind(file + ": ", 0), 0u) << e;
-  EXPECT_EQ(r.errors.size(), std::size(expected));
-  EXPECT_EQ(CountLogOfType(LogType::Error), static_cast<int>(r.errors.size()));
+  for (auto& e : r.Diagnostics()) EXPECT_EQ(e.rfind(file + ": ", 0), 0u) << e;
+  EXPECT_EQ(r.Diagnostics().size(), std::size(expected));
+  EXPECT_EQ(CountLogOfType(LogType::Error), static_cast<int>(r.Diagnostics().size()));
 
   // Whatever was right is there, and a bad value left the field as it was.
   GameObject* good = GameObject::Find("Good");
@@ -205,26 +205,26 @@ TEST_F(SceneFileTest, ErrorsNameFileObjectAndFieldAndTheRestStillLoads) {
 TEST_F(SceneFileTest, BrokenJsonIsOneErrorWithItsPositionAndBuildsNothing) {
   Scene s = SceneManager::CreateScene("T");
   std::string file = Fixture("Scenes/Broken.scene");
-  SceneFile::Result r = SceneFile::LoadFile(file);
-  EXPECT_FALSE(r.parsed);
-  ASSERT_EQ(r.errors.size(), 1u);
-  EXPECT_NE(r.errors[0].find(file + ": broken JSON"), std::string::npos) << r.errors[0];
-  EXPECT_NE(r.errors[0].find("line 4"), std::string::npos) << r.errors[0];
+  SceneFile::Loaded r = SceneFile::LoadFile(file);
+  EXPECT_FALSE(r.Ok());
+  ASSERT_EQ(r.Diagnostics().size(), 1u);
+  EXPECT_NE(r.Diagnostics()[0].find(file + ": broken JSON"), std::string::npos) << r.Diagnostics()[0];
+  EXPECT_NE(r.Diagnostics()[0].find("line 4"), std::string::npos) << r.Diagnostics()[0];
   EXPECT_EQ(CountLogOfType(LogType::Error), 1);
   EXPECT_EQ(s.rootCount(), 0);
 
   // Well-formed JSON that is not a scene document: also one error, nothing built.
   ClearLog();
   r = SceneFile::LoadText("[{\"name\": \"A\"}]", "list.scene");
-  EXPECT_FALSE(r.parsed);
-  EXPECT_EQ(r.errors, (Names{"list.scene: expected a document {\"objects\": [...]}"}));
+  EXPECT_FALSE(r.Ok());
+  EXPECT_EQ(r.Diagnostics(), (Names{"list.scene: expected a document {\"objects\": [...]}"}));
   EXPECT_EQ(s.rootCount(), 0);
 
   // A number too large for a double is broken JSON too, not an escaping exception.
   r = SceneFile::LoadText("{\"objects\": [{\"layer\": 4e4444}]}", "huge.scene");
-  EXPECT_FALSE(r.parsed);
-  ASSERT_EQ(r.errors.size(), 1u);
-  EXPECT_NE(r.errors[0].find("huge.scene: broken JSON"), std::string::npos) << r.errors[0];
+  EXPECT_FALSE(r.Ok());
+  ASSERT_EQ(r.Diagnostics().size(), 1u);
+  EXPECT_NE(r.Diagnostics()[0].find("huge.scene: broken JSON"), std::string::npos) << r.Diagnostics()[0];
 }
 
 TEST_F(SceneFileTest, WrittenTreesReadBackTheSameAndWriteTheSameText) {

@@ -16,8 +16,8 @@ TEST_F(TextFieldNamesTest, AlignmentAndOverflowReadByName) {
       "components": [{"type": "Text", "fields": {"text": "中国", "alignment": "MiddleCenter",
                                                  "horizontalOverflow": "Overflow", "verticalOverflow": 1}}]}]})",
                                "names.scene");
-  ASSERT_TRUE(r.parsed);
-  EXPECT_TRUE(r.errors.empty()) << (r.errors.empty() ? "" : r.errors[0]);
+  ASSERT_TRUE(r.Ok());
+  EXPECT_TRUE(r.Diagnostics().empty()) << (r.Diagnostics().empty() ? "" : r.Diagnostics()[0]);
   auto* text = GameObject::Find("Label")->GetComponent<ui::Text>();
   ASSERT_NE(text, nullptr);
   EXPECT_EQ(text->alignment(), TextAnchor::MiddleCenter);

@@ -39,9 +39,9 @@ class UISceneTest : public testing::EngineTest {
     // Half the reference resolution: the canvas scales by 0.5, so a canvas point (x, y) from the
     // centre is the screen point (270 + x / 2, 480 + y / 2).
     Screen::SetResolution(540, 960);
-    SceneFile::Result r = SceneFile::LoadFile(std::string(GLOBE_TEST_DIR) + "/fixtures/UIScene.json");
-    ASSERT_TRUE(r.parsed);
-    ASSERT_TRUE(r.errors.empty()) << r.errors.front();
+    SceneFile::Loaded r = SceneFile::LoadFile(std::string(GLOBE_TEST_DIR) + "/fixtures/UIScene.json");
+    ASSERT_TRUE(r.Ok());
+    ASSERT_TRUE(r.Diagnostics().empty()) << r.Diagnostics().front();
     StepFrames();
     Recorder::Calls().clear();
   }

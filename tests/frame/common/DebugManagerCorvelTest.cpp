@@ -41,9 +41,9 @@ class DebugManagerTest : public engine::testing::EngineTest {
   DebugManagerCorvel* LoadConsole(const std::string& fields) {
     const std::string scene = R"({"objects": [{"id": 1, "name": "Debug", "components": [
         {"id": 2, "type": "DebugManagerCorvel", "fields": )" + fields + "}]}]}";
-    SceneFile::Result r = SceneFile::LoadText(scene, "console.scene");
-    EXPECT_TRUE(r.errors.empty()) << r.errors.front();
-    return r.roots.at(0)->GetComponent<DebugManagerCorvel>();
+    SceneFile::Loaded r = SceneFile::LoadText(scene, "console.scene");
+    EXPECT_TRUE(r.Diagnostics().empty()) << r.Diagnostics().front();
+    return r.Value().at(0)->GetComponent<DebugManagerCorvel>();
   }
 
   std::string LogFile() const { return dataDir() + "/logInfo.txt"; }

@@ -35,9 +35,9 @@ class HostEndToEndTest : public engine::testing::EngineTest {
 
   // A line as the host writes it on standard input, queued as the reader does.
   void HostLine(const std::string& line) {
-    HostMessage m;
-    ASSERT_EQ(HostChannel::ParseLine(line, m), "") << line;
-    HostChannel::Post(m);
+    Result<HostMessage> m = HostChannel::ParseLine(line);
+    ASSERT_TRUE(m) << line << ": " << m.Error();
+    HostChannel::Post(*m);
   }
 
   Messages sent;
