@@ -4,9 +4,8 @@
 #include "engine/render/ModelImporter.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  std::string error;
   engine::ModelImportOptions options;
-  auto model = engine::ModelImporter::Import(std::string(reinterpret_cast<const char*>(data), size), "fuzz", options, &error);
+  auto model = engine::ModelImporter::Import(std::string(reinterpret_cast<const char*>(data), size), "fuzz", options);
   (void)model;
   return 0;
 }

@@ -750,14 +750,13 @@ class GltfReader {
 
 }  // namespace
 
-std::unique_ptr<Model> ModelImporter::Import(const std::string& bytes, const std::string& name,
-                                             const ModelImportOptions& options, std::string* error) {
+Result<std::unique_ptr<Model>> ModelImporter::Import(const std::string& bytes, const std::string& name,
+                                                     const ModelImportOptions& options) {
   try {
     GltfReader reader(options, name);
-    return reader.Run(bytes);
+    return Result<std::unique_ptr<Model>>(reader.Run(bytes));
   } catch (const std::exception& e) {
-    if (error) *error = e.what();
-    return nullptr;
+    return Result<std::unique_ptr<Model>>::Failure(e.what());
   }
 }
 
@@ -778,23 +777,19 @@ ModelImportOptions ModelImporter::OptionsForFile(const std::string& path, const 
   return opt;
 }
 
-std::unique_ptr<Model> ModelImporter::ImportFile(const std::string& path, std::string* error) {
+Result<std::unique_ptr<Model>> ModelImporter::ImportFile(const std::string& path) {
   Result<std::string> bytes = ReadFile(path);
-  if (!bytes) {
-    if (error) *error = "cannot read '" + path + "'";
-    return nullptr;
-  }
-  return Import(*bytes, fs::path(path).stem().string(), OptionsForFile(path), error);
+  if (!bytes) return Result<std::unique_ptr<Model>>::Failure("cannot read '" + path + "'");
+  return Import(*bytes, fs::path(path).stem().string(), OptionsForFile(path));
 }
 
 Model* ModelImporter::Load(const std::string& path) {
-  std::string why;
-  auto m = ImportFile(path, &why);
+  Result<std::unique_ptr<Model>> m = ImportFile(path);
   if (!m) {
-    Log::Error("Model '" + path + "' is not loaded: " + why);
+    Log::Error("Model '" + path + "' is not loaded: " + m.Error());
     return nullptr;
   }
-  return ObjectRegistry::Adopt(std::move(m));
+  return ObjectRegistry::Adopt(std::move(*m));
 }
 
 }  // namespace engine

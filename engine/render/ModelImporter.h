@@ -41,6 +41,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Result.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture2D.h"
@@ -84,15 +85,15 @@ struct ModelImportOptions {
 
 class ModelImporter {
  public:
-  // Imports glTF JSON or GLB bytes (found by content) as a template named name. Null and the
-  // reason in error on failure; nothing is left behind then.
-  static std::unique_ptr<Model> Import(const std::string& bytes, const std::string& name,
-                                       const ModelImportOptions& options, std::string* error = nullptr);
+  // Imports glTF JSON or GLB bytes (found by content) as a template named name. A failure says
+  // why; nothing is left behind then.
+  static Result<std::unique_ptr<Model>> Import(const std::string& bytes, const std::string& name,
+                                               const ModelImportOptions& options);
   // Options for a model file: relative URIs read beside it (never above its folder), messages
   // naming it, and the given sub-asset source (the file path when empty).
   static ModelImportOptions OptionsForFile(const std::string& path, const std::string& source = {});
   // Imports a file; relative URIs are read beside it. The template is named after the file.
-  static std::unique_ptr<Model> ImportFile(const std::string& path, std::string* error = nullptr);
+  static Result<std::unique_ptr<Model>> ImportFile(const std::string& path);
   // The same, owned by the engine (null and a logged error on failure).
   static Model* Load(const std::string& path);
 };

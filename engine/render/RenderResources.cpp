@@ -80,10 +80,12 @@ const bool kInstalled = [] {
                               if (!bytes) return nullptr;
                               ModelImportOptions opt = ModelImporter::OptionsForFile(file, ResourcePath(file));
                               opt.path = opt.source;
-                              std::string why;
-                              auto model = ModelImporter::Import(*bytes, name, opt, &why);
-                              if (!model) Log::Error("Resources: model '" + file + "' is not loaded: " + why);
-                              return model;
+                              Result<std::unique_ptr<Model>> model = ModelImporter::Import(*bytes, name, opt);
+                              if (!model) {
+                                Log::Error("Resources: model '" + file + "' is not loaded: " + model.Error());
+                                return nullptr;
+                              }
+                              return std::move(*model);
                             });
 
   // Downloaded image bodies (the simple texture request).
@@ -121,10 +123,12 @@ const bool kInstalled = [] {
     if (!bytes) return nullptr;
     ModelImportOptions opt;
     opt.file = name;
-    std::string why;
-    auto model = ModelImporter::Import(*bytes, name, opt, &why);
-    if (!model) Log::Error("ContentStore: model '" + name + "' is not loaded: " + why);
-    return model;
+    Result<std::unique_ptr<Model>> model = ModelImporter::Import(*bytes, name, opt);
+    if (!model) {
+      Log::Error("ContentStore: model '" + name + "' is not loaded: " + model.Error());
+      return nullptr;
+    }
+    return std::move(*model);
   });
   return true;
 }();

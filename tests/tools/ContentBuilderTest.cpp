@@ -277,10 +277,9 @@ TEST_F(GlobeModelTest, ImportsWithTheNorthernHalfAsMaterialZero) {
   fs::copy(kFixture, temp_ / "src", fs::copy_options::recursive);
   Finished r = RunProgram({GLOBE_CONTENT_BUILDER, "--quiet", "--source", (temp_ / "src").string(), "--out", (temp_ / "pack").string()});
   ASSERT_EQ(r.status, 0) << r.err;
-  std::string error;
-  auto model = engine::ModelImporter::Import(ReadFile(temp_ / "pack/second/Earth.glb"), "Earth", {}, &error);
-  ASSERT_NE(model, nullptr) << error;
-  engine::GameObject* globe = engine::Instantiate(model.get());
+  auto model = engine::ModelImporter::Import(ReadFile(temp_ / "pack/second/Earth.glb"), "Earth", {});
+  ASSERT_TRUE(model) << model.Error();
+  engine::GameObject* globe = engine::Instantiate(model->get());
   ASSERT_NE(globe, nullptr);
   engine::Transform* surface = globe->transform()->Find("Earth002/polySurface4");
   ASSERT_NE(surface, nullptr);

@@ -196,10 +196,9 @@ class ModelImportTest : public rendertest::RenderTest {
 
 TEST_F(ModelImportTest, EmbeddedGltfKeepsHierarchyNamesSubmeshesAndMaterials) {
   GlobeModel m(png_);
-  std::string why;
-  auto model = ModelImporter::Import(m.EmbeddedGltf(), "Globe", {}, &why);
-  ASSERT_NE(model, nullptr) << why;
-  Model* owned = ObjectRegistry::Adopt(std::move(model));
+  auto model = ModelImporter::Import(m.EmbeddedGltf(), "Globe", {});
+  ASSERT_TRUE(model) << model.Error();
+  Model* owned = ObjectRegistry::Adopt(std::move(*model));
   ExpectGlobe(owned, "Globe");
   EXPECT_EQ(owned->meshes().size(), 1u);
   EXPECT_EQ(owned->materials().size(), 2u);
@@ -209,8 +208,8 @@ TEST_F(ModelImportTest, EmbeddedGltfKeepsHierarchyNamesSubmeshesAndMaterials) {
 TEST_F(ModelImportTest, GlbAndExternalFilesGiveTheSameModel) {
   GlobeModel m(png_);
   auto glb = ModelImporter::Import(m.Glb(), "GlobeB", {});
-  ASSERT_NE(glb, nullptr);
-  ExpectGlobe(ObjectRegistry::Adopt(std::move(glb)), "GlobeB");
+  ASSERT_TRUE(glb) << glb.Error();
+  ExpectGlobe(ObjectRegistry::Adopt(std::move(*glb)), "GlobeB");
 
   fs::path dir = fs::path(dataDir()) / "model";
   fs::create_directories(dir / "tex");
@@ -267,8 +266,8 @@ TEST_F(ModelImportTest, ANodeMatrixConvertsLikeItsTranslationRotationAndScale) {
   // Column-major: 90 degrees about +y (right-handed: z turns to x), scale 2 along y, then (1, 2, 3).
   d["nodes"][0]["matrix"] = Json::array({0, 0, -1, 0, 0, 2, 0, 0, 1, 0, 0, 0, 1, 2, 3, 1});
   auto model = ModelImporter::Import(d.dump(), "Globe", {});
-  ASSERT_NE(model, nullptr);
-  GameObject* g = Instantiate(ObjectRegistry::Adopt(std::move(model)));
+  ASSERT_TRUE(model) << model.Error();
+  GameObject* g = Instantiate(ObjectRegistry::Adopt(std::move(*model)));
   Transform* earth = g->transform()->Find("Earth002");
   EXPECT_TRUE(Near(earth->localPosition(), Vector3(-1, 2, 3)));
   EXPECT_TRUE(Near(earth->forward(), Vector3(-1, 0, 0), 1e-4f));
@@ -279,10 +278,10 @@ TEST_F(ModelImportTest, AMissingImageOnlyLosesItsTexture) {
   GlobeModel m(png_);
   std::string gltf = m.ExternalGltf("data:application/octet-stream;base64," + Base64(m.bin), "missing.png");
   auto model = ModelImporter::Import(gltf, "Globe", {});
-  ASSERT_NE(model, nullptr);
+  ASSERT_TRUE(model) << model.Error();
   EXPECT_TRUE(LogContains("missing.png"));
-  EXPECT_EQ(model->materials()[0]->mainTexture(), nullptr);
-  EXPECT_EQ(model->materials()[0]->name(), "mapn");
+  EXPECT_EQ((*model)->materials()[0]->mainTexture(), nullptr);
+  EXPECT_EQ((*model)->materials()[0]->name(), "mapn");
 }
 
 TEST_F(ModelImportTest, BadFilesFailWithAReasonAndLeaveNothingBehind) {
@@ -310,9 +309,9 @@ TEST_F(ModelImportTest, BadFilesFailWithAReasonAndLeaveNothingBehind) {
   Shader::Find("Standard");  // made on first use: not the import's to clean up
   size_t live = ObjectRegistry::LiveCount();
   for (const Case& c : cases) {
-    std::string why;
-    EXPECT_EQ(ModelImporter::Import(c.bytes, "Bad", {}, &why), nullptr) << c.reason;
-    EXPECT_NE(why.find(c.reason), std::string::npos) << "reason: " << why;
+    auto model = ModelImporter::Import(c.bytes, "Bad", {});
+    EXPECT_FALSE(model) << c.reason;
+    EXPECT_NE(model.Error().find(c.reason), std::string::npos) << "reason: " << model.Error();
     EXPECT_EQ(ObjectRegistry::LiveCount(), live) << c.reason;
   }
 }
