@@ -5,7 +5,9 @@
 // it stores "SINGIN" there at once and starts CheckVersion: a GET of
 //   <VersionServiceBaseUrl>vs.php?v=<application version>&pn=<third dotted piece of the identifier>
 // The service answers "false" when there is nothing newer, else "<version>$<download address>".
-// A transport error, "false", or anything malformed shows nothing; so does a version equal to
+// A transport error (a service that does not answer within
+// WebRequesetHelperCorvel::requestTimeoutMilliseconds included), "false", or anything malformed
+// shows nothing; so does a version equal to
 // the one stored under "EAETH_CURRENT_IGNOL_VERTION". Otherwise VersionControllerObj shows with
 // "最新版本:<version>", the ignore box unticked.
 //

@@ -6,7 +6,8 @@
 //
 // LoadFromResources gives the built-in resource at a path (without extension) as a T, or null
 // when it is missing or of another kind; nothing is logged. Load fetches a URL with a plain GET
-// (http or https through engine::WebRequest; file:// URLs are read from the local file) and
+// (http or https through engine::WebRequest, within WebRequesetHelperCorvel's
+// requestTimeoutMilliseconds; file:// URLs are read from the local file) and
 // hands onSuccess a texture (T = Texture or Texture2D), a sprite of the whole texture with its
 // pivot at the centre (T = Sprite) or an audio clip (T = AudioClip), decoded from the body. A
 // failed request, or a body that cannot be decoded, calls onError with the error text; any other

@@ -38,4 +38,18 @@ TEST(CommandLineTest, OptionsAndErrors) {
   EXPECT_EQ(app::ParseCommandLine({"--graphics", "never"}).player.graphics, engine::GraphicsMode::Never);
 }
 
+TEST(CommandLineTest, ServiceAddressesAreOptionsListedInTheHelp) {
+  app::CommandLine cl = app::ParseCommandLine({"--web-service", "http://a/p/index.php/", "--version-service",
+                                               "http://b/version/", "--ar-data-service", "http://c/Vesko/Data"});
+  EXPECT_EQ(cl.error, "");
+  EXPECT_EQ(cl.webService, "http://a/p/index.php/");
+  EXPECT_EQ(cl.versionService, "http://b/version/");
+  EXPECT_EQ(cl.arDataService, "http://c/Vesko/Data");
+  for (const char* option : {"--web-service", "--version-service", "--ar-data-service"}) {
+    EXPECT_EQ(app::ParseCommandLine({option}).error, std::string(option) + " needs a value");
+    EXPECT_NE(app::HelpText().find(option), std::string::npos) << option;
+  }
+  EXPECT_NE(app::HelpText().find("(default: http://127.0.0.1:8080/Vesko/Data)"), std::string::npos);
+}
+
 }  // namespace

@@ -3,9 +3,12 @@
 
 #include "app/CommandLine.h"
 #include "app/Startup.h"
+#include "ar/data/ARDataDownloaderUICorvel.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
 #include "engine/testing/EngineTest.h"
+#include "frame/common/AndroidVersionCorvel.h"
+#include "frame/common/GlobalScriptCorvel.h"
 
 namespace {
 
@@ -72,6 +75,17 @@ TEST_F(HostOptionsTest, ADeviceSetsMetricsScreenAndPlatform) {
   app::ApplySettings(app::ParseCommandLine({}));
   EXPECT_EQ(Application::platform(), RuntimePlatform::LinuxPlayer);
   EXPECT_TRUE(CameraPermission::HasUserAuthorization());
+}
+
+TEST_F(HostOptionsTest, ServiceAddressesSetTheSettingsAndTheLogStaysOn) {
+  app::ApplySettings(app::ParseCommandLine({}));
+  EXPECT_EQ(globe::ARDataDownloaderUICorvel::ARDataServiceBaseUrl, globe::ARDataDownloaderUICorvel::kDefaultARDataServiceBaseUrl);
+  EXPECT_FALSE(globe::GlobalScriptCorvel::LogOffAtStart) << "the desktop application keeps its log";
+  app::ApplySettings(app::ParseCommandLine({"--web-service", "http://127.0.0.1:1/p/index.php/", "--version-service",
+                                            "http://127.0.0.1:1/v/", "--ar-data-service", "http://127.0.0.1:1/Vesko/Data"}));
+  EXPECT_EQ(globe::GlobalScriptCorvel::ServerTimeUrl(), "http://127.0.0.1:1/p/index.php//Pellano/servertime");
+  EXPECT_EQ(globe::AndroidVersionCorvel::VersionServiceBaseUrl, "http://127.0.0.1:1/v/");
+  EXPECT_EQ(globe::ARDataDownloaderUICorvel::PackageUrl("KM120"), "http://127.0.0.1:1/Vesko/Data/KM120.k");
 }
 
 }  // namespace
