@@ -1,7 +1,7 @@
 // Every built-in scene that takes input, opened on its own as the host's scene message opens it
 // (a plain single-mode load), answers a tap that comes through the input system: a scene
-// without an event system of its own would ignore it. The selection screen also keeps its
-// controls on the screen, in landscape and in portrait.
+// without an event system of its own would ignore it. The model selection and AR data download
+// screens also keep their controls on the screen, in landscape and in portrait.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -83,7 +83,7 @@ TEST_F(BuiltinScenesInputTest, EachSceneTakesAnInjectedTapOnItsButton) {
   }
 }
 
-TEST_F(BuiltinScenesInputTest, TheSelectionScreenFitsLandscapeAndPortrait) {
+TEST_F(BuiltinScenesInputTest, TheSelectionAndDownloadScreensFitLandscapeAndPortrait) {
   const char* controls[] = {"SkuSelectionCanvas/Close", "SkuSelectionCanvas/Title", "SkuSelectionCanvas/PrimaryButtons/GTD",
                             "SkuSelectionCanvas/PrimaryButtons/GTI", "SkuSelectionCanvas/SelectEarthBtn"};
   const struct { int width, height; } screens[] = {{1280, 720}, {720, 1280}, {1080, 1920}, {1920, 1080}};
@@ -98,6 +98,10 @@ TEST_F(BuiltinScenesInputTest, TheSelectionScreenFitsLandscapeAndPortrait) {
     At("SkuSelectionCanvas/manualSelectionPanel")->SetActive(true);
     StepFrames(1);
     for (const char* path : {"SkuSelectionCanvas/manualSelectionPanel/Back", "SkuSelectionCanvas/manualSelectionPanel/Scroll View"})
+      EXPECT_TRUE(OnScreen(At(path), s.width, s.height)) << path;
+    // The download screen that the selection opens, with the panel it shows first.
+    Open("ARDataDownloader", s.width, s.height);
+    for (const char* path : {"ARDataDownloaderCanvas/HomePanel", "ARDataDownloaderCanvas/HomePanel/OkToDownload"})
       EXPECT_TRUE(OnScreen(At(path), s.width, s.height)) << path;
   }
 }
