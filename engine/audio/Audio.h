@@ -50,6 +50,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Result.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
@@ -91,9 +92,8 @@ class AudioClip final : public Object {
   static std::shared_ptr<AudioClipRequest> DecodeAsync(std::string bytes, std::string name);
   // Blocks until every DecodeAsync worker has posted its result (tests; shutdown).
   static void WaitForDecodes();
-  // Decodes without registering the clip with the engine, for loaders that adopt it themselves; error gets the reason.
-  static std::unique_ptr<AudioClip> DecodeUnowned(const std::string& bytes, const std::string& name,
-                                                  std::string* error = nullptr);
+  // Decodes without registering the clip with the engine, for loaders that adopt it themselves; a failure says why.
+  static Result<std::unique_ptr<AudioClip>> DecodeUnowned(const std::string& bytes, const std::string& name);
 
   // Seconds of sound: samples / frequency.
   float length() const;

@@ -171,25 +171,20 @@ AudioClip* AudioClip::Create(const std::string& name, int lengthSamples, int cha
   return ObjectRegistry::Adopt(std::make_unique<AudioClip>(name, channels, frequency, std::move(data)));
 }
 
-std::unique_ptr<AudioClip> AudioClip::DecodeUnowned(const std::string& bytes, const std::string& name,
-                                                   std::string* error) {
+Result<std::unique_ptr<AudioClip>> AudioClip::DecodeUnowned(const std::string& bytes, const std::string& name) {
   Decoded d;
   std::string why;
-  if (!DecodeSamples(bytes, d, why)) {
-    if (error) *error = why;
-    return nullptr;
-  }
-  return std::make_unique<AudioClip>(name, d.channels, d.frequency, std::move(d.data));
+  if (!DecodeSamples(bytes, d, why)) return Result<std::unique_ptr<AudioClip>>::Failure(why);
+  return Result<std::unique_ptr<AudioClip>>(std::make_unique<AudioClip>(name, d.channels, d.frequency, std::move(d.data)));
 }
 
 AudioClip* AudioClip::Decode(const std::string& bytes, const std::string& name) {
-  std::string why;
-  auto clip = DecodeUnowned(bytes, name, &why);
+  Result<std::unique_ptr<AudioClip>> clip = DecodeUnowned(bytes, name);
   if (!clip) {
-    Fail(name, why);
+    Fail(name, clip.Error());
     return nullptr;
   }
-  return ObjectRegistry::Adopt(std::move(clip));
+  return ObjectRegistry::Adopt(std::move(*clip));
 }
 
 AudioClip* AudioClip::Load(const std::string& file) {
@@ -267,10 +262,12 @@ namespace {
 std::unique_ptr<Object> LoadClipFile(const std::string& file, const std::string& name) {
   Result<std::string> bytes = ReadFile(file);
   if (!bytes) return nullptr;
-  std::string why;
-  auto clip = AudioClip::DecodeUnowned(*bytes, name, &why);
-  if (!clip) Fail(file, why);
-  return clip;
+  Result<std::unique_ptr<AudioClip>> clip = AudioClip::DecodeUnowned(*bytes, name);
+  if (!clip) {
+    Fail(file, clip.Error());
+    return nullptr;
+  }
+  return std::move(*clip);
 }
 
 // The same decoder serves built-in resources, content-store files and downloaded bodies.
@@ -278,10 +275,9 @@ const bool kClipLoader = [] {
   Resources::RegisterLoader(typeid(AudioClip), {".ogg", ".mp3", ".wav"}, LoadClipFile);
   ContentStore::RegisterLoader("AudioClip", LoadClipFile);
   WebRequestDecoders::Register(WebRequestDecoders::kAudioClip, [](const std::string& bytes, const WebRequest& request) -> Object* {
-    std::string why;
-    auto clip = AudioClip::DecodeUnowned(bytes, "", &why);
-    if (!clip) throw FormatError("audio clip from " + request.url() + ": " + why);
-    return ObjectRegistry::Adopt(std::move(clip));
+    Result<std::unique_ptr<AudioClip>> clip = AudioClip::DecodeUnowned(bytes, "");
+    if (!clip) throw FormatError("audio clip from " + request.url() + ": " + clip.Error());
+    return ObjectRegistry::Adopt(std::move(*clip));
   });
   return true;
 }();

@@ -341,10 +341,9 @@ class GltfReader {
             View v = ViewOf(IntOf(img, "bufferView", -1));
             bytes = v.buffer->substr(v.offset, v.length);
           }
-          std::string why;
-          auto decoded = Texture2D::DecodeUnowned(bytes, label, &why);
-          if (!decoded) Fail(why);
-          tex = ObjectRegistry::Adopt(std::move(decoded));
+          Result<std::unique_ptr<Texture2D>> decoded = Texture2D::DecodeUnowned(bytes, label);
+          if (!decoded) Fail(decoded.Error());
+          tex = ObjectRegistry::Adopt(std::move(*decoded));
         } catch (const ImportError& e) {
           Log::Warning(File() + ": texture " + std::to_string(i) + " ('" + label + "') is not loaded: " + e.what());
         }

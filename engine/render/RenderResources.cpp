@@ -41,10 +41,12 @@ std::unique_ptr<Texture2D> LoadTexture(const std::string& file, const std::strin
     Log::Error("Resources: cannot read '" + file + "'");
     return nullptr;
   }
-  std::string why;
-  auto t = Texture2D::DecodeUnowned(*bytes, name, &why);
-  if (!t) Log::Error("Resources: '" + file + "' is not a PNG or JPEG image: " + why);
-  return t;
+  Result<std::unique_ptr<Texture2D>> t = Texture2D::DecodeUnowned(*bytes, name);
+  if (!t) {
+    Log::Error("Resources: '" + file + "' is not a PNG or JPEG image: " + t.Error());
+    return nullptr;
+  }
+  return std::move(*t);
 }
 
 const bool kInstalled = [] {
@@ -90,10 +92,9 @@ const bool kInstalled = [] {
 
   // Downloaded image bodies (the simple texture request).
   WebRequestDecoders::Register(WebRequestDecoders::kTexture, [](const std::string& bytes, const WebRequest& request) -> Object* {
-    std::string why;
-    auto t = Texture2D::DecodeUnowned(bytes, "", &why);
-    if (!t) throw FormatError("texture from " + request.url() + ": " + why);
-    return ObjectRegistry::Adopt(std::move(t));
+    Result<std::unique_ptr<Texture2D>> t = Texture2D::DecodeUnowned(bytes, "");
+    if (!t) throw FormatError("texture from " + request.url() + ": " + t.Error());
+    return ObjectRegistry::Adopt(std::move(*t));
   });
 
   // The content store: the same decoders, with content references for materials.

@@ -92,30 +92,25 @@ Texture2D* Texture2D::Create(int width, int height, TextureFormat format, bool m
   return ObjectRegistry::Adopt(std::move(t));
 }
 
-std::unique_ptr<Texture2D> Texture2D::DecodeUnowned(const std::string& bytes, const std::string& name,
-                                                    std::string* error) {
+Result<std::unique_ptr<Texture2D>> Texture2D::DecodeUnowned(const std::string& bytes, const std::string& name) {
   detail::DecodedImage img;
   std::string why;
-  if (!detail::DecodeImage(bytes, img, why)) {
-    if (error) *error = why;
-    return nullptr;
-  }
+  if (!detail::DecodeImage(bytes, img, why)) return Result<std::unique_ptr<Texture2D>>::Failure(why);
   auto t = std::make_unique<Texture2D>(img.width, img.height,
                                        img.kind == detail::ImageFileKind::Jpeg ? TextureFormat::RGB24 : TextureFormat::ARGB32,
                                        true);
   t->pixels_ = FlipRows(img.pixels, img.width, img.height);
   t->SetName(name);
-  return t;
+  return Result<std::unique_ptr<Texture2D>>(std::move(t));
 }
 
 Texture2D* Texture2D::FromImage(const std::string& bytes, const std::string& name) {
-  std::string why;
-  auto t = DecodeUnowned(bytes, name, &why);
+  Result<std::unique_ptr<Texture2D>> t = DecodeUnowned(bytes, name);
   if (!t) {
-    Log::Error("Texture2D: cannot decode '" + name + "': " + why);
+    Log::Error("Texture2D: cannot decode '" + name + "': " + t.Error());
     return nullptr;
   }
-  return ObjectRegistry::Adopt(std::move(t));
+  return ObjectRegistry::Adopt(std::move(*t));
 }
 
 Texture2D* Texture2D::whiteTexture() {

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/Result.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/FieldCodec.h"
@@ -57,8 +58,7 @@ class Texture2D final : public Texture {
   // Decodes PNG or JPEG bytes into a new texture named name; null (logged) if they are neither.
   static Texture2D* FromImage(const std::string& bytes, const std::string& name);
   // The same without registering it with the engine (loaders adopt it themselves).
-  static std::unique_ptr<Texture2D> DecodeUnowned(const std::string& bytes, const std::string& name,
-                                                  std::string* error = nullptr);
+  static Result<std::unique_ptr<Texture2D>> DecodeUnowned(const std::string& bytes, const std::string& name);
   // Shared 4x4 textures the backend uses for unset texture properties.
   static Texture2D* whiteTexture();
   static Texture2D* blackTexture();

@@ -66,10 +66,12 @@ void WalkBoxes(const std::string& b, size_t begin, size_t end, Mp4Info& info, in
 std::unique_ptr<Object> LoadFile(const std::string& file, const std::string& name) {
   Result<std::string> bytes = ReadFile(file);
   if (!bytes) return nullptr;
-  std::string error;
-  auto clip = VideoClip::FromBytes(*bytes, name, &error);
-  if (!clip) Log::Error("VideoClip: " + file + ": " + error);
-  return clip;
+  Result<std::unique_ptr<VideoClip>> clip = VideoClip::FromBytes(*bytes, name);
+  if (!clip) {
+    Log::Error("VideoClip: " + file + ": " + clip.Error());
+    return nullptr;
+  }
+  return std::move(*clip);
 }
 
 const bool kLoaders = [] {
@@ -80,11 +82,8 @@ const bool kLoaders = [] {
 
 }  // namespace
 
-std::unique_ptr<VideoClip> VideoClip::FromBytes(std::string bytes, const std::string& name, std::string* error) {
-  auto fail = [&](const char* why) -> std::unique_ptr<VideoClip> {
-    if (error) *error = why;
-    return nullptr;
-  };
+Result<std::unique_ptr<VideoClip>> VideoClip::FromBytes(std::string bytes, const std::string& name) {
+  auto fail = [](const char* why) { return Result<std::unique_ptr<VideoClip>>::Failure(why); };
   auto clip = std::make_unique<VideoClip>();
   clip->SetName(name);
   if (bytes.size() >= 4 && uint8_t(bytes[0]) == 0x1A && uint8_t(bytes[1]) == 0x45 && uint8_t(bytes[2]) == 0xDF &&
@@ -102,7 +101,7 @@ std::unique_ptr<VideoClip> VideoClip::FromBytes(std::string bytes, const std::st
     return fail("not an MP4 or WebM file");
   }
   clip->bytes_ = std::move(bytes);
-  return clip;
+  return Result<std::unique_ptr<VideoClip>>(std::move(clip));
 }
 
 }  // namespace engine

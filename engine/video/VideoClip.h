@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "engine/core/Result.h"
 #include "engine/scene/Object.h"
 
 namespace engine {
@@ -16,7 +17,7 @@ class VideoClip : public Object {
  public:
   // Reads a clip from bytes; the container is recognised by content. Null for bytes that are no
   // video container it knows (and *error says why).
-  static std::unique_ptr<VideoClip> FromBytes(std::string bytes, const std::string& name, std::string* error = nullptr);
+  static Result<std::unique_ptr<VideoClip>> FromBytes(std::string bytes, const std::string& name);
 
   // Seconds; 0 when the container does not say.
   double length() const { return length_; }

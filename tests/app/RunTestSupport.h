@@ -48,10 +48,9 @@ class ServedPack {
 // or cleared-only frame is one colour; its file size says nothing about that.
 inline std::string NotUniform(const std::filesystem::path& path) {
   if (!std::filesystem::is_regular_file(path)) return path.string() + " was not written";
-  std::string error;
-  auto picture = engine::Texture2D::DecodeUnowned(tooltest::ReadFile(path), path.filename().string(), &error);
-  if (!picture) return path.string() + " is not a picture: " + error;
-  const auto pixels = picture->GetPixels32();
+  auto picture = engine::Texture2D::DecodeUnowned(tooltest::ReadFile(path), path.filename().string());
+  if (!picture) return path.string() + " is not a picture: " + picture.Error();
+  const auto pixels = (*picture)->GetPixels32();
   for (const auto& p : pixels)
     if (!(p == pixels.front())) return {};
   return path.string() + " is one colour: nothing was drawn";

@@ -25,9 +25,9 @@ class VideoClipTest : public testing::EngineTest {
 
 TEST_F(VideoClipTest, Mp4LengthAndSizeComeFromItsHeaders) {
   std::string bytes = MakeClip(".mp4");
-  std::string error;
-  auto clip = VideoClip::FromBytes(bytes, "clip", &error);
-  ASSERT_NE(clip, nullptr) << error;
+  auto read = VideoClip::FromBytes(bytes, "clip");
+  ASSERT_TRUE(read) << read.Error();
+  const VideoClip* clip = read->get();
   EXPECT_EQ(clip->container(), "mp4");
   EXPECT_NEAR(clip->length(), 2.0, 0.05);
   EXPECT_EQ(clip->width(), 64);
@@ -35,15 +35,16 @@ TEST_F(VideoClipTest, Mp4LengthAndSizeComeFromItsHeaders) {
 
   // Cut short at every size up to the first kilobyte: refused or read, never a crash.
   for (size_t n = 0; n < std::min<size_t>(bytes.size(), 1024); n += 7) (void)VideoClip::FromBytes(bytes.substr(0, n), "cut");
-  EXPECT_EQ(VideoClip::FromBytes("not a video at all", "x", &error), nullptr);
-  EXPECT_NE(error.find("not an MP4 or WebM"), std::string::npos);
+  auto refused = VideoClip::FromBytes("not a video at all", "x");
+  EXPECT_FALSE(refused);
+  EXPECT_NE(refused.Error().find("not an MP4 or WebM"), std::string::npos);
 }
 
 TEST_F(VideoClipTest, WebmLoadsWithUnknownLengthAndResourcesFindClips) {
   auto clip = VideoClip::FromBytes(MakeClip(".webm"), "clip");
-  ASSERT_NE(clip, nullptr);
-  EXPECT_EQ(clip->container(), "webm");
-  EXPECT_EQ(clip->length(), 0);
+  ASSERT_TRUE(clip) << clip.Error();
+  EXPECT_EQ((*clip)->container(), "webm");
+  EXPECT_EQ((*clip)->length(), 0);
 
   MakeClip(".mp4");
   Resources::SetRoot(dataDir());
