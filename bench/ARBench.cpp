@@ -105,9 +105,8 @@ void BM_Unpack(benchmark::State& state) {
   double unpackSeconds = 0, baselineSeconds = 0;
   for (auto _ : state) {
     bench::Stopwatch w;
-    std::string error;
-    if (!globe::UnPackerCorvel::Unpack(package, folder, &error)) {
-      state.SkipWithError(error.c_str());
+    if (engine::Result<void> stored = globe::UnPackerCorvel::Unpack(package, folder); !stored) {
+      state.SkipWithError(stored.Error().c_str());
       break;
     }
     unpackSeconds += w.Seconds();

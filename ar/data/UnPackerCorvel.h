@@ -19,10 +19,11 @@
 //   section that runs past the end of the package, or a flag UnPackBytes does not know fails the
 //   whole unpack; only lengths that fit inside the package are ever used, so no read goes out of
 //   bounds and no allocation exceeds the package's own size.
-// - All three files are staged first (engine::StagedFile: written under temporary names and
-//   flushed to the disk), then renamed into place, with the old "app.dat" removed first and the
-//   new one renamed last. At every moment the folder
-//   holds either a complete set (old or new) or a set without "app.dat", which does not count as
+// - All three files are staged first (engine::StagedFile: written straight from the package under
+//   temporary names and flushed to the disk; the JSON body is checked to be well-formed UTF-8 and
+//   only copied when it needs repair), then renamed into place, with the old "app.dat" removed
+//   first and the new one renamed last. At every moment the folder holds either a complete set
+//   (old or new) or a set without "app.dat", which does not count as
 //   stored (ARDataManagerCorvel::IsSkuDataExists). A failure removes the temporary files again.
 //
 // Flags: 0 is the plain body (the identity); no other transform is defined, so any other flag

@@ -41,6 +41,9 @@ std::u16string ToUtf16(std::string_view s);
 std::string FromUtf16(std::u16string_view s);
 // The same text with invalid bytes and lone surrogates replaced by U+FFFD.
 std::string ToValidUtf8(std::string_view s);
+// Whether s is well-formed UTF-8 (no surrogate, overlong form or value above U+10FFFF), that is,
+// whether ToValidUtf8 would give it back unchanged. Reads the text once, without converting it.
+bool IsValidUtf8(std::string_view s);
 
 // Length in UTF-16 code units (a character outside the BMP counts 2).
 int Utf16Length(std::string_view s);

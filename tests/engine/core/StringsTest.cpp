@@ -66,6 +66,33 @@ TEST(StringsTest, ConvertsBetweenUtf8AndUtf16) {
   EXPECT_EQ(ToValidUtf8("\xC0\xAF"), kReplacement + kReplacement);
 }
 
+// The validator is the converter's fast path, so it must accept exactly the texts the conversion
+// gives back unchanged: checked over every one- and two-byte text, every three-byte text that
+// starts at an edge of the ranges (overlong, surrogate, top of the plane), and the edges of the
+// four-byte forms, each also behind a run of ASCII long enough for the eight-byte steps.
+TEST(StringsTest, Utf8ValidationAgreesWithTheConversion) {
+  auto check = [](const std::string& s) {
+    const bool roundTrips = FromUtf16(ToUtf16(s)) == s;
+    const std::string padded = "0123456789abcdef" + s;
+    return IsValidUtf8(s) == roundTrips && IsValidUtf8(padded) == roundTrips;
+  };
+  int wrong = 0;
+  for (int a = 0; a < 256; ++a) {
+    wrong += !check(std::string(1, static_cast<char>(a)));
+    for (int b = 0; b < 256; ++b) wrong += !check({static_cast<char>(a), static_cast<char>(b)});
+  }
+  for (int a : {0xE0, 0xE1, 0xEC, 0xED, 0xEE, 0xEF})
+    for (int b = 0x70; b < 0xD0; ++b)
+      for (int c = 0x70; c < 0xD0; ++c) wrong += !check({static_cast<char>(a), static_cast<char>(b), static_cast<char>(c)});
+  for (const char* s : {"\xF0\x90\x80\x80", "\xF0\x8F\xBF\xBF", "\xF4\x8F\xBF\xBF", "\xF4\x90\x80\x80",
+                        "\xF5\x80\x80\x80", "\xF0\x9F\x98\x80", "\xF0\x9F\x98", "\xF0\x9F\x98\x80\x80",
+                        "\xF1\x80\x80\xC0", "\xED\xA0\x80\xED\xB0\x80"})
+    wrong += !check(s);
+  EXPECT_EQ(wrong, 0);
+  EXPECT_TRUE(IsValidUtf8(kMixed));
+  EXPECT_EQ(ToValidUtf8(kMixed), kMixed);
+}
+
 TEST(StringsTest, TextFromHexadecimalCodeUnits) {
   const std::pair<const char*, std::string> units[] = {
       {"4e2d", "中"}, {"0x4E2D", "中"}, {" 41 ", "A"}, {"0X6587", "文"}, {"1F600", "😀"}, {"D83D", kReplacement},
