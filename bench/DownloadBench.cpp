@@ -114,7 +114,6 @@ size_t WriteToFile(char* p, size_t size, size_t n, void* file) { return std::fwr
 
 // curl of the label's URLs, one kept-alive handle, each body into a file of its own.
 double CurlSeconds(const std::string& label, const bench::fs::path& into) {
-  bench::fs::remove_all(into);
   bench::fs::create_directories(into);
   CURL* easy = curl_easy_init();
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WriteToFile);
@@ -148,9 +147,14 @@ void BM_LabelDownload(benchmark::State& state, const std::string& label) {
   }
   double storeSeconds = 0, curlSeconds = 0;
   int64_t bytes = 0;
+  int round = 0;
   for (auto _ : state) {
+    // Each round downloads into a fresh cache (and curl into a fresh folder): deleting the last
+    // round's files would leave their blocks for the next sync to discard, which a download on a
+    // device does not pay.
     state.PauseTiming();
-    engine::ContentStore::ClearCache();
+    const std::string fresh = std::to_string(++round);
+    engine::Application::SetPersistentDataPath((F().dir / ("data/" + fresh)).string());
     state.ResumeTiming();
     bench::Stopwatch w;
     auto dl = engine::ContentStore::DownloadDependencies(label);
@@ -162,14 +166,15 @@ void BM_LabelDownload(benchmark::State& state, const std::string& label) {
     }
     bytes += dl->GetDownloadStatus().totalBytes;
     state.PauseTiming();
-    curlSeconds += CurlSeconds(label, F().dir / "curl");
+    curlSeconds += CurlSeconds(label, F().dir / ("curl/" + fresh));
     state.ResumeTiming();
   }
   state.counters["x_curl"] = curlSeconds / storeSeconds;
   state.counters["store_MBps"] = static_cast<double>(bytes) / storeSeconds / 1e6;
   state.counters["curl_MBps"] = static_cast<double>(bytes) / curlSeconds / 1e6;
-  engine::ContentStore::ClearCache();
   engine::ResetProcessState();
+  bench::fs::remove_all(F().dir / "data");
+  bench::fs::remove_all(F().dir / "curl");
 }
 BENCHMARK_CAPTURE(BM_LabelDownload, small, std::string("small"))->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK_CAPTURE(BM_LabelDownload, big, std::string("big"))->Unit(benchmark::kMillisecond)->MinTime(1.0);

@@ -3,7 +3,7 @@
 
 GLOBE_BUILD_PACKAGES=(
   cmake g++ make pkg-config
-  nlohmann-json3-dev libpugixml-dev libcurl4-openssl-dev
+  nlohmann-json3-dev libpugixml-dev libcurl4-openssl-dev libssl-dev
   libsndfile1-dev libfreetype-dev fonts-wqy-microhei libpng-dev libjpeg-dev libcpp-httplib-dev
   # rendering: EGL headless and an SDL2 window on Mesa (llvmpipe)
   libegl-dev libgl-dev libsdl2-dev libegl-mesa0 libgl1-mesa-dri libglx-mesa0

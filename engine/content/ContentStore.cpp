@@ -1,10 +1,12 @@
 #include "engine/content/ContentStore.h"
 
 #include <cxxabi.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -79,8 +81,9 @@ bool IsOnDevice(const CatalogueEntry& e) {
   return ::stat(CachedPath(e).c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == e.size;
 }
 
-// Writes one download under a temporary name; only Commit, after the size and digest check,
-// moves it to its cache name. Dropped uncommitted (failure, cancel, reset) it deletes the file.
+// Writes one download under a temporary name; only Commit, after the size and digest check and
+// once its bytes are on the disk, moves it to its cache name. Dropped uncommitted (failure,
+// cancel, reset) it deletes the file.
 class CacheWriter {
  public:
   static std::shared_ptr<CacheWriter> Open(const CatalogueEntry& e, std::string* error) {
@@ -91,8 +94,8 @@ class CacheWriter {
     w->entry_ = e;
     w->final_ = CachedPath(e);
     w->temp_ = PartialDir() + "/" + e.sha256 + "." + std::to_string(::getpid()) + "." + std::to_string(++counter) + ".part";
-    w->file_ = std::fopen(w->temp_.c_str(), "wb");
-    if (!w->file_) {
+    w->fd_ = ::open(w->temp_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (w->fd_ < 0) {
       *error = "Cannot write to the content cache (" + w->temp_ + ")";
       return nullptr;
     }
@@ -100,78 +103,139 @@ class CacheWriter {
   }
 
   ~CacheWriter() {
-    if (file_) std::fclose(file_);
+    if (fd_ >= 0) ::close(fd_);
     if (!committed_) ::unlink(temp_.c_str());
   }
 
   // Network thread.
   bool Write(const char* p, size_t n) {
-    if (!file_ || written_ + static_cast<int64_t>(n) > entry_.size) {
+    if (fd_ < 0 || written_ + static_cast<int64_t>(n) > entry_.size) {
       oversized_ = oversized_ || written_ + static_cast<int64_t>(n) > entry_.size;
       return false;
     }
-    if (std::fwrite(p, 1, n, file_) != n) return false;
+    for (size_t done = 0; done < n;) {
+      const ssize_t k = ::write(fd_, p + done, n - done);
+      if (k < 0 && errno == EINTR) continue;
+      if (k <= 0) return false;
+      done += static_cast<size_t>(k);
+    }
     hash_.Update(p, n);
     written_ += static_cast<int64_t>(n);
+    // A large file starts going to the disk while it arrives, so little is left for the sync.
+    if (written_ - kicked_ >= kWritebackChunk) StartWriteback();
     return true;
   }
 
-  // Network thread, after the last Write: make the bytes durable before the rename can happen.
+  // Network thread, after the last Write: the file is complete; its bytes start for the disk.
   void Finish() {
-    if (!file_) return;
-    bool ok = std::fflush(file_) == 0 && ::fsync(::fileno(file_)) == 0;
-    ok = std::fclose(file_) == 0 && ok;
-    file_ = nullptr;
-    flushed_ = ok;
+    if (fd_ < 0) return;
+    StartWriteback();
+    closed_ = ::close(fd_) == 0;
+    fd_ = -1;
     digest_ = hash_.FinalHex();
   }
 
   bool oversized() const { return oversized_; }
 
-  // Main thread. "" when the file is in place.
-  std::string Commit() {
-    const std::string what = "'" + entry_.address + "' (" + entry_.file + ")";
-    if (file_) Finish();
-    if (!flushed_) return "Cannot write " + what + " to the content cache";
+  // Main thread. "" when the file is complete and has the catalogue's size and digest.
+  std::string Verify() {
+    if (fd_ >= 0) Finish();
+    if (!closed_) return "Cannot write " + What() + " to the content cache";
     if (written_ != entry_.size)
-      return "Downloaded " + what + " is " + std::to_string(written_) + " bytes, the catalogue says " +
+      return "Downloaded " + What() + " is " + std::to_string(written_) + " bytes, the catalogue says " +
              std::to_string(entry_.size);
     if (digest_ != entry_.sha256)
-      return "Digest mismatch for " + what + ": expected " + entry_.sha256 + ", got " + digest_;
-    if (std::rename(temp_.c_str(), final_.c_str()) != 0) return "Cannot move " + what + " into the content cache";
+      return "Digest mismatch for " + What() + ": expected " + entry_.sha256 + ", got " + digest_;
+    return {};
+  }
+
+  // Network thread, for a verified file: waits until its bytes have reached the disk (the
+  // durability itself comes from the one sync that follows a download's renames). False when they
+  // cannot be written.
+  bool Settle() {
+    const int fd = ::open(temp_.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) return false;
+    const bool ok =
+        ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER) == 0;
+    ::close(fd);
+    return ok;
+  }
+
+  // Network thread, once settled: "" when the file is in place.
+  std::string Commit() {
+    if (std::rename(temp_.c_str(), final_.c_str()) != 0) return "Cannot move " + What() + " into the content cache";
     committed_ = true;
     return {};
   }
 
+  std::string What() const { return "'" + entry_.address + "' (" + entry_.file + ")"; }
+
  private:
+  static constexpr int64_t kWritebackChunk = 8 << 20;
+
   CacheWriter() = default;
+  void StartWriteback() {
+    if (written_ > kicked_) (void)::sync_file_range(fd_, kicked_, written_ - kicked_, SYNC_FILE_RANGE_WRITE);
+    kicked_ = written_;
+  }
+
   CatalogueEntry entry_;
   std::string temp_, final_;
-  std::FILE* file_ = nullptr;
+  int fd_ = -1;
   Sha256 hash_;
   std::string digest_;
   int64_t written_ = 0;
-  bool flushed_ = false;
+  int64_t kicked_ = 0;  // bytes whose write-back has been started
+  bool closed_ = false;
   bool committed_ = false;
   bool oversized_ = false;
 };
 
+// Flushes a folder's entries, and with them the file system's journal up to now, to the disk.
+bool SyncFolder(const std::string& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool ok = ::fsync(fd) == 0;
+  ::close(fd);
+  return ok;
+}
+
 // --- downloads -------------------------------------------------------------------------------------
 
-// One download of several files, one after the other.
+// Files of one download fetched at once: enough to keep a connection busy while another one waits
+// for its next response.
+constexpr size_t kParallelFiles = 6;
+
+// One download of several files, a few in flight at a time. Each arrives in a temporary file and
+// is verified; once all have arrived (or one failed), the verified ones are made durable together
+// and only then moved to their cache names.
 struct Job : std::enable_shared_from_this<Job> {
+  struct Slot {
+    CatalogueEntry entry;
+    std::shared_ptr<CacheWriter> writer;
+    net::Transfer transfer;
+    int64_t received = 0;
+  };
+
   uint64_t generation = 0;
   std::string base;
   std::vector<CatalogueEntry> files;
   size_t next = 0;
   int64_t total = 0;
-  int64_t doneBytes = 0;
-  net::Transfer transfer;
+  int64_t doneBytes = 0;  // of files that have arrived (or were on the device already)
+  std::vector<std::shared_ptr<Slot>> running;
+  std::vector<std::shared_ptr<CacheWriter>> verified;  // arrived, waiting for the sync
+  std::string error;  // the first failure; nothing new starts after it
   std::function<void(int64_t downloaded)> onProgress;
   std::function<void(const std::string& error)> onDone;
   bool ended = false;
 
   void Run();
+  void Start(const CatalogueEntry& e);
+  void Arrived(const std::shared_ptr<Slot>& slot, const net::TransferResult& r);
+  void Report();
+  void Store();
+  void Cancel();
   void End(const std::string& error);
 };
 
@@ -200,7 +264,7 @@ State& S() {
     RegisterProcessReset([] {
       for (auto& j : S().jobs) {
         j->ended = true;
-        j->transfer.Cancel();
+        j->Cancel();
       }
       uint64_t next = S().generation + 1;
       S() = State{};
@@ -214,63 +278,110 @@ State& S() {
 
 void Job::Run() {
   if (ended) return;
-  while (next < files.size() && IsOnDevice(files[next])) {
-    doneBytes += files[next].size;  // fetched meanwhile by another download
-    ++next;
+  while (error.empty() && running.size() < kParallelFiles && next < files.size()) {
+    const CatalogueEntry& e = files[next++];
+    if (IsOnDevice(e))
+      doneBytes += e.size;  // fetched meanwhile by another download
+    else
+      Start(e);
   }
-  if (onProgress) onProgress(std::min(doneBytes, total));
-  if (next == files.size()) {
-    End({});
-    return;
-  }
-  CatalogueEntry e = files[next];
-  std::string error;
-  auto writer = CacheWriter::Open(e, &error);
-  if (!writer) {
-    End(error);
-    return;
-  }
+  Report();
+  if (running.empty() && (next == files.size() || !error.empty())) Store();
+}
+
+void Job::Start(const CatalogueEntry& e) {
+  auto slot = std::make_shared<Slot>();
+  slot->entry = e;
+  slot->writer = CacheWriter::Open(e, &error);
+  if (!slot->writer) return;
   net::TransferRequest req;
   req.url = base + "/" + EscapePath(e.file);
   req.allowFileScheme = true;
   req.connectTimeoutMs = kConnectTimeoutMs;
   req.noProgressTimeoutMs = kNoProgressTimeoutMs;
   net::BodySink sink;
-  sink.write = [writer](const char* p, size_t n) { return writer->Write(p, n); };
-  sink.finish = [writer] { writer->Finish(); };
+  sink.write = [writer = slot->writer](const char* p, size_t n) { return writer->Write(p, n); };
+  sink.finish = [writer = slot->writer] { writer->Finish(); };
   auto self = shared_from_this();
-  transfer = net::Transfer::Start(
+  std::weak_ptr<Slot> weak = slot;
+  running.push_back(slot);
+  slot->transfer = net::Transfer::Start(
       std::move(req), std::move(sink),
-      [self](int64_t received, int64_t) {
-        if (self->ended || self->generation != S().generation) return;
-        if (self->onProgress) self->onProgress(std::min(self->doneBytes + received, self->total));
+      [self, weak](int64_t received, int64_t) {
+        auto slot = weak.lock();
+        if (!slot || self->ended || self->generation != S().generation) return;
+        slot->received = received;
+        self->Report();
       },
-      [self, writer, e](net::TransferResult r) {
-        if (self->ended || self->generation != S().generation) return;
-        const std::string what = "'" + e.address + "' (" + e.file + ")";
-        std::string err;
-        if (r.error == net::TransferError::SinkRefused && writer->oversized())
-          err = "Downloaded " + what + " is larger than the catalogue's " + std::to_string(e.size) + " bytes";
-        else if (r.error != net::TransferError::None)
-          err = "Failed to download " + what + ": " + r.errorText;
-        else if (r.status >= 400)
-          err = "Failed to download " + what + ": " + net::HttpStatusText(r.status);
-        else
-          err = writer->Commit();
-        if (!err.empty()) {
-          self->End(err);
-          return;
-        }
-        self->doneBytes += e.size;
-        ++self->next;
-        self->Run();
+      [self, weak](net::TransferResult r) {
+        auto slot = weak.lock();
+        if (!slot || self->ended || self->generation != S().generation) return;
+        self->Arrived(slot, r);
       });
+}
+
+void Job::Arrived(const std::shared_ptr<Slot>& slot, const net::TransferResult& r) {
+  std::erase(running, slot);
+  const CatalogueEntry& e = slot->entry;
+  const std::string what = slot->writer->What();
+  std::string err;
+  if (r.error == net::TransferError::SinkRefused && slot->writer->oversized())
+    err = "Downloaded " + what + " is larger than the catalogue's " + std::to_string(e.size) + " bytes";
+  else if (r.error != net::TransferError::None)
+    err = "Failed to download " + what + ": " + r.errorText;
+  else if (r.status >= 400)
+    err = "Failed to download " + what + ": " + net::HttpStatusText(r.status);
+  else
+    err = slot->writer->Verify();
+  if (err.empty()) {
+    doneBytes += e.size;
+    verified.push_back(slot->writer);
+  } else {
+    error = err;
+    Cancel();  // the others' partial files go with their writers
+  }
+  Run();
+}
+
+void Job::Report() {
+  if (!onProgress) return;
+  int64_t now = doneBytes;
+  for (auto& slot : running) now += slot->received;
+  onProgress(std::min(now, total));
+}
+
+// Moves the verified files into the cache off the main loop, with one sync for all of them: each
+// file's bytes reach the disk first, then it is renamed, then the cache folder is synced once. The
+// journal commits in order, so a name that survives a crash comes with the bytes written before
+// it. Even when another file failed, what arrived intact is kept for the next try.
+void Job::Store() {
+  if (verified.empty()) return End(error);
+  auto self = shared_from_this();
+  auto failures = std::make_shared<std::vector<std::string>>();
+  net::RunOnNetworkThread(
+      [failures, writers = verified, folder = CacheDir()] {
+        for (auto& w : writers) {
+          if (!w->Settle()) failures->push_back("Cannot write " + w->What() + " to the content cache");
+          else if (std::string why = w->Commit(); !why.empty()) failures->push_back(why);
+        }
+        if (!SyncFolder(folder)) failures->push_back("Cannot write to the content cache (" + folder + ")");
+      },
+      [self, failures] {
+        if (self->ended || self->generation != S().generation) return;
+        self->End(!self->error.empty() || failures->empty() ? self->error : failures->front());
+      });
+  verified.clear();
+}
+
+void Job::Cancel() {
+  for (auto& slot : running) slot->transfer.Cancel();
+  running.clear();
 }
 
 void Job::End(const std::string& error) {
   if (ended) return;
   ended = true;
-  transfer = {};
+  Cancel();
   std::erase_if(S().jobs, [this](const std::shared_ptr<Job>& j) { return j.get() == this; });
   auto self = shared_from_this();  // the erase may have dropped the last other reference
   if (onDone) onDone(error);

@@ -1,15 +1,17 @@
-// SHA-256 (FIPS 180-4): the digest the content catalogue records for every file.
+// SHA-256 (FIPS 180-4): the digest the content catalogue records for every file, computed by
+// OpenSSL's libcrypto (which uses the processor's SHA instructions where there are any).
 //
 //   Sha256 h; h.Update(part1); h.Update(part2); std::string hex = h.FinalHex();
 //   Sha256::Hex(bytes)  // the same in one call
 //
 // Incremental, so a download is hashed as it arrives, chunk by chunk, on the network thread.
-// An object serves one message: Final/FinalHex may be called once.
+// An object serves one message: Final/FinalHex may be called once. Movable, not copyable.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace engine {
@@ -17,6 +19,9 @@ namespace engine {
 class Sha256 {
  public:
   Sha256();
+  ~Sha256();
+  Sha256(Sha256&&) noexcept;
+  Sha256& operator=(Sha256&&) noexcept;
   void Update(const void* data, size_t size);
   void Update(const std::string& data) { Update(data.data(), data.size()); }
   // The 32-byte digest.
@@ -27,11 +32,8 @@ class Sha256 {
   static std::string Hex(const std::string& data);
 
  private:
-  void Block(const uint8_t* p);
-  uint32_t h_[8];
-  uint8_t buffer_[64];
-  size_t buffered_ = 0;
-  uint64_t length_ = 0;  // bytes
+  struct Context;
+  std::unique_ptr<Context> context_;
 };
 
 }  // namespace engine

@@ -18,6 +18,8 @@ namespace engine::net {
 
 using Clock = std::chrono::steady_clock;
 
+constexpr long kReceiveBufferBytes = 256 << 10;
+
 struct Transfer::State {
   TransferRequest request;
   std::string userAgent;
@@ -48,6 +50,14 @@ struct Transfer::State {
 namespace {
 
 using StatePtr = std::shared_ptr<Transfer::State>;
+
+// One RunOnNetworkThread call.
+struct Work {
+  std::function<void()> work;  // network thread
+  std::function<void()> done;  // main thread
+  std::atomic<bool> cancelled{false};
+};
+using WorkPtr = std::shared_ptr<Work>;
 
 // --- callbacks run by libcurl on the network thread --------------------------------------------
 
@@ -193,19 +203,28 @@ class NetThread {
     curl_multi_wakeup(multi_);
   }
 
+  void Submit(const WorkPtr& w) {
+    {
+      std::lock_guard lock(mutex_);
+      works_.push_back(w);
+    }
+    curl_multi_wakeup(multi_);
+  }
+
   void Wake() { curl_multi_wakeup(multi_); }
 
   void CancelAll() {
     std::unique_lock lock(mutex_);
     for (auto* s : held_) s->cancelled = true;
+    for (auto& w : works_) w->cancelled = true;
     curl_multi_wakeup(multi_);
     // Bounded: a sink that never returns must not hang the process.
-    idle_.wait_for(lock, std::chrono::seconds(5), [this] { return held_.empty(); });
+    idle_.wait_for(lock, std::chrono::seconds(5), [this] { return held_.empty() && works_.empty(); });
   }
 
   int Count() {
     std::lock_guard lock(mutex_);
-    return static_cast<int>(held_.size());
+    return static_cast<int>(held_.size() + works_.size());
   }
 
  private:
@@ -241,6 +260,7 @@ class NetThread {
         if (stop_) return;
         fresh.swap(incoming_);
       }
+      RunWorks();
       for (auto& s : fresh) {
         if (s->cancelled) {
           Drop(s);
@@ -288,11 +308,35 @@ class NetThread {
 
       {
         std::lock_guard lock(mutex_);
-        if (held_.empty()) idle_.notify_all();
+        if (held_.empty() && works_.empty()) idle_.notify_all();
       }
       // libcurl's own timers shorten this wait; the stall watch needs a finer tick than a second.
       int waitMs = active_.empty() ? 1000 : (anyStallWatch ? 20 : 200);
       curl_multi_poll(multi_, nullptr, 0, waitMs, nullptr);
+    }
+  }
+
+  // Runs the work submitted so far, in order; each stays counted until it has ended.
+  void RunWorks() {
+    std::vector<WorkPtr> queued;
+    {
+      std::lock_guard lock(mutex_);
+      queued = works_;
+    }
+    for (auto& w : queued) {
+      if (!w->cancelled) {
+        try {
+          w->work();
+        } catch (...) {
+          // work reports its outcome through its own data; an escaped exception ends it.
+        }
+        MainLoop::Post([w] {
+          if (!w->cancelled && w->done) w->done();
+        });
+      }
+      std::lock_guard lock(mutex_);
+      std::erase(works_, w);
+      if (held_.empty() && works_.empty()) idle_.notify_all();
     }
   }
 
@@ -304,6 +348,8 @@ class NetThread {
     s.lastActivity = Clock::now();
     curl_easy_setopt(e, CURLOPT_URL, r.url.c_str());
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    // Large bodies arrive in fewer, larger pieces: fewer sink calls, writes and digest updates.
+    curl_easy_setopt(e, CURLOPT_BUFFERSIZE, kReceiveBufferBytes);
     curl_easy_setopt(e, CURLOPT_ERRORBUFFER, s.errorBuffer);
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &OnBody);
     curl_easy_setopt(e, CURLOPT_WRITEDATA, &s);
@@ -432,6 +478,7 @@ class NetThread {
   std::condition_variable idle_;
   std::vector<StatePtr> incoming_;
   std::unordered_set<Transfer::State*> held_;
+  std::vector<WorkPtr> works_;  // submitted and not yet ended
   bool stop_ = false;
   std::vector<StatePtr> active_;  // network thread only
 };
@@ -483,6 +530,12 @@ std::vector<std::weak_ptr<Transfer::State>>& Started() {
   return started;
 }
 
+// Network-thread work whose done may still be waiting in the main-loop queue. Main thread only.
+std::vector<std::weak_ptr<Work>>& StartedWork() {
+  static std::vector<std::weak_ptr<Work>> started;
+  return started;
+}
+
 }  // namespace
 
 Transfer Transfer::Start(TransferRequest request, BodySink sink, ProgressFn progress, DoneFn done) {
@@ -513,7 +566,20 @@ void Transfer::Cancel() {
 
 bool Transfer::active() const { return state_ && !state_->ended && !state_->cancelled; }
 
+void RunOnNetworkThread(std::function<void()> work, std::function<void()> done) {
+  auto w = std::make_shared<Work>();
+  w->work = std::move(work);
+  w->done = std::move(done);
+  auto& started = StartedWork();
+  std::erase_if(started, [](const std::weak_ptr<Work>& p) { return p.expired(); });
+  started.push_back(w);
+  NetThread::Get().Submit(w);
+}
+
 void CancelAllTransfers() {
+  for (auto& p : StartedWork())
+    if (auto w = p.lock()) w->cancelled = true;
+  StartedWork().clear();
   for (auto& w : Started()) {
     if (auto s = w.lock()) {
       s->cancelled = true;

@@ -97,7 +97,14 @@ class Transfer {
   std::shared_ptr<State> state_;
 };
 
-// Cancels every transfer and waits (bounded) until the network thread has dropped them.
+// Runs work on the network thread, between its transfers, then posts done to the main loop.
+// For the blocking file work that belongs to downloads (making what they wrote durable), kept off
+// the main loop. work must touch nothing but its own data. A process reset drops work not yet
+// begun and every done still to come. Main thread.
+void RunOnNetworkThread(std::function<void()> work, std::function<void()> done);
+
+// Cancels every transfer (and network-thread work) and waits (bounded) until the network thread
+// has dropped them.
 void CancelAllTransfers();
 // Number of transfers the network thread still holds (tests).
 int ActiveTransferCount();

@@ -123,7 +123,8 @@ int Serve(const ServerOptions& options) {
       res.set_content(r.status == 403 ? "forbidden\n" : "not found\n", "text/plain");
       return;
     }
-    auto bytes = std::make_shared<std::string>(engine::ReadFile(r.file->string()).ValueOr(""));
+    engine::Result<std::string> read = engine::ReadFile(r.file->string());
+    auto bytes = std::make_shared<std::string>(read ? std::move(*read) : std::string());
     if (corrupt.count(*r.file) && !bytes->empty()) (*bytes)[bytes->size() / 2] ^= 0x5A;
     std::string type = MimeType(*r.file);
     if (failAfter >= 0 && static_cast<size_t>(failAfter) < bytes->size()) {
@@ -136,9 +137,14 @@ int Serve(const ServerOptions& options) {
         return offset + n < limit;
       });
     } else {
-      res.set_content(*bytes, type);
+      // The body is moved in, not copied (set_content would copy it once more).
+      res.body = std::move(*bytes);
+      res.set_header("Content-Type", type);
     }
   });
+  // Headers and body go out as separate writes: without this, Nagle's algorithm holds the body
+  // back until the client's delayed acknowledgement of the headers on a kept-alive connection.
+  server.set_tcp_nodelay(true);
   server.set_logger([quiet](const httplib::Request& req, const httplib::Response& res) {
     if (!quiet) std::cerr << req.method << " " << req.path << " " << res.status << "\n";
   });
