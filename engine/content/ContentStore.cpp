@@ -225,7 +225,7 @@ struct Job : std::enable_shared_from_this<Job> {
   int64_t doneBytes = 0;  // of files that have arrived (or were on the device already)
   std::vector<std::shared_ptr<Slot>> running;
   std::vector<std::shared_ptr<CacheWriter>> verified;  // arrived, waiting for the sync
-  std::string error;  // the first failure; nothing new starts after it
+  std::string error;  // the first failure; no file starts after it
   std::function<void(int64_t downloaded)> onProgress;
   std::function<void(const std::string& error)> onDone;
   bool ended = false;
@@ -336,9 +336,8 @@ void Job::Arrived(const std::shared_ptr<Slot>& slot, const net::TransferResult& 
   if (err.empty()) {
     doneBytes += e.size;
     verified.push_back(slot->writer);
-  } else {
-    error = err;
-    Cancel();  // the others' partial files go with their writers
+  } else if (error.empty()) {
+    error = err;  // nothing new starts; the files under way still arrive and are kept
   }
   Run();
 }

@@ -197,6 +197,38 @@ TEST_F(ContentStoreTest, HttpDownloadReportsProgressOverSeveralFrames) {
   EXPECT_EQ(DownloadSize("overlay"), 0);
 }
 
+// A label's files are fetched a few at once: one that is held back does not hold up the others,
+// and the whole label ends up in the cache, each file once, no partial file left.
+TEST_F(ContentStoreTest, ALabelsFilesArriveSeveralAtOnce) {
+  std::vector<std::string> addresses = {"Data/Big.bytes"};
+  int64_t others = 0;
+  for (int i = 0; i < 12; ++i) {
+    const std::string address = "Many/File" + std::to_string(i) + ".bytes";
+    pack.Add(address, "many/f" + std::to_string(i) + ".bin", nettest::PatternBody(1000 + 100 * i, 10 + i));
+    addresses.push_back(address);
+    others += Size(address);
+  }
+  pack.Label("many", addresses);
+  server = std::make_unique<PackServer>(pack);
+  server->SetMode("overlay/big.bin", Serve::HoldBack);
+  Init(server->Base());
+
+  auto dl = ContentStore::DownloadDependencies("many");
+  ASSERT_TRUE(StepUntil([&] { return dl->isDone() || dl->GetDownloadStatus().downloadedBytes >= others; }));
+  EXPECT_FALSE(dl->isDone()) << "the held-back file is still under way";
+  server->server.gate.Open();
+  Wait(dl);
+  ASSERT_EQ(dl->status(), ContentStatus::Succeeded) << dl->error();
+  EXPECT_EQ(dl->GetDownloadStatus().downloadedBytes, others + Size("Data/Big.bytes"));
+  std::vector<std::string> expected;
+  for (const std::string& a : addresses) {
+    expected.push_back(CacheName(a));
+    EXPECT_EQ(server->Requests(pack.Get(a).file), 1) << a;
+  }
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(CacheFiles(), expected);
+}
+
 TEST_F(ContentStoreTest, ABrokenDownloadLeavesNoUsableFileAndARetryCompletes) {
   InitFromServer();
   struct Case {
