@@ -105,6 +105,7 @@ struct XmlSlot {
   const void* (*get)(const void* member) = nullptr;  // one value: the value, or null when absent
   void (*ensure)(void* member) = nullptr;            // sequence: make it present (empty when new)
   void* (*append)(void* member) = nullptr;           // sequence: append a default value, return it
+  void (*reserve)(void* member, size_t more) = nullptr;  // sequence: room for more values
   bool (*present)(const void* member) = nullptr;     // sequence: present at all
   size_t (*count)(const void* member) = nullptr;
   const void* (*at)(const void* member, size_t index) = nullptr;
@@ -124,7 +125,30 @@ struct XmlMember {
 struct XmlSchema {
   std::string root;
   std::vector<XmlMember> members;
+  // Lookup tables made once the members are declared (XmlIndexMembers): the member a child
+  // element or an attribute of a name reads into, the text members, whether any member is a List.
+  // A record has a handful of members, so a flat table searched in order beats a tree or a hash.
+  struct Names {
+    std::vector<std::pair<std::string, size_t>> entries;
+    void Add(const std::string& name, size_t member) {
+      if (Find(name) == kNone) entries.emplace_back(name, member);
+    }
+    size_t Find(std::string_view name) const {
+      for (const auto& [n, member] : entries)
+        if (n.size() == name.size() && n == name) return member;
+      return kNone;
+    }
+    bool empty() const { return entries.empty(); }
+  };
+  static constexpr size_t kNone = static_cast<size_t>(-1);
+  Names elementMembers;
+  Names attributeMembers;
+  std::vector<size_t> textMembers;
+  bool hasList = false;
 };
+
+// Fills a schema's lookup tables from its members (the first member of a name wins).
+void XmlIndexMembers(XmlSchema& schema);
 
 template <class T>
 concept XmlHasMemberDescribe = requires(XmlRecord<T>& r) { T::DescribeXml(r); };
@@ -145,24 +169,28 @@ const XmlSchema& XmlSchemaOf();
 
 template <class V>
 bool XmlParseValue(std::string_view text, void* out, std::string& error) {
-  Result<V> r = [&] {
-    if constexpr (std::is_same_v<V, std::string>) return Result<V>(std::string(text));
-    else if constexpr (std::is_same_v<V, bool>) return ParseXmlBool(text);
-    else if constexpr (std::is_same_v<V, float>) return ParseXmlFloat(text);
-    else if constexpr (std::is_same_v<V, double>) return ParseXmlDouble(text);
-    else if constexpr (std::is_integral_v<V>) return ParseXmlInteger<V>(text);
-    else {
-      for (const auto& [value, name] : XmlEnum<V>::items)
-        if (text == name) return Result<V>(value);
-      return Result<V>::Failure("'" + std::string(text) + "' is not a valid value for " + XmlEnum<V>::typeName);
+  if constexpr (std::is_same_v<V, std::string>) {
+    static_cast<std::string*>(out)->assign(text);  // text is taken as written: nothing to check
+    return true;
+  } else {
+    Result<V> r = [&] {
+      if constexpr (std::is_same_v<V, bool>) return ParseXmlBool(text);
+      else if constexpr (std::is_same_v<V, float>) return ParseXmlFloat(text);
+      else if constexpr (std::is_same_v<V, double>) return ParseXmlDouble(text);
+      else if constexpr (std::is_integral_v<V>) return ParseXmlInteger<V>(text);
+      else {
+        for (const auto& [value, name] : XmlEnum<V>::items)
+          if (text == name) return Result<V>(value);
+        return Result<V>::Failure("'" + std::string(text) + "' is not a valid value for " + XmlEnum<V>::typeName);
+      }
+    }();
+    if (!r) {
+      error = r.Error();
+      return false;
     }
-  }();
-  if (!r) {
-    error = r.Error();
-    return false;
+    *static_cast<V*>(out) = std::move(*r);
+    return true;
   }
-  *static_cast<V*>(out) = std::move(*r);
-  return true;
 }
 
 template <class V>
@@ -234,6 +262,10 @@ struct XmlShape<std::vector<V>> {
       .sequence = true,
       .ensure = [](void*) {},
       .append = [](void* m) -> void* { return &static_cast<std::vector<V>*>(m)->emplace_back(); },
+      .reserve = [](void* m, size_t more) {
+        auto& v = *static_cast<std::vector<V>*>(m);
+        v.reserve(v.size() + more);
+      },
       .present = [](const void*) { return true; },
       .count = [](const void* m) { return static_cast<const std::vector<V>*>(m)->size(); },
       .at = [](const void* m, size_t i) -> const void* { return &(*static_cast<const std::vector<V>*>(m))[i]; },
@@ -256,6 +288,11 @@ struct XmlShape<std::optional<std::vector<V>>> {
         if (!o) o.emplace();
         return &o->emplace_back();
       },
+      .reserve = [](void* m, size_t more) {
+        auto& o = *static_cast<Opt*>(m);
+        if (!o) o.emplace();
+        o->reserve(o->size() + more);
+      },
       .present = [](const void* m) { return static_cast<const Opt*>(m)->has_value(); },
       .count = [](const void* m) {
         const auto& o = *static_cast<const Opt*>(m);
@@ -272,6 +309,7 @@ const XmlSchema& XmlSchemaOf() {
     XmlRecord<T> r(s);
     if constexpr (XmlHasMemberDescribe<T>) T::DescribeXml(r);
     else DescribeXml(r);
+    XmlIndexMembers(s);
     return s;
   }();
   return schema;

@@ -132,65 +132,104 @@ class Reader {
     return ok;
   }
 
-  void Push(std::string segment) { path_.push_back(std::move(segment)); }
+  // One step of the path to what is being read, kept as views (names live in the schema and the
+  // document) and spelt out only for a message: a name, and an item's 1-based position.
+  void Push(std::string_view name, int index = 0) { path_.push_back({name, index}); }
   void Pop() { path_.pop_back(); }
 
  private:
+  struct Step {
+    std::string_view name;
+    int index;
+  };
+  // What a value is, for messages: "attribute 'id' of Set/Items/Item[2]", "text of ...", "element ...".
+  struct Where {
+    enum Kind { Attribute, TextOf, Element } kind;
+    std::string_view attribute = {};
+  };
+
   std::string Path() const {
     std::string p;
-    for (const auto& s : path_) {
+    for (const Step& s : path_) {
       if (!p.empty()) p += '/';
-      p += s;
+      p += s.name;
+      if (s.index > 0) p += "[" + std::to_string(s.index) + "]";
     }
     return p;
   }
 
+  std::string Describe(const Where& where) const {
+    switch (where.kind) {
+      case Where::Attribute: return "attribute '" + std::string(where.attribute) + "' of " + Path();
+      case Where::TextOf: return "text of " + Path();
+      case Where::Element: break;
+    }
+    return "element " + Path();
+  }
+
   // Reads one simple value from text into the member (or the new sequence entry) at value.
-  bool ParseInto(pugi::xml_node at, const XmlValueType& type, std::string_view text, void* value,
-                 const std::string& where) {
+  bool ParseInto(pugi::xml_node at, const XmlValueType& type, std::string_view text, void* value, const Where& where) {
     std::string why;
     if (type.parse(text, value, why)) return true;
-    return Fail(at, where + ": " + why);
+    return Fail(at, Describe(where) + ": " + why);
   }
 
   bool ReadAttributes(pugi::xml_node node, void* record, const XmlSchema& schema) {
-    for (pugi::xml_attribute a : node.attributes()) {
-      if (IsPrefixed(a.name()) || std::strcmp(a.name(), "xmlns") == 0) continue;
-      for (const XmlMember& m : schema.members) {
-        if (m.kind != XmlMemberKind::Attribute || m.name != a.name()) continue;
-        const std::string where = "attribute '" + m.name + "' of " + Path();
-        std::string text, why;
-        if (!DecodeReferences(a.value(), text, why)) return Fail(node, where + ": " + why);
-        if (!ParseInto(node, *m.type, text, m.slot->prepare(m.access(record)), where)) return false;
-        break;
+    if (schema.attributeMembers.empty()) return true;
+    for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute()) {
+      const char* name = a.name();
+      if (IsPrefixed(name) || std::strcmp(name, "xmlns") == 0) continue;
+      const size_t index = schema.attributeMembers.Find(name);
+      if (index == XmlSchema::kNone) continue;
+      const XmlMember& m = schema.members[index];
+      const Where where{Where::Attribute, m.name};
+      std::string_view text = a.value();
+      if (text.find('&') != std::string_view::npos) {
+        scratch_.clear();
+        std::string why;
+        if (!DecodeReferences(text, scratch_, why)) return Fail(node, Describe(where) + ": " + why);
+        text = scratch_;
       }
+      if (!ParseInto(node, *m.type, text, m.slot->prepare(m.access(record)), where)) return false;
     }
     return true;
   }
 
-  // The text content of an element; child elements are an error when wantOnlyText.
-  bool CollectText(pugi::xml_node node, bool wantOnlyText, std::string& text, bool& any, const std::string& where) {
+  // The text content of an element; child elements are an error when wantOnlyText. A single text
+  // piece without references is handed on as it stands in the document; otherwise the pieces are
+  // decoded into the scratch buffer, which text then views.
+  bool CollectText(pugi::xml_node node, bool wantOnlyText, std::string_view& text, bool& any, const Where& where) {
     any = false;
-    for (pugi::xml_node c : node.children()) {
-      if (c.type() == pugi::node_pcdata) {
-        std::string why;
-        if (!DecodeReferences(c.value(), text, why)) return Fail(c, where + ": " + why);
+    text = {};
+    bool decoded = false;
+    for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling()) {
+      const pugi::xml_node_type type = c.type();
+      if (type == pugi::node_pcdata || type == pugi::node_cdata) {
+        const std::string_view raw = c.value();
+        const bool plain = type == pugi::node_cdata || raw.find('&') == std::string_view::npos;
+        if (!any && plain) {
+          text = raw;
+        } else {
+          if (!decoded) scratch_.assign(text);
+          decoded = true;
+          std::string why;
+          if (type == pugi::node_cdata) scratch_ += raw;
+          else if (!DecodeReferences(raw, scratch_, why)) return Fail(c, Describe(where) + ": " + why);
+        }
         any = true;
-      } else if (c.type() == pugi::node_cdata) {
-        text += c.value();
-        any = true;
-      } else if (c.type() == pugi::node_element && wantOnlyText) {
-        return Fail(c, where + ": holds the element <" + c.name() + "> where a text value was expected");
+      } else if (type == pugi::node_element && wantOnlyText) {
+        return Fail(c, Describe(where) + ": holds the element <" + c.name() + "> where a text value was expected");
       }
     }
+    if (decoded) text = scratch_;
     return true;
   }
 
   bool ReadText(pugi::xml_node node, void* record, const XmlSchema& schema) {
-    for (const XmlMember& m : schema.members) {
-      if (m.kind != XmlMemberKind::Text) continue;
-      const std::string where = "text of " + Path();
-      std::string text;
+    for (size_t i : schema.textMembers) {
+      const XmlMember& m = schema.members[i];
+      const Where where{Where::TextOf};
+      std::string_view text;
       bool any = false;
       if (!CollectText(node, false, text, any, where)) return false;
       if (any && !ParseInto(node, *m.type, text, m.slot->prepare(m.access(record)), where)) return false;
@@ -201,64 +240,66 @@ class Reader {
   // Reads a value of the member's type from the element el into value.
   bool ReadValue(pugi::xml_node el, const XmlValueType& type, void* value) {
     if (type.schema) return ReadRecord(el, value, type.schema());
-    const std::string where = "element " + Path();
-    std::string text;
+    const Where where{Where::Element};
+    std::string_view text;
     bool any = false;
     if (!CollectText(el, true, text, any, where)) return false;
     return ParseInto(el, type, text, value, where);
   }
 
   bool ReadChildren(pugi::xml_node node, void* record, const XmlSchema& schema) {
-    std::vector<int> listCounts(schema.members.size(), 0);
-    for (pugi::xml_node child : node.children()) {
+    if (schema.elementMembers.empty()) return true;
+    std::vector<int> listCounts;
+    if (schema.hasList) listCounts.assign(schema.members.size(), 0);
+    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
       if (child.type() != pugi::node_element) continue;
-      const std::string_view name = LocalName(child.name());
-      for (size_t i = 0; i < schema.members.size(); ++i) {
-        const XmlMember& m = schema.members[i];
-        if (m.name != name) continue;
-        bool ok = true;
-        if (m.kind == XmlMemberKind::Element) {
-          void* member = m.access(record);
-          if (IsNil(child)) {
-            m.slot->reset(member);
-            break;
-          }
-          Push(std::string(name));
-          ok = ReadValue(child, *m.type, m.slot->prepare(member));
-          Pop();
-        } else if (m.kind == XmlMemberKind::Array) {
-          void* member = m.access(record);
-          if (IsNil(child)) {
-            if (m.slot->reset) m.slot->reset(member);
-            break;
-          }
-          m.slot->ensure(member);
-          Push(std::string(name));
-          int index = 0;
-          for (pugi::xml_node item : child.children()) {
-            if (item.type() != pugi::node_element || LocalName(item.name()) != m.item) continue;
-            Push(m.item + "[" + std::to_string(++index) + "]");
-            ok = ReadValue(item, *m.type, m.slot->append(member));
-            Pop();
-            if (!ok) break;
-          }
-          Pop();
-        } else if (m.kind == XmlMemberKind::List) {
-          Push(m.name + "[" + std::to_string(++listCounts[i]) + "]");
-          ok = ReadValue(child, *m.type, m.slot->append(m.access(record)));
-          Pop();
-        } else {
-          continue;  // an attribute or text member of the same name
+      const size_t index = schema.elementMembers.Find(LocalName(child.name()));
+      if (index == XmlSchema::kNone) continue;
+      const XmlMember& m = schema.members[index];
+      bool ok = true;
+      if (m.kind == XmlMemberKind::Element) {
+        void* member = m.access(record);
+        if (child.first_attribute() && IsNil(child)) {
+          m.slot->reset(member);
+          continue;
         }
-        if (!ok) return false;
-        break;
+        Push(m.name);
+        ok = ReadValue(child, *m.type, m.slot->prepare(member));
+        Pop();
+      } else if (m.kind == XmlMemberKind::Array) {
+        void* member = m.access(record);
+        if (child.first_attribute() && IsNil(child)) {
+          if (m.slot->reset) m.slot->reset(member);
+          continue;
+        }
+        m.slot->ensure(member);
+        size_t items = 0;
+        for (pugi::xml_node item = child.first_child(); item; item = item.next_sibling())
+          items += item.type() == pugi::node_element;
+        m.slot->reserve(member, items);
+        Push(m.name);
+        int position = 0;
+        for (pugi::xml_node item = child.first_child(); item; item = item.next_sibling()) {
+          if (item.type() != pugi::node_element || LocalName(item.name()) != m.item) continue;
+          Push(m.item, ++position);
+          ok = ReadValue(item, *m.type, m.slot->append(member));
+          Pop();
+          if (!ok) break;
+        }
+        Pop();
+      } else {  // a List: its items sit directly in the record's element
+        Push(m.name, ++listCounts[index]);
+        ok = ReadValue(child, *m.type, m.slot->append(m.access(record)));
+        Pop();
       }
+      if (!ok) return false;
     }
     return true;
   }
 
   std::string_view source_;
-  std::vector<std::string> path_;
+  std::vector<Step> path_;
+  std::string scratch_;  // decoded text of the value being read
   int depth_ = 0;
 };
 
@@ -361,6 +402,27 @@ bool ReadDocument(std::string_view text, void* record, const XmlSchema& schema, 
 }
 
 }  // namespace
+
+void XmlIndexMembers(XmlSchema& schema) {
+  for (size_t i = 0; i < schema.members.size(); ++i) {
+    const XmlMember& m = schema.members[i];
+    switch (m.kind) {
+      case XmlMemberKind::Attribute:
+        schema.attributeMembers.Add(m.name, i);
+        break;
+      case XmlMemberKind::Text:
+        schema.textMembers.push_back(i);
+        break;
+      case XmlMemberKind::List:
+        schema.hasList = true;
+        [[fallthrough]];
+      case XmlMemberKind::Element:
+      case XmlMemberKind::Array:
+        schema.elementMembers.Add(m.name, i);
+        break;
+    }
+  }
+}
 
 bool XmlRead(std::string_view text, void* record, const XmlSchema& schema, const XmlReadOptions& options,
              std::string& error) noexcept {
