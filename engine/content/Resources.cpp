@@ -27,7 +27,9 @@ struct LoaderEntry {
 struct State {
   std::string root = GLOBE_RESOURCES_DIR;
   std::vector<LoaderEntry> loaders;
-  std::map<std::pair<std::string, std::type_index>, Ref<Object>> cache;
+  std::map<std::pair<std::string, std::type_index>, Ref<Object>> cache;  // by file and loader type
+  // The same assets by the path and type they were asked for, looked at before any folder is read.
+  std::map<std::pair<std::string, std::type_index>, Ref<Object>> asked;
 };
 
 State& S() {
@@ -35,9 +37,13 @@ State& S() {
   static bool registered = [] {
     RegisterProcessReset([] {
       S().cache.clear();
+      S().asked.clear();
       S().root = GLOBE_RESOURCES_DIR;
     });
-    SceneManager::AddUnusedAssetsHandler([] { S().cache.clear(); });
+    SceneManager::AddUnusedAssetsHandler([] {
+      S().cache.clear();
+      S().asked.clear();
+    });
     return true;
   }();
   (void)registered;
@@ -145,10 +151,17 @@ void Resources::RegisterLoader(std::type_index type, std::vector<std::string> ex
 }
 
 Object* Resources::Load(const std::string& path, std::type_index type) {
+  auto key = std::make_pair(path, type);
+  if (auto it = S().asked.find(key); it != S().asked.end()) {
+    if (it->second) return it->second.get();
+    S().asked.erase(it);  // destroyed: found and loaded again
+  }
   Found f = Find(path, type);
   if (!f.loader) return nullptr;
   auto segs = Segments(path);
-  return LoadFound(f, type, segs.back());
+  Object* o = LoadFound(f, type, segs.back());
+  if (o) S().asked[std::move(key)] = Ref<Object>(o);
+  return o;
 }
 
 std::string Resources::Resolve(const std::string& path, std::type_index type) { return Find(path, type).file; }
@@ -201,8 +214,12 @@ const std::string& Resources::root() { return S().root; }
 void Resources::SetRoot(const std::string& dir) {
   S().root = dir;
   S().cache.clear();
+  S().asked.clear();
 }
-void Resources::ClearCache() { S().cache.clear(); }
+void Resources::ClearCache() {
+  S().cache.clear();
+  S().asked.clear();
+}
 
 // --- text assets -----------------------------------------------------------------------------------
 

@@ -8,7 +8,8 @@
 // textures, sprites, audio clips). The path's letter case varies in the system's code
 // ("Prefabs/" and "prefabs/"), so an exact match wins and otherwise a case-insensitive one is
 // taken. A missing file, or one of another type, gives null. Loaded assets are cached: the same
-// path gives the same object until it is destroyed or UnloadUnusedAssets clears the cache.
+// path gives the same object until it is destroyed or UnloadUnusedAssets clears the cache, and a
+// path asked for before is answered from the cache without reading the folder again.
 // Paths are keys below the root: ".." segments and absolute paths are refused.
 #pragma once
 

@@ -31,6 +31,13 @@ std::string Dump(const Json& j) { return j.dump(-1, ' ', false, Json::error_hand
 
 // --- reading ------------------------------------------------------------------------------------
 
+// Whether key is one of a few names (an entry's keys are checked against short fixed lists).
+bool IsOneOf(std::string_view key, std::initializer_list<std::string_view> names) {
+  for (std::string_view n : names)
+    if (key == n) return true;
+  return false;
+}
+
 struct Entry {
   const Json* j = nullptr;
   int nestedParent = -1;  // index of the entry this one is nested in ("children")
@@ -144,8 +151,8 @@ class TreeReader {
   // A copy of the template the entry names; rootActive gets the template root's own state.
   GameObject* CreateFromTemplate(const Json& j, bool& rootActive) {
     for (auto& [k, v] : j.items()) {
-      static const std::set<std::string> known = {"prefab", "id", "name", "parent", "active", "transform", "children"};
-      if (!known.count(k)) ctx_.Error("unknown key '" + k + "' in a template entry");
+      if (!IsOneOf(k, {"prefab", "id", "name", "parent", "active", "transform", "children"}))
+        ctx_.Error("unknown key '" + k + "' in a template entry");
     }
     const Json& p = j["prefab"];
     if (!p.is_string()) {
@@ -221,9 +228,8 @@ class TreeReader {
     ctx_.fieldName.clear();
     if (!j.contains("prefab")) {
       for (auto& [k, v] : j.items()) {
-        static const std::set<std::string> known = {"id", "name", "parent", "active", "layer",
-                                                    "tag", "transform", "components", "children"};
-        if (!known.count(k)) ctx_.Error("unknown key '" + k + "'");
+        if (!IsOneOf(k, {"id", "name", "parent", "active", "layer", "tag", "transform", "components", "children"}))
+          ctx_.Error("unknown key '" + k + "'");
       }
       if (auto n = j.find("name"); n != j.end() && !n->is_string()) ctx_.Error("\"name\" must be a string");
       if (auto l = j.find("layer"); l != j.end()) {
