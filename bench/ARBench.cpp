@@ -100,7 +100,7 @@ double MemcpyWriteFsyncSeconds(const std::vector<uint8_t>& package, const bench:
 
 void BM_Unpack(benchmark::State& state) {
   const std::vector<uint8_t> package = Package(state.range(0));
-  bench::TempDir dir("unpack");
+  bench::TempDir dir;
   const std::string folder = (dir / "sku").string();
   double unpackSeconds = 0, baselineSeconds = 0;
   for (auto _ : state) {

@@ -6,11 +6,6 @@
 // The counter "x_curl" is curl's time / the store's time: the store's share of curl's throughput.
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
@@ -26,8 +21,6 @@
 #include "engine/platform/Application.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/SceneManager.h"
-
-extern char** environ;
 
 namespace {
 
@@ -49,8 +42,8 @@ std::string Pattern(size_t n, unsigned seed) {
 
 // The pack, its server and the list of each label's files; made once for the run.
 struct Fixture {
-  bench::TempDir dir{"download"};
-  pid_t server = -1;
+  bench::TempDir dir;
+  std::unique_ptr<bench::RunningProgram> server;
   std::string base;
   std::vector<std::string> smallFiles, bigFiles;
 
@@ -73,33 +66,11 @@ struct Fixture {
   }
 
   void Start() {
-    int out[2];
-    if (::pipe(out) != 0) return;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    std::string root = (dir / "pack").string();
-    std::vector<std::string> args = {GLOBE_CONTENT_SERVER, "--root", root, "--quiet"};
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    if (posix_spawn(&server, argv[0], &actions, nullptr, argv.data(), environ) != 0) server = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(out[1]);
-    std::string line;
-    char c = 0;
-    while (::read(out[0], &c, 1) == 1 && c != '\n') line += c;
-    ::close(out[0]);
+    server = std::make_unique<bench::RunningProgram>(
+        std::vector<std::string>{GLOBE_CONTENT_SERVER, "--root", (dir / "pack").string(), "--quiet"});
+    const std::string line = server->started() ? server->ReadLine() : std::string();
     const std::string prefix = "listening on ";
     if (line.rfind(prefix, 0) == 0) base = line.substr(prefix.size());
-  }
-
-  ~Fixture() {
-    if (server > 0) {
-      ::kill(server, SIGTERM);
-      ::waitpid(server, nullptr, 0);
-    }
   }
 
   const std::vector<std::string>& Files(const std::string& label) const { return label == "big" ? bigFiles : smallFiles; }
