@@ -7,6 +7,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Boundary.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Files.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
@@ -210,7 +211,8 @@ void Script::RunDue(int64_t frame, double gameTime) {
   State& s = *state_;
   if (s.holding) {
     const bool loaded = s.holdForObject ? GameObject::Find(s.holdName) != nullptr : SceneManager::IsSceneLoaded(s.holdName);
-    if (!loaded && gameTime - s.holdSeconds < s.holdLimit) return;
+    // The limit is real time: the load runs in real time, however fast the frames go.
+    if (!loaded && Time::realtimeSinceStartupAsDouble() - s.holdRealStart < s.holdLimit) return;
     if (!loaded) {
       Log::Error("script " + s.fileName + ": " + (s.holdForObject ? "object '" : "scene '") + s.holdName +
                  (s.holdForObject ? "' did not appear within " : "' did not load within ") + Format("{0}", s.holdLimit) +
@@ -241,6 +243,7 @@ void Script::RunDue(int64_t frame, double gameTime) {
       s.holdName = name;
       s.holdLimit = rest.empty() ? kDefaultWaitSceneSeconds : TryParseDouble(FirstWord(rest, rest)).value_or(kDefaultWaitSceneSeconds);
       s.holdSeconds = gameTime;
+      s.holdRealStart = Time::realtimeSinceStartupAsDouble();
       s.holdFrame = frame;
       return;
     }

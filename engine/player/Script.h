@@ -18,7 +18,7 @@
 //   quit [CODE]
 //             asks the application to quit after that frame, with exit code CODE (0-255, default 0)
 //   waitscene NAME [SECONDS]
-//             holds the script until a scene named NAME is loaded (at most SECONDS of game time,
+//             holds the script until a scene named NAME is loaded (at most SECONDS of real time,
 //             default 30; past that an error is logged and the script goes on). No other line
 //             runs meanwhile, and every line not yet run is due that much later: times after a
 //             wait count as if the scene had loaded at once. Loads and downloads run in real
@@ -103,6 +103,7 @@ class Script {
     bool holdForObject = false;
     std::string holdName;
     double holdSeconds = 0, holdLimit = 0;
+    double holdRealStart = 0;  // real time at the start of the wait (the limit counts real time)
     int64_t holdFrame = 0;
     double offsetSeconds = 0;
     int64_t offsetFrames = 0;

@@ -59,7 +59,12 @@ class Component : public Object {
 
   std::string ToString() const override;
 
+  // Bits an engine area sets on its own kinds of component, so that its hot loops tell them
+  // apart without a cast (the UI layer marks RectTransform and its UI behaviours).
+  uint8_t engineRoles() const { return engineRoles_; }
+
  protected:
+  uint8_t engineRoles_ = 0;
   // Engine-internal notifications for components that track activation (colliders, renderers,
   // canvases). Called after the Behaviour hooks of the same event.
   virtual void OnBecameActive() {}

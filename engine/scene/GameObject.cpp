@@ -123,13 +123,6 @@ Component* GameObject::GetComponent(const std::string& typeName) const {
   return nullptr;
 }
 
-std::vector<Component*> GameObject::components() const {
-  std::vector<Component*> out;
-  for (auto& c : components_)
-    if (c->alive()) out.push_back(c.get());
-  return out;
-}
-
 void GameObject::VisitComponents(const std::function<void(Component*)>& fn, bool includeInactive) const {
   if (!includeInactive && !activeInHierarchy()) return;
   for (Component* c : components()) fn(c);

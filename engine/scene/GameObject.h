@@ -24,6 +24,47 @@ Component* AddComponentByFactory(GameObject& go, std::unique_ptr<Component> c);
 Component* AddTransformByFactory(GameObject& go, std::unique_ptr<Transform> t);
 }  // namespace detail
 
+// The live components of an object in order, read in place (no copy). Components added while
+// it is being walked are not part of it; components destroyed meanwhile are skipped.
+class ComponentView {
+ public:
+  using List = std::vector<std::unique_ptr<Component>>;
+  class iterator {
+   public:
+    using value_type = Component*;
+    using difference_type = std::ptrdiff_t;
+    iterator() = default;
+    iterator(const List* list, size_t at, size_t end) : list_(list), at_(at), end_(end) { Skip(); }
+    Component* operator*() const { return (*list_)[at_].get(); }
+    iterator& operator++() {
+      ++at_;
+      Skip();
+      return *this;
+    }
+    iterator operator++(int) {
+      iterator old = *this;
+      ++*this;
+      return old;
+    }
+    bool operator==(const iterator& o) const { return at_ == o.at_; }
+
+   private:
+    void Skip() {
+      while (at_ < end_ && !((*list_)[at_] && (*list_)[at_]->alive())) ++at_;
+    }
+    const List* list_ = nullptr;
+    size_t at_ = 0, end_ = 0;
+  };
+  explicit ComponentView(const List& list) : list_(&list), end_(list.size()) {}
+  iterator begin() const { return iterator(list_, 0, end_); }
+  iterator end() const { return iterator(list_, end_, end_); }
+  bool empty() const { return begin() == end(); }
+
+ private:
+  const List* list_;
+  size_t end_;
+};
+
 class GameObject final : public Object {
  public:
   // Creates an active object with a Transform at the root of the active scene (or of the scene
@@ -62,8 +103,8 @@ class GameObject final : public Object {
   // A component of a registered type name (or a subtype), or null.
   Component* GetComponent(const std::string& typeName) const;
 
-  // Live components in order (Transform first).
-  std::vector<Component*> components() const;
+  // Live components in order (Transform first), as a view of the object's list.
+  ComponentView components() const { return ComponentView(components_); }
 
   // The first active object of this name in the loaded scenes (depth-first, scene order). A name
   // with '/' is a path ("Panel/Button"): its first name is matched at any depth, the rest below

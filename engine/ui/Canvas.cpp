@@ -45,7 +45,7 @@ void Canvas::Reflect(TypeBuilder<Canvas>& t) {
       .Field("referencePixelsPerUnit", &Canvas::referencePixelsPerUnit_);
 }
 
-RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Canvas::rectTransform() const { return RectTransform::From(transform()); }
 
 void Canvas::Awake() {
   if (!rectTransform()) gameObject()->AddComponent<RectTransform>();
@@ -55,12 +55,14 @@ void Canvas::OnEnable() {
   auto& r = Registry();
   std::erase_if(r, [&](const Ref<Canvas>& c) { return !c || c.get() == this; });
   r.push_back(this);
+  ui::detail::MarkLayoutDirty(transform());
   if (isRootCanvas()) UpdateRootRect();
   if (RectTransform* rt = rectTransform()) rt->ForceUpdateRectTransforms();
 }
 
 void Canvas::OnDisable() {
   std::erase_if(Registry(), [&](const Ref<Canvas>& c) { return !c || c.get() == this; });
+  ui::detail::MarkLayoutDirty(transform());
 }
 
 std::vector<Canvas*> Canvas::ActiveCanvases() {
@@ -163,11 +165,13 @@ void Canvas::UpdateRootRect() {
   rt->SetPivot(Vector2(0.5f, 0.5f));
   rt->SetSizeDelta(Vector2(pixels.width / s, pixels.height / s));
   if (Transform* parent = rt->parent()) {
-    rt->SetPosition(position);
-    rt->SetRotation(rotation);
+    // Set only what differs: a pose change marks the tree for layout.
+    if (!(rt->position() == position)) rt->SetPosition(position);
+    if (!(rt->rotation() == rotation)) rt->SetRotation(rotation);
     Vector3 ps = parent->lossyScale();
     auto div = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
-    rt->SetLocalScale(Vector3(div(worldScale, ps.x), div(worldScale, ps.y), div(worldScale, ps.z)));
+    Vector3 scale(div(worldScale, ps.x), div(worldScale, ps.y), div(worldScale, ps.z));
+    if (!(rt->localScale() == scale)) rt->SetLocalScale(scale);
   } else {
     if (!(rt->localScale() == Vector3(worldScale, worldScale, worldScale)))
       rt->SetLocalScale(Vector3(worldScale, worldScale, worldScale));
@@ -177,6 +181,6 @@ void Canvas::UpdateRootRect() {
   }
 }
 
-void Canvas::ForceUpdateCanvases() { ui::detail::UpdateCanvases(); }
+void Canvas::ForceUpdateCanvases() { ui::detail::UpdateCanvases(true); }
 
 }  // namespace engine

@@ -19,6 +19,13 @@ class ContentSizeFitter : public UIBehaviour, public ILayoutSelfController {
 
   void SetLayoutHorizontal() override;
   void SetLayoutVertical() override;
+  int LayoutSettings(float* out) const override {
+    out[0] = static_cast<float>(horizontalFit);
+    out[1] = static_cast<float>(verticalFit);
+    return 2;
+  }
+  void OnEnable() override { WatchLayoutSettings(true); }
+  void OnDisable() override { WatchLayoutSettings(false); }
   static void Reflect(TypeBuilder<ContentSizeFitter>& t);
 
  private:

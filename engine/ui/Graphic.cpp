@@ -97,11 +97,16 @@ void Graphic::SetAllDirty() {
 }
 
 void Graphic::SetLayoutDirty() {
-  if (IsActive()) dirtyLayout_();
+  if (!IsActive()) return;
+  detail::MarkLayoutDirty(transform());
+  dirtyLayout_();
 }
 
+// A text's or image's vertices change with what it shows, which its preferred size follows.
 void Graphic::SetVerticesDirty() {
-  if (IsActive()) dirtyVertices_();
+  if (!IsActive()) return;
+  detail::MarkLayoutDirty(transform());
+  dirtyVertices_();
 }
 
 void Graphic::SetMaterialDirty() {
@@ -122,7 +127,7 @@ void Graphic::Awake() {
 
 void Graphic::OnEnable() { SetAllDirty(); }
 
-void Graphic::OnDisable() {}
+void Graphic::OnDisable() { detail::MarkLayoutDirty(transform()); }
 
 void Graphic::OnRectTransformDimensionsChange() {
   SetVerticesDirty();

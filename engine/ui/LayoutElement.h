@@ -41,6 +41,16 @@ class LayoutElement : public UIBehaviour, public ILayoutElement, public ILayoutI
   float flexibleHeight() const override { return flexibleHeight_; }
   int layoutPriority() const override { return layoutPriority_; }
 
+  int LayoutSettings(float* out) const override {
+    int n = 0;
+    for (float v : {float(ignoreLayout_), minWidth_, minHeight_, preferredWidth_, preferredHeight_, flexibleWidth_,
+                    flexibleHeight_, float(layoutPriority_)})
+      out[n++] = v;
+    return n;
+  }
+  void OnEnable() override { WatchLayoutSettings(true); }
+  void OnDisable() override { WatchLayoutSettings(false); }
+
   static void Reflect(TypeBuilder<LayoutElement>& t);
 };
 

@@ -29,22 +29,50 @@ std::vector<RectTransform*> LayoutGroup::rectChildren() const {
 void LayoutGroup::CalculateLayoutInputHorizontal() {
   rectChildren_.clear();
   for (Transform* child : rect()->children()) {
-    auto* rt = dynamic_cast<RectTransform*>(child);
+    RectTransform* rt = RectTransform::From(child);
     if (!rt || !rt->alive() || !rt->gameObject()->activeInHierarchy()) continue;
-    std::vector<ILayoutIgnorer*> ignorers;
-    for (Component* c : rt->gameObject()->components())
-      if (auto* i = dynamic_cast<ILayoutIgnorer*>(c)) ignorers.push_back(i);
-    if (ignorers.empty()) {
-      rectChildren_.emplace_back(rt);
-      continue;
-    }
-    for (ILayoutIgnorer* i : ignorers) {
+    // Left out only when every ignorer on it (enabled or not) says so.
+    bool anyIgnorer = false, kept = false;
+    for (Component* c : rt->gameObject()->components()) {
+      UIBehaviour* b = UIBehaviour::From(c);
+      ILayoutIgnorer* i = b ? b->layoutRoles().ignorer : nullptr;
+      if (!i) continue;
+      anyIgnorer = true;
       if (!i->ignoreLayout()) {
-        rectChildren_.emplace_back(rt);
+        kept = true;
         break;
       }
     }
+    if (!anyIgnorer || kept) rectChildren_.emplace_back(rt);
   }
+}
+
+void LayoutGroup::OnEnable() { WatchLayoutSettings(true); }
+void LayoutGroup::OnDisable() { WatchLayoutSettings(false); }
+
+int LayoutGroup::LayoutSettings(float* out) const {
+  out[0] = static_cast<float>(padding.left);
+  out[1] = static_cast<float>(padding.right);
+  out[2] = static_cast<float>(padding.top);
+  out[3] = static_cast<float>(padding.bottom);
+  out[4] = static_cast<float>(childAlignment);
+  return 5;
+}
+
+int HorizontalOrVerticalLayoutGroup::LayoutSettings(float* out) const {
+  int n = LayoutGroup::LayoutSettings(out);
+  for (float v : {spacing, float(childForceExpandWidth), float(childForceExpandHeight), float(childControlWidth),
+                  float(childControlHeight), float(childScaleWidth), float(childScaleHeight), float(reverseArrangement)})
+    out[n++] = v;
+  return n;
+}
+
+int GridLayoutGroup::LayoutSettings(float* out) const {
+  int n = LayoutGroup::LayoutSettings(out);
+  for (float v : {float(startCorner), float(startAxis), cellSize.x, cellSize.y, spacing.x, spacing.y, float(constraint),
+                  float(constraintCount)})
+    out[n++] = v;
+  return n;
 }
 
 void LayoutGroup::SetLayoutInputForAxis(float totalMin, float totalPreferred, float totalFlexible, int axis) {

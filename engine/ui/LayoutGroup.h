@@ -47,6 +47,9 @@ class LayoutGroup : public UIBehaviour, public ILayoutElement, public ILayoutGro
   float preferredHeight() const override { return totalPreferred_[1]; }
   float flexibleHeight() const override { return totalFlexible_[1]; }
   int layoutPriority() const override { return 0; }
+  int LayoutSettings(float* out) const override;
+  void OnEnable() override;
+  void OnDisable() override;
 
   static void Reflect(TypeBuilder<LayoutGroup>& t);
 
@@ -81,6 +84,7 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
   bool childScaleHeight = false;
   bool reverseArrangement = false;
 
+  int LayoutSettings(float* out) const override;
   static void Reflect(TypeBuilder<HorizontalOrVerticalLayoutGroup>& t);
 
  protected:
@@ -128,6 +132,7 @@ class GridLayoutGroup : public LayoutGroup {
   void CalculateLayoutInputVertical() override;
   void SetLayoutHorizontal() override;
   void SetLayoutVertical() override;
+  int LayoutSettings(float* out) const override;
   static void Reflect(TypeBuilder<GridLayoutGroup>& t);
 
  private:

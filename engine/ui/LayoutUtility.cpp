@@ -5,6 +5,7 @@
 
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/detail/UIPass.h"
 
 ENGINE_REGISTER_TYPE(engine::ui::LayoutElement, engine::ui::UIBehaviour, "LayoutElement")
 ENGINE_REGISTER_TYPE(engine::ui::ContentSizeFitter, engine::ui::UIBehaviour, "ContentSizeFitter")
@@ -44,14 +45,13 @@ void ContentSizeFitter::SetLayoutVertical() { HandleSelfFittingAlongAxis(1); }
 
 namespace {
 
-template <typename I>
-std::vector<I*> EnabledOf(GameObject* go) {
-  std::vector<I*> out;
+// Calls fn(behaviour, roles) for each enabled UI behaviour of the object, in component order.
+template <typename Fn>
+void ForEachEnabledUI(GameObject* go, Fn&& fn) {
   for (Component* c : go->components()) {
-    if (auto* b = dynamic_cast<Behaviour*>(c); b && !b->isActiveAndEnabled()) continue;
-    if (auto* i = dynamic_cast<I*>(c)) out.push_back(i);
+    UIBehaviour* b = UIBehaviour::From(c);
+    if (b && b->isActiveAndEnabled()) fn(*b, b->layoutRoles());
   }
-  return out;
 }
 
 }  // namespace
@@ -60,18 +60,20 @@ float LayoutUtility::GetLayoutProperty(RectTransform* rect, float (*property)(co
   if (!rect) return 0.0f;
   float value = defaultValue;
   int maxPriority = INT_MIN;
-  for (ILayoutElement* e : EnabledOf<ILayoutElement>(rect->gameObject())) {
+  ForEachEnabledUI(rect->gameObject(), [&](UIBehaviour&, const LayoutRoles& roles) {
+    ILayoutElement* e = roles.element;
+    if (!e) return;
     int priority = e->layoutPriority();
-    if (priority < maxPriority) continue;
+    if (priority < maxPriority) return;
     float prop = property(*e);
-    if (prop < 0) continue;
+    if (prop < 0) return;
     if (priority > maxPriority) {
       value = prop;
       maxPriority = priority;
     } else if (prop > value) {
       value = prop;
     }
-  }
+  });
   return value;
 }
 
@@ -97,32 +99,50 @@ float LayoutUtility::GetFlexibleSize(RectTransform* rect, int axis) {
 
 namespace {
 
-bool HasLayoutGroup(GameObject* go) { return !EnabledOf<ILayoutGroup>(go).empty(); }
+struct Present {
+  bool element = false, controller = false, group = false;
+};
+
+Present RolesOn(GameObject* go) {
+  Present p;
+  ForEachEnabledUI(go, [&](UIBehaviour&, const LayoutRoles& r) {
+    p.element |= r.element != nullptr;
+    p.controller |= r.controller != nullptr;
+    p.group |= r.group;
+  });
+  return p;
+}
 
 // Children first: a parent's sizes come from its children's.
 void PerformCalculation(RectTransform* rect, bool horizontal) {
   if (!rect || !rect->alive()) return;
-  auto elements = EnabledOf<ILayoutElement>(rect->gameObject());
-  if (elements.empty() && !HasLayoutGroup(rect->gameObject())) return;
-  for (Transform* c : std::vector<Transform*>(rect->children()))
-    if (c->alive()) PerformCalculation(dynamic_cast<RectTransform*>(c), horizontal);
-  for (ILayoutElement* e : elements) {
-    if (horizontal) e->CalculateLayoutInputHorizontal();
-    else e->CalculateLayoutInputVertical();
-  }
+  Present here = RolesOn(rect->gameObject());
+  if (!here.element && !here.group) return;
+  const auto& children = rect->children();
+  for (size_t i = 0; i < children.size(); ++i)
+    if (children[i]->alive()) PerformCalculation(RectTransform::From(children[i]), horizontal);
+  ForEachEnabledUI(rect->gameObject(), [&](UIBehaviour&, const LayoutRoles& r) {
+    if (!r.element) return;
+    if (horizontal) r.element->CalculateLayoutInputHorizontal();
+    else r.element->CalculateLayoutInputVertical();
+  });
 }
 
-// Parents first: children are placed in their parent's final rectangle.
+// Parents first: children are placed in their parent's final rectangle; self controllers before
+// groups.
 void PerformControl(RectTransform* rect, bool horizontal) {
   if (!rect || !rect->alive()) return;
-  auto controllers = EnabledOf<ILayoutController>(rect->gameObject());
-  if (controllers.empty()) return;
-  for (ILayoutController* c : controllers)
-    if (dynamic_cast<ILayoutSelfController*>(c)) horizontal ? c->SetLayoutHorizontal() : c->SetLayoutVertical();
-  for (ILayoutController* c : controllers)
-    if (!dynamic_cast<ILayoutSelfController*>(c)) horizontal ? c->SetLayoutHorizontal() : c->SetLayoutVertical();
-  for (Transform* c : std::vector<Transform*>(rect->children()))
-    if (c->alive()) PerformControl(dynamic_cast<RectTransform*>(c), horizontal);
+  if (!RolesOn(rect->gameObject()).controller) return;
+  for (bool self : {true, false}) {
+    ForEachEnabledUI(rect->gameObject(), [&](UIBehaviour&, const LayoutRoles& r) {
+      if (!r.controller || r.selfController != self) return;
+      if (horizontal) r.controller->SetLayoutHorizontal();
+      else r.controller->SetLayoutVertical();
+    });
+  }
+  const auto& children = rect->children();
+  for (size_t i = 0; i < children.size(); ++i)
+    if (children[i]->alive()) PerformControl(RectTransform::From(children[i]), horizontal);
 }
 
 void Rebuild(RectTransform* root) {
@@ -132,16 +152,19 @@ void Rebuild(RectTransform* root) {
   PerformControl(root, false);
 }
 
-void FindRoots(Transform* t, std::vector<Ref<RectTransform>>& roots) {
+// Rebuilds every layout root at or below t: a controlled element whose parent is no group.
+void RebuildRoots(Transform* t, bool parentIsGroup) {
   if (!t->gameObject()->activeInHierarchy()) return;
-  if (auto* rt = dynamic_cast<RectTransform*>(t)) {
-    bool controlled = !EnabledOf<ILayoutController>(rt->gameObject()).empty();
-    Transform* p = rt->parent();
-    bool parentGroup = p && dynamic_cast<RectTransform*>(p) && HasLayoutGroup(p->gameObject());
-    if (controlled && !parentGroup) roots.emplace_back(rt);
+  RectTransform* rt = RectTransform::From(t);
+  Present here = rt ? RolesOn(rt->gameObject()) : Present{};
+  if (rt && here.controller && !parentIsGroup) {
+    Ref<RectTransform> keep(rt);
+    Rebuild(rt);
+    if (!keep) return;
   }
-  for (Transform* c : t->children())
-    if (c->alive()) FindRoots(c, roots);
+  const auto& children = t->children();
+  for (size_t i = 0; i < children.size(); ++i)
+    if (children[i]->alive()) RebuildRoots(children[i], rt && here.group);
 }
 
 }  // namespace
@@ -152,12 +175,12 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* rect) {
   Rebuild(rect);
 }
 
+void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect) { detail::MarkLayoutDirty(rect); }
+
 void LayoutRebuilder::RebuildLayoutRoots(Transform* tree) {
   if (!tree) return;
-  std::vector<Ref<RectTransform>> roots;
-  FindRoots(tree, roots);
-  for (auto& r : roots)
-    if (r) Rebuild(r.get());
+  Transform* p = tree->parent();
+  RebuildRoots(tree, p && RectTransform::From(p) && RolesOn(p->gameObject()).group);
 }
 
 }  // namespace engine::ui

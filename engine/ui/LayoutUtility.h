@@ -12,10 +12,11 @@
 //
 // A rebuild works on a layout root (the top of a chain of layout groups, or a lone controller):
 // horizontal input bottom-up (children before parents), horizontal control top-down (self
-// controllers before groups), then the same for the vertical axis. The UI pass rebuilds every
-// layout root of every active canvas tree each frame (before the event system in the Input phase,
-// and in the Render phase), so changes show in the same frame; ForceRebuildLayoutImmediate
-// rebuilds one subtree now.
+// controllers before groups), then the same for the vertical axis. The UI pass rebuilds the layout
+// roots of every canvas tree that changed (before the event system in the Input phase, and in the
+// Render phase), so changes show in the same frame; ForceRebuildLayoutImmediate rebuilds one
+// subtree now. Layout elements and controllers are found through the UI behaviours' cached
+// layout roles, without casts.
 #pragma once
 
 #include "engine/ui/RectTransform.h"
@@ -74,9 +75,9 @@ class LayoutRebuilder {
  public:
   // Rebuilds the layout of rect and everything below it now (rect is taken as the root).
   static void ForceRebuildLayoutImmediate(RectTransform* rect);
-  // Asks for a rebuild of rect's layout root: the UI pass rebuilds every root each frame anyway, so
-  // this changes nothing; use ForceRebuildLayoutImmediate to see the result at once.
-  static void MarkLayoutForRebuild(RectTransform*) {}
+  // Marks rect's canvas tree for the next UI pass (most changes mark it themselves); use
+  // ForceRebuildLayoutImmediate to see the result at once.
+  static void MarkLayoutForRebuild(RectTransform* rect);
   // Finds the layout roots below (and at) tree and rebuilds each (the UI pass).
   static void RebuildLayoutRoots(Transform* tree);
 };

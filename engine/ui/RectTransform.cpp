@@ -4,6 +4,7 @@
 
 #include "engine/scene/FieldCodec.h"
 #include "engine/ui/UIBehaviour.h"
+#include "engine/ui/detail/UIPass.h"
 
 ENGINE_REGISTER_TYPE(engine::RectTransform, engine::Transform, "RectTransform")
 
@@ -13,6 +14,21 @@ namespace {
 bool Same(Vector2 a, Vector2 b) { return a.x == b.x && a.y == b.y; }
 
 }  // namespace
+
+RectTransform::RectTransform() { engineRoles_ |= ui::detail::kRectTransformRole; }
+
+RectTransform* RectTransform::From(Transform* t) {
+  return t && (t->engineRoles() & ui::detail::kRectTransformRole) ? static_cast<RectTransform*>(t) : nullptr;
+}
+
+const RectTransform* RectTransform::From(const Transform* t) {
+  return t && (t->engineRoles() & ui::detail::kRectTransformRole) ? static_cast<const RectTransform*>(t) : nullptr;
+}
+
+void RectTransform::OnBecameActive() { ui::detail::MarkLayoutDirty(this); }
+
+// A child leaving its group changes the group's layout.
+void RectTransform::OnBecameInactive() { ui::detail::MarkLayoutDirty(this); }
 
 void RectTransform::Reflect(TypeBuilder<RectTransform>& t) {
   t.Field("anchorMin", &RectTransform::anchorMin_)
@@ -25,7 +41,7 @@ void RectTransform::Reflect(TypeBuilder<RectTransform>& t) {
 // --- geometry ----------------------------------------------------------------------------------
 
 Rect RectTransform::ParentRect() const {
-  if (auto* p = dynamic_cast<const RectTransform*>(parent())) return p->rect();
+  if (const RectTransform* p = From(parent())) return p->rect();
   return Rect();
 }
 
@@ -84,20 +100,23 @@ void RectTransform::NotifyDimensionsChanged() {
   GameObject* go = gameObject();
   if (!go) return;
   for (Component* c : go->components()) {
-    auto* b = dynamic_cast<ui::UIBehaviour*>(c);
+    ui::UIBehaviour* b = ui::UIBehaviour::From(c);
     if (b && b->alive() && b->isActiveAndEnabled()) b->OnRectTransformDimensionsChange();
   }
 }
 
 void RectTransform::ReconcileBelow(Transform* t) {
-  for (Transform* c : std::vector<Transform*>(t->children())) {
+  // By index: a notification may add or remove children meanwhile.
+  for (size_t i = 0; i < t->children().size(); ++i) {
+    Transform* c = t->children()[i];
     if (!c->alive()) continue;
-    if (auto* rc = dynamic_cast<RectTransform*>(c)) rc->ReconcileSubtree(rc->ParentRect());
+    if (RectTransform* rc = From(c)) rc->ReconcileSubtree(rc->ParentRect());
     else ReconcileBelow(c);
   }
 }
 
 void RectTransform::ReconcileSubtree(const Rect& parentRect) {
+  ui::detail::MarkLayoutDirty(this);
   Reconcile(parentRect);
   Rect r = ComputeRect(parentRect);
   if (!lastRectKnown_ || r != lastRect_) {
@@ -110,10 +129,16 @@ void RectTransform::ReconcileSubtree(const Rect& parentRect) {
 }
 
 void RectTransform::EnsurePlaced() {
-  std::vector<RectTransform*> chain;
-  for (Transform* t = this; t; t = t->parent())
-    if (auto* rt = dynamic_cast<RectTransform*>(t)) chain.push_back(rt);
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->Reconcile((*it)->ParentRect());
+  // From the top down: each element is placed in its parent's rectangle as placed.
+  if (RectTransform* p = From(parent())) p->EnsurePlaced();
+  else if (Transform* t = parent()) {
+    for (Transform* up = t->parent(); up; up = up->parent())
+      if (RectTransform* rp = From(up)) {
+        rp->EnsurePlaced();
+        break;
+      }
+  }
+  Reconcile(ParentRect());
 }
 
 void RectTransform::ForceUpdateRectTransforms() {
@@ -123,7 +148,10 @@ void RectTransform::ForceUpdateRectTransforms() {
 
 void RectTransform::OnTransformChanged() {
   if (writing_) return;
+  ui::detail::MarkLayoutDirty(this);
   bool parentChanged = !lastParentKnown_ || lastParent_.get() != parent();
+  // The tree it left changes too.
+  if (parentChanged && lastParent_) ui::detail::MarkLayoutDirty(lastParent_.get());
   if (!parentChanged) {
     Reconcile(ParentRect());
     return;
@@ -133,7 +161,7 @@ void RectTransform::OnTransformChanged() {
   ReconcileSubtree(ParentRect());
   if (GameObject* go = gameObject()) {
     for (Component* c : go->components())
-      if (auto* b = dynamic_cast<ui::UIBehaviour*>(c); b && b->alive() && b->isActiveAndEnabled()) b->OnTransformParentChanged();
+      if (ui::UIBehaviour* b = ui::UIBehaviour::From(c); b && b->alive() && b->isActiveAndEnabled()) b->OnTransformParentChanged();
   }
 }
 
@@ -164,6 +192,7 @@ void RectTransform::SetSizeDelta(Vector2 v) {
 }
 
 void RectTransform::SetAnchoredPosition(Vector2 v) {
+  ui::detail::MarkLayoutDirty(this);
   anchoredPosition_ = v;
   Reconcile(ParentRect());
 }
@@ -173,6 +202,7 @@ Vector3 RectTransform::anchoredPosition3D() const {
 }
 
 void RectTransform::SetAnchoredPosition3D(Vector3 v) {
+  ui::detail::MarkLayoutDirty(this);
   anchoredPosition_ = Vector2(v.x, v.y);
   Reconcile(ParentRect());
   Vector3 local = localPosition();

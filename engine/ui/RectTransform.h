@@ -21,11 +21,12 @@
 // moves the anchoredPosition instead. Reparenting with worldPositionStays keeps the world position
 // (the anchoredPosition changes); without it the anchoredPosition is kept and the element moves to
 // its place in the new parent. Values written straight into the fields (scene loading) take
-// effect at the next placement (any setter, the canvas becoming active, or the UI pass of the
-// frame); the UI layer's own queries place the element first.
+// effect at the next placement (any setter, the element or its canvas becoming active, or the UI
+// pass of a frame in which its tree changed); the UI layer's own queries place the element first.
 //
 // When the rectangle's size or position in its local space changes, the object's UIBehaviours get
-// OnRectTransformDimensionsChange at once.
+// OnRectTransformDimensionsChange at once. Every change marks its canvas tree for the UI pass
+// (engine/ui/detail/UIPass.h), which places and lays out only trees that changed.
 #pragma once
 
 #include <array>
@@ -41,7 +42,10 @@ class RectTransform : public Transform {
   enum class Edge { Left = 0, Right = 1, Top = 2, Bottom = 3 };
   enum class Axis { Horizontal = 0, Vertical = 1 };
 
-  RectTransform() = default;
+  RectTransform();
+  // The transform as a RectTransform, or null (no cast: RectTransforms are marked).
+  static RectTransform* From(Transform* t);
+  static const RectTransform* From(const Transform* t);
 
   Vector2 anchorMin() const { return anchorMin_; }
   void SetAnchorMin(Vector2 v);
@@ -81,6 +85,8 @@ class RectTransform : public Transform {
 
  protected:
   void OnTransformChanged() override;
+  void OnBecameActive() override;
+  void OnBecameInactive() override;
 
  private:
   Rect ParentRect() const;

@@ -1,13 +1,22 @@
 // The UI pass and the UI layer's frame systems.
 //
-//   Input phase, after input sampling   "EventSystem": place and lay out every canvas tree, then
-//                                       run the current event system (raycasts see this frame's
-//                                       layout)
+//   Input phase, after input sampling   "EventSystem": place and lay out the canvas trees that
+//                                       changed, then run the current event system (raycasts see
+//                                       this frame's layout)
 //   Animation phase                     "UI.CrossFades": colour and alpha fades of graphics
-//   Render phase                        "UI": place and lay out again (changes made by Update and
-//                                       LateUpdate show this frame), then Canvas::willRenderCanvases
+//   Render phase                        "UI": place and lay out the trees that changed since
+//                                       (by Update and LateUpdate: they show this frame), then
+//                                       Canvas::willRenderCanvases
+// A tree nothing marked (UIPass.h, "Layout marks") is neither placed nor laid out again, so a
+// frame in which the UI did not change does no layout work.
 #include "engine/ui/detail/UIPass.h"
 
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <vector>
+
+#include "engine/core/ProcessState.h"
 #include "engine/scene/Frame.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -36,7 +45,87 @@ const bool kRegistered = [] {
   return true;
 }();
 
+struct Watched {
+  Ref<UIBehaviour> behaviour;
+  std::array<float, UIBehaviour::kMaxLayoutSettings> last{};
+  int count = -1;  // not read yet
+};
+
+struct Marks {
+  std::vector<Ref<Transform>> dirtyRoots;  // hierarchy roots of trees marked since their pass
+  bool all = true;
+  bool passing = false;  // the pass is placing and laying out: its own changes mark nothing
+  std::vector<Watched> watched;
+  int64_t laidOut = 0;
+};
+
+Marks& M() {
+  static Marks* m = [] {
+    RegisterProcessReset([] {
+      M().dirtyRoots.clear();
+      M().watched.clear();
+      M().all = true;
+      M().passing = false;
+    });
+    return new Marks();
+  }();
+  return *m;
+}
+
+bool TakeMark(Transform* root) {
+  auto& roots = M().dirtyRoots;
+  for (auto it = roots.begin(); it != roots.end(); ++it) {
+    if (it->get() == root) {
+      roots.erase(it);
+      return true;
+    }
+  }
+  return false;
+}
+
+// Settings written straight into public fields show up as a difference from the last pass.
+void CheckWatchedSettings() {
+  auto& w = M().watched;
+  std::erase_if(w, [](const Watched& x) { return !x.behaviour; });
+  std::array<float, UIBehaviour::kMaxLayoutSettings> now{};
+  for (Watched& x : w) {
+    int n = std::min(x.behaviour->LayoutSettings(now.data()), UIBehaviour::kMaxLayoutSettings);
+    if (n != x.count || std::memcmp(now.data(), x.last.data(), sizeof(float) * static_cast<size_t>(n)) != 0) {
+      if (x.count >= 0) MarkLayoutDirty(x.behaviour->transform());
+      x.last = now;
+      x.count = n;
+    }
+  }
+}
+
 }  // namespace
+
+void MarkLayoutDirty(Transform* t) {
+  Marks& m = M();
+  if (m.passing || m.all || !t) return;
+  Transform* root = t->root();
+  for (const auto& r : m.dirtyRoots)
+    if (r.get() == root) return;
+  m.dirtyRoots.emplace_back(root);
+}
+
+void MarkAllLayoutDirty() { M().all = true; }
+
+void WatchLayoutSettings(UIBehaviour* b) {
+  auto& w = M().watched;
+  for (const Watched& x : w)
+    if (x.behaviour.get() == b) return;
+  Watched x;
+  x.behaviour = b;
+  x.count = std::min(b->LayoutSettings(x.last.data()), UIBehaviour::kMaxLayoutSettings);
+  w.push_back(x);
+}
+
+void UnwatchLayoutSettings(UIBehaviour* b) {
+  std::erase_if(M().watched, [b](const Watched& x) { return !x.behaviour || x.behaviour.get() == b; });
+}
+
+int64_t canvasTreesLaidOut() { return M().laidOut; }
 
 Canvas* SortingCanvas(Canvas* c) {
   if (!c) return nullptr;
@@ -53,16 +142,37 @@ std::vector<Graphic*> GraphicsInDrawOrder(Canvas* sortingCanvas) {
   return out;
 }
 
-void UpdateCanvases() {
+void UpdateCanvases(bool force) {
   (void)kRegistered;
-  for (Canvas* c : Canvas::ActiveCanvases()) {
+  Marks& m = M();
+  CheckWatchedSettings();
+  std::vector<Canvas*> canvases = Canvas::ActiveCanvases();
+  // Scalers and root rectangles first: what they change marks the trees it moves.
+  for (Canvas* c : canvases) {
     if (!c->alive() || !c->isActiveAndEnabled() || !c->isRootCanvas()) continue;
     for (CanvasScaler* s : c->GetComponents<CanvasScaler>())
       if (s->isActiveAndEnabled()) s->Handle();
     c->UpdateRootRect();
+  }
+  bool all = force || m.all;
+  m.all = false;
+  for (Canvas* c : canvases) {
+    if (!c->alive() || !c->isActiveAndEnabled() || !c->isRootCanvas()) continue;
+    Transform* root = c->transform()->root();
+    if (!TakeMark(root) && !all) continue;
+    // Another canvas of the same tree is laid out with it: the mark stays for it this pass.
+    if (!all) m.dirtyRoots.emplace_back(root);
+    struct Passing {
+      Marks& m;
+      explicit Passing(Marks& marks) : m(marks) { m.passing = true; }
+      ~Passing() { m.passing = false; }
+    } passing(m);
     if (RectTransform* rt = c->rectTransform()) rt->ForceUpdateRectTransforms();
     LayoutRebuilder::RebuildLayoutRoots(c->transform());
+    ++m.laidOut;
   }
+  // Marks of trees without a canvas, and of the trees just laid out, end here.
+  m.dirtyRoots.clear();
 }
 
 void RegisterFrameSystems() {

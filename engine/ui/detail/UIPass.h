@@ -2,10 +2,33 @@
 // Internal to the UI layer.
 #pragma once
 
+#include <cstdint>
+
+namespace engine {
+class Transform;
+}
+
+namespace engine::ui {
+class UIBehaviour;
+}
+
 namespace engine::ui::detail {
 
-// Scalers, root rectangles, placement and layout of every active canvas tree.
-void UpdateCanvases();
+// Scalers and root rectangles of every active canvas, then placement and layout of the canvas
+// trees that changed since their last pass (see "Layout marks" below); force: every tree.
+void UpdateCanvases(bool force = false);
+
+// Layout marks. A change that can move or resize something in a canvas tree marks the tree
+// (the hierarchy root above t): RectTransform setters and pose, parent and sibling changes,
+// objects and UI behaviours becoming active or inactive, a graphic's layout or vertices going
+// dirty, a layout element's or controller's settings (watched while enabled, since their fields
+// are public), LayoutRebuilder::MarkLayoutForRebuild. What the pass itself changes marks nothing.
+void MarkLayoutDirty(Transform* t);
+void MarkAllLayoutDirty();
+void WatchLayoutSettings(UIBehaviour* b);
+void UnwatchLayoutSettings(UIBehaviour* b);
+// Canvas trees placed and laid out so far (the layout benchmark reads it).
+int64_t canvasTreesLaidOut();
 // Ensures the frame systems of the UI layer are registered (they register at load; a test that
 // cleared the frame's systems can call this).
 void RegisterFrameSystems();

@@ -206,7 +206,7 @@ TEST_F(ScriptTest, AWaitHoldsTheScriptUntilTheSceneLoadsAndLaterLinesKeepTheirDi
     return {};
   });
   auto runUntil = [&](double end, std::function<void()> at3 = nullptr) {
-    for (; now < end - 1e-9; now += 0.5) {
+    for (; now < end - 1e-9; now += 0.5, AdvanceRealClock(0.5)) {
       ++frame;
       if (at3 && std::abs(now - 3) < 1e-9) at3();
       script.RunDue(frame, now);
