@@ -17,7 +17,7 @@ dir="${GLOBE_BUILD_DIR:-$top/build}"
 work="$(mktemp -d)"
 coproc CONTENT { exec "$dir/tools/globe-content-server" --root "$dir/content-pack" --quiet; }
 server_pid=$CONTENT_PID
-trap 'kill "$server_pid" 2>/dev/null || true; wait "$server_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'kill "$server_pid" 2>/dev/null || true; wait "$server_pid" 2>/dev/null || true; [ -n "${GLOBE_BENCH_KEEP:-}" ] || rm -rf "$work"' EXIT
 read -r line <&"${CONTENT[0]}"
 url="${line#listening on }"
 frame_time=0.016667

@@ -188,11 +188,11 @@ bool EncodePng(int width, int height, const std::vector<Color32>& topDown, int c
   img.width = static_cast<png_uint_32>(width);
   img.height = static_cast<png_uint_32>(height);
   img.format = channels == 1 ? PNG_FORMAT_GRAY : channels == 2 ? PNG_FORMAT_GA : channels == 3 ? PNG_FORMAT_RGB : PNG_FORMAT_RGBA;
-  png_alloc_size_t size = 0;
-  if (!png_image_write_to_memory(&img, nullptr, &size, 0, packed.data(), 0, nullptr)) {
-    error = std::string("PNG encoding failed: ") + img.message;
-    return false;
-  }
+  // Lossless either way; speed matters more than the last bytes (screenshots, photos).
+  img.flags |= PNG_IMAGE_FLAG_FAST;
+  // One pass into a buffer of the largest size the picture can take (a size query first would
+  // compress it twice).
+  png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(img);
   out.resize(size);
   if (!png_image_write_to_memory(&img, out.data(), &size, 0, packed.data(), 0, nullptr)) {
     error = std::string("PNG encoding failed: ") + img.message;
