@@ -83,10 +83,12 @@ bool IsOnDevice(const CatalogueEntry& e) {
 
 // Writes one download under a temporary name; only Commit, after the size and digest check and
 // once its bytes are on the disk, moves it to its cache name. Dropped uncommitted (failure,
-// cancel, reset) it deletes the file.
+// cancel, reset) it deletes the file. The file is created when the first bytes arrive, so a
+// download's waiting files hold no descriptor.
 class CacheWriter {
  public:
-  static std::shared_ptr<CacheWriter> Open(const CatalogueEntry& e, std::string* error) {
+  // Main thread.
+  static std::shared_ptr<CacheWriter> Make(const CatalogueEntry& e) {
     static uint64_t counter = 0;
     std::error_code ec;
     fs::create_directories(PartialDir(), ec);
@@ -94,11 +96,6 @@ class CacheWriter {
     w->entry_ = e;
     w->final_ = CachedPath(e);
     w->temp_ = PartialDir() + "/" + e.sha256 + "." + std::to_string(::getpid()) + "." + std::to_string(++counter) + ".part";
-    w->fd_ = ::open(w->temp_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
-    if (w->fd_ < 0) {
-      *error = "Cannot write to the content cache (" + w->temp_ + ")";
-      return nullptr;
-    }
     return w;
   }
 
@@ -109,6 +106,7 @@ class CacheWriter {
 
   // Network thread.
   bool Write(const char* p, size_t n) {
+    if (!created_ && !Create()) return false;
     if (fd_ < 0 || written_ + static_cast<int64_t>(n) > entry_.size) {
       oversized_ = oversized_ || written_ + static_cast<int64_t>(n) > entry_.size;
       return false;
@@ -128,6 +126,7 @@ class CacheWriter {
 
   // Network thread, after the last Write: the file is complete; its bytes start for the disk.
   void Finish() {
+    if (!created_ && !Create()) return;  // an empty file: nothing arrived to create it
     if (fd_ < 0) return;
     StartWriteback();
     closed_ = ::close(fd_) == 0;
@@ -136,6 +135,8 @@ class CacheWriter {
   }
 
   bool oversized() const { return oversized_; }
+  // Main thread, once the transfer has ended: why the file could not be created ("" if it was).
+  std::string CreateError() const { return cannotCreate_ ? "Cannot write to the content cache (" + temp_ + ")" : ""; }
 
   // Main thread. "" when the file is complete and has the catalogue's size and digest.
   std::string Verify() {
@@ -174,6 +175,12 @@ class CacheWriter {
   static constexpr int64_t kWritebackChunk = 8 << 20;
 
   CacheWriter() = default;
+  bool Create() {
+    created_ = true;
+    fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
+    cannotCreate_ = fd_ < 0;
+    return !cannotCreate_;
+  }
   void StartWriteback() {
     if (written_ > kicked_) (void)::sync_file_range(fd_, kicked_, written_ - kicked_, SYNC_FILE_RANGE_WRITE);
     kicked_ = written_;
@@ -186,6 +193,8 @@ class CacheWriter {
   std::string digest_;
   int64_t written_ = 0;
   int64_t kicked_ = 0;  // bytes whose write-back has been started
+  bool created_ = false;  // Create has run (network thread until the transfer ends)
+  bool cannotCreate_ = false;
   bool closed_ = false;
   bool committed_ = false;
   bool oversized_ = false;
@@ -204,11 +213,12 @@ bool SyncFolder(const std::string& folder) {
 
 // Files of one download fetched at once: enough to keep a connection busy while another one waits
 // for its next response.
-constexpr size_t kParallelFiles = 6;
+constexpr int kParallelFiles = 6;
 
-// One download of several files, a few in flight at a time. Each arrives in a temporary file and
-// is verified; once all have arrived (or one failed), the verified ones are made durable together
-// and only then moved to their cache names.
+// One download of several files, a few in flight at a time: all are handed to the network thread
+// at once under one limit, so the next file starts as soon as one ends. Each arrives in a
+// temporary file and is verified; once all have ended, the verified ones are made durable
+// together and only then moved to their cache names.
 struct Job : std::enable_shared_from_this<Job> {
   struct Slot {
     CatalogueEntry entry;
@@ -220,18 +230,18 @@ struct Job : std::enable_shared_from_this<Job> {
   uint64_t generation = 0;
   std::string base;
   std::vector<CatalogueEntry> files;
-  size_t next = 0;
   int64_t total = 0;
-  int64_t doneBytes = 0;  // of files that have arrived (or were on the device already)
+  int64_t doneBytes = 0;      // of files that have arrived (or were on the device already)
+  int64_t arrivingBytes = 0;  // received so far of the files under way
   std::vector<std::shared_ptr<Slot>> running;
   std::vector<std::shared_ptr<CacheWriter>> verified;  // arrived, waiting for the sync
-  std::string error;  // the first failure; no file starts after it
+  std::string error;  // the first failure; the other files still end and are kept
   std::function<void(int64_t downloaded)> onProgress;
   std::function<void(const std::string& error)> onDone;
   bool ended = false;
 
   void Run();
-  void Start(const CatalogueEntry& e);
+  void Start(const CatalogueEntry& e, const std::shared_ptr<net::TransferLimit>& limit);
   void Arrived(const std::shared_ptr<Slot>& slot, const net::TransferResult& r);
   void Report();
   void Store();
@@ -278,27 +288,27 @@ State& S() {
 
 void Job::Run() {
   if (ended) return;
-  while (error.empty() && running.size() < kParallelFiles && next < files.size()) {
-    const CatalogueEntry& e = files[next++];
+  auto limit = std::make_shared<net::TransferLimit>(kParallelFiles);
+  for (const CatalogueEntry& e : files) {
     if (IsOnDevice(e))
       doneBytes += e.size;  // fetched meanwhile by another download
     else
-      Start(e);
+      Start(e, limit);
   }
   Report();
-  if (running.empty() && (next == files.size() || !error.empty())) Store();
+  if (running.empty()) Store();
 }
 
-void Job::Start(const CatalogueEntry& e) {
+void Job::Start(const CatalogueEntry& e, const std::shared_ptr<net::TransferLimit>& limit) {
   auto slot = std::make_shared<Slot>();
   slot->entry = e;
-  slot->writer = CacheWriter::Open(e, &error);
-  if (!slot->writer) return;
+  slot->writer = CacheWriter::Make(e);
   net::TransferRequest req;
   req.url = base + "/" + EscapePath(e.file);
   req.allowFileScheme = true;
   req.connectTimeoutMs = kConnectTimeoutMs;
   req.noProgressTimeoutMs = kNoProgressTimeoutMs;
+  req.limit = limit;
   net::BodySink sink;
   sink.write = [writer = slot->writer](const char* p, size_t n) { return writer->Write(p, n); };
   sink.finish = [writer = slot->writer] { writer->Finish(); };
@@ -310,6 +320,7 @@ void Job::Start(const CatalogueEntry& e) {
       [self, weak](int64_t received, int64_t) {
         auto slot = weak.lock();
         if (!slot || self->ended || self->generation != S().generation) return;
+        self->arrivingBytes += received - slot->received;
         slot->received = received;
         self->Report();
       },
@@ -322,10 +333,13 @@ void Job::Start(const CatalogueEntry& e) {
 
 void Job::Arrived(const std::shared_ptr<Slot>& slot, const net::TransferResult& r) {
   std::erase(running, slot);
+  arrivingBytes -= slot->received;
   const CatalogueEntry& e = slot->entry;
   const std::string what = slot->writer->What();
   std::string err;
-  if (r.error == net::TransferError::SinkRefused && slot->writer->oversized())
+  if (std::string cannot = slot->writer->CreateError(); !cannot.empty())
+    err = cannot;
+  else if (r.error == net::TransferError::SinkRefused && slot->writer->oversized())
     err = "Downloaded " + what + " is larger than the catalogue's " + std::to_string(e.size) + " bytes";
   else if (r.error != net::TransferError::None)
     err = "Failed to download " + what + ": " + r.errorText;
@@ -337,16 +351,14 @@ void Job::Arrived(const std::shared_ptr<Slot>& slot, const net::TransferResult& 
     doneBytes += e.size;
     verified.push_back(slot->writer);
   } else if (error.empty()) {
-    error = err;  // nothing new starts; the files under way still arrive and are kept
+    error = err;
   }
-  Run();
+  Report();
+  if (running.empty()) Store();
 }
 
 void Job::Report() {
-  if (!onProgress) return;
-  int64_t now = doneBytes;
-  for (auto& slot : running) now += slot->received;
-  onProgress(std::min(now, total));
+  if (onProgress) onProgress(std::min(doneBytes + arrivingBytes, total));
 }
 
 // Moves the verified files into the cache off the main loop, with one sync for all of them: each

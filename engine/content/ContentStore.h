@@ -17,10 +17,11 @@
 //
 // The cache. Files are kept in <persistentDataPath>/content-cache/<sha256><extension>, named by
 // their digest, so the same content is shared between packs and versions and a changed file is a
-// new name. A download fetches a few of its files at once. Each is written to
+// new name. A download fetches a few of its files at once (the next starting on the network
+// thread as soon as one ends); a file that fails does not stop the others. Each is written to
 // content-cache/.partial/ under a unique name and hashed as it arrives (on the network thread);
-// one whose size or SHA-256 does not match the catalogue is deleted. Once every file has arrived
-// (or one has failed), the verified ones are moved into place together on the network thread:
+// one whose size or SHA-256 does not match the catalogue is deleted. Once every file has ended,
+// the verified ones are moved into place together on the network thread:
 // each one's bytes are written to the disk, it is renamed, and then one sync of the cache folder
 // makes the download durable, instead of one per file. This relies on a journalling file system
 // that commits in order (ext4, XFS): a name that survives a crash comes with its bytes. A file

@@ -44,6 +44,7 @@ struct Transfer::State {
   int64_t lastPosted = 0;
   bool stalled = false;
   bool sinkRefused = false;
+  bool counted = false;  // holds one of its limit's places
   char errorBuffer[CURL_ERROR_SIZE] = {};
 };
 
@@ -261,15 +262,8 @@ class NetThread {
         fresh.swap(incoming_);
       }
       RunWorks();
-      for (auto& s : fresh) {
-        if (s->cancelled) {
-          Drop(s);
-        } else if (CURLcode err = Begin(*s); err != CURLE_OK) {
-          Finish(s, err);
-        } else {
-          active_.push_back(s);
-        }
-      }
+      waiting_.insert(waiting_.end(), fresh.begin(), fresh.end());
+      StartWaiting();
 
       int running = 0;
       curl_multi_perform(multi_, &running);
@@ -283,6 +277,10 @@ class NetThread {
         active_.erase(it);
         Finish(s, msg->data.result);
       }
+      // Places freed by the transfers that ended go to the waiting ones at once.
+      const size_t begun = active_.size();
+      StartWaiting();
+      const bool startedMore = active_.size() > begun;
 
       auto now = Clock::now();
       bool anyStallWatch = false;
@@ -311,8 +309,33 @@ class NetThread {
         if (held_.empty() && works_.empty()) idle_.notify_all();
       }
       // libcurl's own timers shorten this wait; the stall watch needs a finer tick than a second.
-      int waitMs = active_.empty() ? 1000 : (anyStallWatch ? 20 : 200);
+      int waitMs = startedMore ? 0 : active_.empty() ? 1000 : (anyStallWatch ? 20 : 200);
       curl_multi_poll(multi_, nullptr, 0, waitMs, nullptr);
+    }
+  }
+
+  // Begins the waiting transfers whose limit has room, in the order they came; drops cancelled ones.
+  void StartWaiting() {
+    for (size_t i = 0; i < waiting_.size();) {
+      StatePtr s = waiting_[i];
+      TransferLimit* limit = s->request.limit.get();
+      if (!s->cancelled && limit && limit->running >= limit->count) {
+        ++i;
+        continue;
+      }
+      waiting_.erase(waiting_.begin() + static_cast<std::ptrdiff_t>(i));
+      if (s->cancelled) {
+        Drop(s);
+        continue;
+      }
+      if (limit) {
+        ++limit->running;
+        s->counted = true;
+      }
+      if (CURLcode err = Begin(*s); err != CURLE_OK)
+        Finish(s, err);
+      else
+        active_.push_back(s);
     }
   }
 
@@ -406,6 +429,10 @@ class NetThread {
       s.headerList = nullptr;
     }
     s.sink = {};
+    if (s.counted) {
+      --s.request.limit->running;
+      s.counted = false;
+    }
   }
 
   void Finish(const StatePtr& s, CURLcode code) {
@@ -480,7 +507,8 @@ class NetThread {
   std::unordered_set<Transfer::State*> held_;
   std::vector<WorkPtr> works_;  // submitted and not yet ended
   bool stop_ = false;
-  std::vector<StatePtr> active_;  // network thread only
+  std::vector<StatePtr> active_;   // network thread only
+  std::vector<StatePtr> waiting_;  // network thread only: not begun, for a place in their limit
 };
 
 const char* ReasonPhrase(long status) {

@@ -29,6 +29,15 @@ namespace engine::net {
 
 using Headers = std::vector<std::pair<std::string, std::string>>;
 
+// Transfers that share a limit run at most `count` at once. The others wait on the network thread
+// in the order they were started, and the next one starts there as soon as one ends, without a
+// round through the main loop. A transfer's time limits count from its own start.
+struct TransferLimit {
+  explicit TransferLimit(int count) : count(count) {}
+  const int count;
+  int running = 0;  // network thread only
+};
+
 struct TransferRequest {
   std::string method = "GET";  // GET, POST, PUT, DELETE, HEAD
   std::string url;
@@ -38,6 +47,7 @@ struct TransferRequest {
   long timeoutMs = 0;          // the whole transfer; 0 = no limit
   long noProgressTimeoutMs = 0;  // fails when no byte arrives for this long; 0 = no limit
   bool allowFileScheme = false;  // file:// URLs (content store directory remotes only)
+  std::shared_ptr<TransferLimit> limit;  // shared by transfers that run a few at a time
 };
 
 enum class TransferError {
