@@ -13,9 +13,9 @@
 // on success, `return Result<void>::Failure(text);` otherwise.
 //
 // Diagnostics. A loader that carries on past bad parts (scene and template files: an unknown
-// field is reported and the rest still loads) reports many problems; it lists each with
-// Report(), and Diagnostics() gives them all in order. A failure's own text is the last entry of
-// the list, so an empty Diagnostics() means nothing at all was wrong.
+// field is reported and the rest still loads) reports many problems; it hands them over with its
+// value (or before its failure), and Diagnostics() gives them all in order. A failure's own text
+// is the last entry of the list, so an empty Diagnostics() means nothing at all was wrong.
 //
 // A small stand-in for C++23's std::expected<T, std::string>, which this compiler lacks.
 #pragma once
@@ -42,15 +42,12 @@ class ResultReport {
   const engine::Diagnostics& Diagnostics() const { return diagnostics_; }
 
  protected:
+  // Called after SetDiagnostics: the failure's text goes last.
   void SetError(std::string error) {
     diagnostics_.push_back(error);
     error_ = std::move(error);
   }
-  void Add(std::string problem) { diagnostics_.push_back(std::move(problem)); }
-  void AddAll(engine::Diagnostics problems) {
-    if (diagnostics_.empty()) diagnostics_ = std::move(problems);
-    else for (auto& p : problems) diagnostics_.push_back(std::move(p));
-  }
+  void SetDiagnostics(engine::Diagnostics problems) { diagnostics_ = std::move(problems); }
 
  private:
   std::string error_;
@@ -65,11 +62,11 @@ class Result : public detail::ResultReport {
   // A success holding value (implicit, so a function returning Result<T> can `return value;`).
   Result(T value) : value_(std::move(value)) {}  // NOLINT(google-explicit-constructor)
   // A success holding value, with the problems reported on the way to it.
-  Result(T value, engine::Diagnostics problems) : value_(std::move(value)) { AddAll(std::move(problems)); }
+  Result(T value, engine::Diagnostics problems) : value_(std::move(value)) { SetDiagnostics(std::move(problems)); }
   // A failure with its text (and the problems reported before it).
   static Result Failure(std::string error, engine::Diagnostics before = {}) {
     Result r;
-    r.AddAll(std::move(before));
+    r.SetDiagnostics(std::move(before));
     r.SetError(std::move(error));
     return r;
   }
@@ -88,9 +85,6 @@ class Result : public detail::ResultReport {
   const T* operator->() const { return &Value(); }
   // The value on success, otherwise fallback.
   T ValueOr(T fallback) const& { return Ok() ? *value_ : std::move(fallback); }
-
-  // Lists a problem that did not stop the reader.
-  void Report(std::string problem) { Add(std::move(problem)); }
 
  private:
   Result() = default;

@@ -14,8 +14,7 @@ TEST(ResultTest, DiagnosticsListEveryProblemWithAFailuresOwnTextLast) {
   EXPECT_TRUE(clean.Diagnostics().empty());
 
   // A loader that carried on past bad parts: a value, and what was wrong on the way.
-  Result<int> partial(7, {"a.scene: unknown field"});
-  partial.Report("a.scene: bad value");
+  Result<int> partial(7, {"a.scene: unknown field", "a.scene: bad value"});
   ASSERT_TRUE(partial);
   EXPECT_EQ(partial.Error(), "");
   EXPECT_EQ(partial.Diagnostics(), (Diagnostics{"a.scene: unknown field", "a.scene: bad value"}));
