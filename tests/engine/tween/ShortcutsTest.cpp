@@ -137,6 +137,21 @@ TEST_F(Shortcuts, PunchScaleSwingsAndReturnsToTheOriginalScale) {
   EXPECT_EQ(t->localScale().x, 2.0f) << "exactly";
 }
 
+TEST_F(Shortcuts, RewindIncludingDelayPutsAPunchBackSoTheNextOneEndsAtTheNormalScale) {
+  // A punch started again while one is under way captures the swollen scale as its start; rewinding
+  // the running one first (its delay included) gives the new one the normal scale to return to.
+  frameTime = 1.0 / 60.0;
+  Transform* t = NewTransform();
+  DOPunchScale(t, {1, 1, 1}, 0.25f, 10, 1).SetDelay(0.1f);
+  StepFrames(12);
+  ASSERT_NE(t->localScale(), Vector3(1, 1, 1)) << "mid-swing";
+  EXPECT_EQ(DORewind(t), 1);
+  EXPECT_EQ(t->localScale(), Vector3(1, 1, 1)) << "back at its start value";
+  Tweener again = DOPunchScale(t, {1, 1, 1}, 0.25f, 10, 1);
+  while (again.IsActive()) StepFrames(1);
+  EXPECT_EQ(t->localScale(), Vector3(1, 1, 1));
+}
+
 TEST_F(Shortcuts, ShakeIsRepeatableAndEndsWhereItStarted) {
   std::vector<Vector3> runs[2];
   for (auto& run : runs) {

@@ -45,5 +45,24 @@ TEST_F(UITweensTest, ShortcutsReachTheirEndValuesAndDieWithTheirObject) {
   EXPECT_FALSE(DOAnchorPos(nullptr, {0, 0}, 1.0f).IsActive());
 }
 
+TEST_F(UITweensTest, ColourFlashBlinksAnOddCountOfTimesAndEndsOpaque) {
+  Screen::SetResolution(1000, 800);
+  Canvas* canvas = MakeCanvas();
+  Image* img = MakeImage(canvas->transform(), "RightBG", Rect(0, 0, 100, 100));
+  img->SetColor(Color(1, 1, 1, 0));
+  // 0.7 s at 60 frames a second, five balanced flashes: each flash is 0.14 s, up then down.
+  Tweener flash = DOColor(img, Color(1, 1, 1, 1), 0.7f).SetEase(Ease::Flash, 5, 0);
+  std::vector<float> alphas;
+  while (flash.IsActive()) {
+    StepFrames(1);
+    alphas.push_back(img->color().a);
+  }
+  int rises = 0;
+  for (size_t i = 1; i < alphas.size(); ++i)
+    if (alphas[i] > alphas[i - 1] && (i == 1 || alphas[i - 1] <= alphas[i - 2])) ++rises;
+  EXPECT_EQ(rises, 3) << "flashes 1, 3 and 5 rise towards opaque, 2 and 4 fall back";
+  EXPECT_EQ(img->color(), Color(1, 1, 1, 1));
+}
+
 }  // namespace
 }  // namespace engine
