@@ -22,7 +22,7 @@ class BaseRaycaster : public UIBehaviour {
   // Appends the hits at eventData.position.
   virtual void Raycast(PointerEventData& eventData, std::vector<RaycastResult>& resultAppendList) = 0;
   // The camera that generates rays for this raycaster (null: screen space, no camera).
-  virtual Component* eventCamera() const = 0;
+  virtual Camera* eventCamera() const = 0;
   virtual int sortOrderPriority() const { return INT_MIN; }
   virtual int renderOrderPriority() const { return INT_MIN; }
   // The top-most raycaster among this one's ancestors (itself if there is none above).

@@ -91,7 +91,7 @@ void Canvas::SetRenderMode(RenderMode mode) {
   if (isActiveAndEnabled() && isRootCanvas()) UpdateRootRect();
 }
 
-void Canvas::SetWorldCamera(Component* camera) {
+void Canvas::SetWorldCamera(Camera* camera) {
   worldCamera_ = camera;
   if (isActiveAndEnabled() && isRootCanvas()) UpdateRootRect();
 }
@@ -136,8 +136,7 @@ Canvas* Canvas::rootCanvas() const {
 Rect Canvas::pixelRect() const {
   const Canvas* root = rootCanvas();
   if (root->renderMode_ == RenderMode::ScreenSpaceCamera)
-    if (const CameraProjector* p = RectTransformUtility::ProjectorFor(root->worldCamera()))
-      return p->PixelRect(root->worldCamera());
+    if (Camera* cam = RectTransformUtility::Usable(root->worldCamera())) return cam->pixelRect();
   return Rect(0.0f, 0.0f, static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
 }
 
@@ -157,8 +156,7 @@ void Canvas::UpdateRootRect() {
   float worldScale = s;
   if (renderMode_ == RenderMode::ScreenSpaceCamera) {
     float unit = 1.0f;
-    const CameraProjector* p = RectTransformUtility::ProjectorFor(worldCamera());
-    if (p && p->PlaceCanvas(worldCamera(), planeDistance_, position, rotation, unit)) worldScale = s * unit;
+    if (RectTransformUtility::PlaceCanvas(worldCamera(), planeDistance_, position, rotation, unit)) worldScale = s * unit;
   }
   rt->SetAnchorMin(Vector2::zero());
   rt->SetAnchorMax(Vector2::zero());

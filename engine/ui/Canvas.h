@@ -4,9 +4,8 @@
 //   ScreenSpaceOverlay  drawn over everything; its rectangle is the screen divided by scaleFactor,
 //                       centred on the screen, scaled by scaleFactor, so its world space is the
 //                       screen in pixels (bottom-left origin)
-//   ScreenSpaceCamera   the same rectangle, placed planeDistance in front of worldCamera; the
-//                       placement needs the renderer's CameraProjector (RectTransformUtility.h);
-//                       until one is installed (or without a camera) it behaves as an overlay
+//   ScreenSpaceCamera   the same rectangle, placed planeDistance in front of worldCamera; without
+//                       a camera it behaves as an overlay
 //   WorldSpace          an ordinary object in the world; its rectangle is whatever it is set to
 // A canvas under another enabled canvas is nested: it is laid out as part of its parent's tree and
 // shares its parent's sorting unless overrideSorting is set. The root canvas drives its own
@@ -24,6 +23,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/FieldCodec.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
@@ -38,9 +38,9 @@ class Canvas : public Behaviour {
 
   RenderMode renderMode() const { return renderMode_; }
   void SetRenderMode(RenderMode mode);
-  // The camera of a ScreenSpaceCamera or WorldSpace canvas (opaque until the renderer has cameras).
-  Component* worldCamera() const { return worldCamera_.get(); }
-  void SetWorldCamera(Component* camera);
+  // The camera of a ScreenSpaceCamera or WorldSpace canvas.
+  Camera* worldCamera() const { return worldCamera_.get(); }
+  void SetWorldCamera(Camera* camera);
   float planeDistance() const { return planeDistance_; }
   void SetPlaneDistance(float d);
   // The sorting order that applies: its own for a root or overriding canvas, else its parent's.
@@ -90,7 +90,7 @@ class Canvas : public Behaviour {
 
  private:
   RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
-  Ref<Component> worldCamera_;
+  Ref<Camera> worldCamera_;
   float planeDistance_ = 100.0f;
   int sortingOrder_ = 0;
   bool overrideSorting_ = false;

@@ -66,7 +66,7 @@ bool CanvasGroup::BlocksRaycastsAt(const Transform* t) {
   return ok;
 }
 
-bool CanvasGroup::IsRaycastLocationValid(Vector2, Component*) const { return blocksRaycasts_; }
+bool CanvasGroup::IsRaycastLocationValid(Vector2, Camera*) const { return blocksRaycasts_; }
 
 void CanvasGroup::NotifyChanged() {
   if (!gameObject() || !gameObject()->activeInHierarchy()) return;

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
@@ -29,7 +30,7 @@ class CanvasGroup : public Behaviour {
   void SetIgnoreParentGroups(bool on);
 
   // The raycast filter of a group: its blocksRaycasts.
-  bool IsRaycastLocationValid(Vector2 screenPoint, Component* eventCamera) const;
+  bool IsRaycastLocationValid(Vector2 screenPoint, Camera* eventCamera) const;
 
   // The combined values for an element at t (groups on t and above).
   static float AlphaAt(const Transform* t);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine::ui {
@@ -81,8 +82,8 @@ class PointerEventData : public BaseEventData {
   // The pointerPress before the last change (double-click detection).
   GameObject* lastPress() const { return lastPress_.get(); }
   // The cameras of the current and of the press raycast's raycasters (null for overlays).
-  Component* enterEventCamera() const;
-  Component* pressEventCamera() const;
+  Camera* enterEventCamera() const;
+  Camera* pressEventCamera() const;
   bool IsPointerMoving() const { return delta.sqrMagnitude() > 0.0f; }
   bool IsScrolling() const { return scrollDelta.sqrMagnitude() > 0.0f; }
 

@@ -27,12 +27,9 @@ bool RaycastBefore(const RaycastResult& a, const RaycastResult& b) {
   BaseRaycaster* ma = a.module.get();
   BaseRaycaster* mb = b.module.get();
   if (ma != mb && ma && mb) {
-    Component* ca = ma->eventCamera();
-    Component* cb = mb->eventCamera();
-    if (ca && cb) {
-      const CameraProjector* p = RectTransformUtility::ProjectorFor(ca);
-      if (p && p->Depth(ca) != p->Depth(cb)) return p->Depth(ca) > p->Depth(cb);
-    }
+    Camera* ca = ma->eventCamera();
+    Camera* cb = mb->eventCamera();
+    if (ca && cb && ca->alive() && cb->alive() && ca->depth() != cb->depth()) return ca->depth() > cb->depth();
     if (ma->sortOrderPriority() != mb->sortOrderPriority()) return ma->sortOrderPriority() > mb->sortOrderPriority();
     if (ma->renderOrderPriority() != mb->renderOrderPriority())
       return ma->renderOrderPriority() > mb->renderOrderPriority();
@@ -74,11 +71,11 @@ void PointerEventData::SetPointerPress(GameObject* go) {
   pointerPress_ = go;
 }
 
-Component* PointerEventData::enterEventCamera() const {
+Camera* PointerEventData::enterEventCamera() const {
   return pointerCurrentRaycast.module ? pointerCurrentRaycast.module->eventCamera() : nullptr;
 }
 
-Component* PointerEventData::pressEventCamera() const {
+Camera* PointerEventData::pressEventCamera() const {
   return pointerPressRaycast.module ? pointerPressRaycast.module->eventCamera() : nullptr;
 }
 

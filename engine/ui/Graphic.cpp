@@ -37,7 +37,7 @@ void Graphic::SetColor(Color c) {
   SetVerticesDirty();
 }
 
-void Graphic::SetMaterial(Object* m) {
+void Graphic::SetMaterial(Material* m) {
   if (material_.get() == m) return;
   material_ = m;
   SetMaterialDirty();
@@ -68,7 +68,7 @@ int Graphic::depth() const {
   return it == order.end() ? -1 : static_cast<int>(it - order.begin());
 }
 
-bool Graphic::Raycast(Vector2 sp, Component* eventCamera) {
+bool Graphic::Raycast(Vector2 sp, Camera* eventCamera) {
   if (!isActiveAndEnabled()) return false;
   bool ignoreParentGroups = false;
   bool continueTraversal = true;

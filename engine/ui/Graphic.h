@@ -20,6 +20,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
+#include "engine/render/Material.h"
 #include "engine/scene/FieldCodec.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasRenderer.h"
@@ -31,7 +32,7 @@ namespace engine::ui {
 class ICanvasRaycastFilter {
  public:
   virtual ~ICanvasRaycastFilter() = default;
-  virtual bool IsRaycastLocationValid(Vector2 screenPoint, Component* eventCamera) = 0;
+  virtual bool IsRaycastLocationValid(Vector2 screenPoint, Camera* eventCamera) = 0;
 };
 
 class Graphic : public UIBehaviour {
@@ -45,9 +46,9 @@ class Graphic : public UIBehaviour {
   // Padding (left, bottom, right, top) that shrinks (positive) or grows the hit area.
   Vector4 raycastPadding = Vector4(0, 0, 0, 0);
   bool maskable = true;
-  // The material; a placeholder reference until the renderer has materials (null: the default).
-  Object* material() const { return material_.get(); }
-  void SetMaterial(Object* m);
+  // The material (null: the default UI material).
+  Material* material() const { return material_.get(); }
+  void SetMaterial(Material* m);
 
   // The object's RectTransform (added if the object has none).
   RectTransform* rectTransform();
@@ -58,7 +59,7 @@ class Graphic : public UIBehaviour {
   // Place in the drawing order of its sorting canvas; -1 when it is not drawn.
   int depth() const;
   // Whether the graphic takes a hit at the screen point after the filters above it.
-  virtual bool Raycast(Vector2 screenPoint, Component* eventCamera);
+  virtual bool Raycast(Vector2 screenPoint, Camera* eventCamera);
   // The rectangle in the own local space (pixel snapping is left to the renderer).
   Rect GetPixelAdjustedRect() { return rectTransform()->rect(); }
 
@@ -95,7 +96,7 @@ class Graphic : public UIBehaviour {
  protected:
   Color color_ = Color::white();
   bool raycastTarget_ = true;
-  Ref<Object> material_;
+  Ref<Material> material_;
 
  private:
   struct Fade {

@@ -20,11 +20,10 @@ void GraphicRaycaster::Reflect(TypeBuilder<GraphicRaycaster>& t) {
 
 Canvas* GraphicRaycaster::canvas() const { return GetComponent<Canvas>(); }
 
-Component* GraphicRaycaster::eventCamera() const {
+Camera* GraphicRaycaster::eventCamera() const {
   Canvas* c = canvas();
   if (!c || c->renderMode() == RenderMode::ScreenSpaceOverlay) return nullptr;
-  Component* cam = c->worldCamera();
-  return RectTransformUtility::ProjectorFor(cam) ? cam : nullptr;
+  return RectTransformUtility::Usable(c->worldCamera());
 }
 
 int GraphicRaycaster::sortOrderPriority() const {
@@ -42,13 +41,12 @@ int GraphicRaycaster::renderOrderPriority() const {
 void GraphicRaycaster::Raycast(PointerEventData& eventData, std::vector<RaycastResult>& results) {
   Canvas* c = canvas();
   if (!c || !c->isActiveAndEnabled()) return;
-  Component* cam = eventCamera();
-  const CameraProjector* projector = RectTransformUtility::ProjectorFor(cam);
+  Camera* cam = eventCamera();
   Vector2 position = eventData.position;
 
   // Outside the screen (or the camera's viewport) nothing is hit.
-  Rect view = projector ? projector->PixelRect(cam)
-                        : Rect(0.0f, 0.0f, static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+  Rect view = cam ? cam->pixelRect()
+                  : Rect(0.0f, 0.0f, static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
   if (position.x < view.xMin() || position.x > view.xMax() || position.y < view.yMin() || position.y > view.yMax()) return;
 
   Ray ray = RectTransformUtility::ScreenPointToRay(cam, position);
@@ -62,7 +60,7 @@ void GraphicRaycaster::Raycast(PointerEventData& eventData, std::vector<RaycastR
     Graphic* g = order[i];
     if (g->canvas() != c || !g->raycastTarget() || g->canvasRenderer()->cull) continue;
     if (!RectTransformUtility::RectangleContainsScreenPoint(g->rectTransform(), position, cam, g->raycastPadding)) continue;
-    if (projector && projector->WorldToScreenPoint(cam, g->rectTransform()->position()).z > projector->FarClipPlane(cam)) continue;
+    if (cam && cam->WorldToScreenPoint(g->rectTransform()->position()).z > cam->farClipPlane()) continue;
     if (g->Raycast(position, cam)) hits.push_back({g, static_cast<int>(i)});
   }
   std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) { return a.depth > b.depth; });
@@ -72,7 +70,7 @@ void GraphicRaycaster::Raycast(PointerEventData& eventData, std::vector<RaycastR
     Vector3 forward = t->forward();
     if (ignoreReversedGraphics) {
       bool facing = true;
-      if (!projector) {
+      if (!cam) {
         facing = Vector3::Dot(Vector3::forward(), forward) > 0.0f;
       } else {
         facing = Vector3::Dot(t->position() - ray.origin, forward) >= 0.0f;
@@ -80,7 +78,7 @@ void GraphicRaycaster::Raycast(PointerEventData& eventData, std::vector<RaycastR
       if (!facing) continue;
     }
     float distance = 0.0f;
-    if (projector && c->renderMode() != RenderMode::ScreenSpaceOverlay) {
+    if (cam && c->renderMode() != RenderMode::ScreenSpaceOverlay) {
       float denom = Vector3::Dot(forward, ray.direction);
       distance = denom == 0.0f ? 0.0f : Vector3::Dot(forward, t->position() - ray.origin) / denom;
       if (distance < 0.0f) continue;

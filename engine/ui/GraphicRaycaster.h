@@ -27,7 +27,7 @@ class GraphicRaycaster : public BaseRaycaster {
   int blockingMask = -1;
 
   void Raycast(PointerEventData& eventData, std::vector<RaycastResult>& resultAppendList) override;
-  Component* eventCamera() const override;
+  Camera* eventCamera() const override;
   int sortOrderPriority() const override;
   int renderOrderPriority() const override;
   Canvas* canvas() const;

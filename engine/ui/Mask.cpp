@@ -15,7 +15,7 @@ void Mask::SetShowMaskGraphic(bool on) {
   if (Graphic* g = graphic()) g->SetMaterialDirty();
 }
 
-bool Mask::IsRaycastLocationValid(Vector2 sp, Component* eventCamera) {
+bool Mask::IsRaycastLocationValid(Vector2 sp, Camera* eventCamera) {
   if (!isActiveAndEnabled()) return true;
   return RectTransformUtility::RectangleContainsScreenPoint(rectTransform(), sp, eventCamera);
 }
@@ -27,7 +27,7 @@ Rect RectMask2D::rect() {
   return Rect::MinMaxRect(r.xMin() + padding.x, r.yMin() + padding.y, r.xMax() - padding.z, r.yMax() - padding.w);
 }
 
-bool RectMask2D::IsRaycastLocationValid(Vector2 sp, Component* eventCamera) {
+bool RectMask2D::IsRaycastLocationValid(Vector2 sp, Camera* eventCamera) {
   if (!isActiveAndEnabled()) return true;
   return RectTransformUtility::RectangleContainsScreenPoint(rectTransform(), sp, eventCamera, padding);
 }

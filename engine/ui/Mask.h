@@ -19,7 +19,7 @@ class Mask : public UIBehaviour, public ICanvasRaycastFilter {
   Graphic* graphic() const { return GetComponent<Graphic>(); }
   // Enabled, active and with a graphic to mask with.
   bool MaskEnabled() const { return IsActive() && graphic() != nullptr; }
-  bool IsRaycastLocationValid(Vector2 screenPoint, Component* eventCamera) override;
+  bool IsRaycastLocationValid(Vector2 screenPoint, Camera* eventCamera) override;
 
   static void Reflect(TypeBuilder<Mask>& t);
 
@@ -35,7 +35,7 @@ class RectMask2D : public UIBehaviour, public ICanvasRaycastFilter {
   Vector4 padding = Vector4(0, 0, 0, 0);
   // The clip area in the own local space.
   Rect rect();
-  bool IsRaycastLocationValid(Vector2 screenPoint, Component* eventCamera) override;
+  bool IsRaycastLocationValid(Vector2 screenPoint, Camera* eventCamera) override;
   // The intersection of the clip areas of the enabled RectMask2Ds above t, in the world space of
   // t's canvas (x, y); false when there is none.
   static bool ClipRectFor(Transform* t, Rect& clip);

@@ -34,7 +34,7 @@ Camera* PhysicsRaycaster::camera() const {
   return Camera::main();
 }
 
-Component* PhysicsRaycaster::eventCamera() const { return camera(); }
+Camera* PhysicsRaycaster::eventCamera() const { return camera(); }
 
 int PhysicsRaycaster::finalEventMask() const {
   Camera* cam = camera();

@@ -32,7 +32,7 @@ class PhysicsRaycaster : public BaseRaycaster {
   int maxRayIntersections = 0;
 
   // The Camera on this object, else the main camera (null if neither exists).
-  Component* eventCamera() const override;
+  Camera* eventCamera() const override;
   // The camera's culling mask and eventMask together (eventMask alone without a camera).
   int finalEventMask() const;
   // The camera's depth (0 without a camera).

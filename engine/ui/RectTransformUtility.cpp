@@ -1,40 +1,39 @@
 #include "engine/ui/RectTransformUtility.h"
 
 namespace engine {
-namespace {
-
-// Installed once by the renderer; not process state, so a reset keeps it.
-std::shared_ptr<CameraProjector>& Projector() {
-  static std::shared_ptr<CameraProjector> p;
-  return p;
+bool RectTransformUtility::PlaceCanvas(Camera* camera, float planeDistance, Vector3& position, Quaternion& rotation,
+                                       float& scale) {
+  Camera* cam = Usable(camera);
+  if (!cam) return false;
+  Rect px = cam->pixelRect();
+  if (px.height <= 0) return false;
+  Transform* t = cam->transform();
+  position = t->position() + t->forward() * planeDistance;
+  rotation = t->rotation();
+  // One canvas pixel covers the world height the camera sees at that distance, divided by the
+  // viewport's pixel height.
+  float visibleHeight = cam->orthographic()
+                            ? 2.0f * cam->orthographicSize()
+                            : 2.0f * planeDistance * Mathf::Tan(cam->fieldOfView() * 0.5f * Mathf::Deg2Rad);
+  scale = visibleHeight / px.height;
+  return true;
 }
 
-}  // namespace
-
-void RectTransformUtility::SetCameraProjector(std::shared_ptr<CameraProjector> projector) {
-  Projector() = std::move(projector);
-}
-
-const CameraProjector* RectTransformUtility::ProjectorFor(Component* camera) {
-  if (!camera || !camera->alive()) return nullptr;
-  return Projector().get();
-}
-
-Ray RectTransformUtility::ScreenPointToRay(Component* camera, Vector2 screenPoint) {
-  if (const CameraProjector* p = ProjectorFor(camera)) return p->ScreenPointToRay(camera, screenPoint);
+Ray RectTransformUtility::ScreenPointToRay(Camera* camera, Vector2 screenPoint) {
+  if (Camera* cam = Usable(camera)) return cam->ScreenPointToRay(Vector3(screenPoint.x, screenPoint.y, 0));
   return Ray(Vector3(screenPoint.x, screenPoint.y, -100.0f), Vector3::forward());
 }
 
-Vector2 RectTransformUtility::WorldToScreenPoint(Component* camera, Vector3 worldPoint) {
-  if (const CameraProjector* p = ProjectorFor(camera)) {
-    Vector3 s = p->WorldToScreenPoint(camera, worldPoint);
+Vector2 RectTransformUtility::WorldToScreenPoint(Camera* camera, Vector3 worldPoint) {
+  if (Camera* cam = Usable(camera)) {
+    Vector3 s = cam->WorldToScreenPoint(worldPoint);
     return Vector2(s.x, s.y);
   }
   return Vector2(worldPoint.x, worldPoint.y);
 }
 
 bool RectTransformUtility::ScreenPointToWorldPointInRectangle(RectTransform* rect, Vector2 screenPoint,
-                                                              Component* camera, Vector3& worldPoint) {
+                                                              Camera* camera, Vector3& worldPoint) {
   worldPoint = Vector3::zero();
   if (!rect) return false;
   rect->EnsurePlaced();
@@ -47,7 +46,7 @@ bool RectTransformUtility::ScreenPointToWorldPointInRectangle(RectTransform* rec
 }
 
 bool RectTransformUtility::ScreenPointToLocalPointInRectangle(RectTransform* rect, Vector2 screenPoint,
-                                                              Component* camera, Vector2& localPoint) {
+                                                              Camera* camera, Vector2& localPoint) {
   localPoint = Vector2::zero();
   Vector3 world;
   if (!ScreenPointToWorldPointInRectangle(rect, screenPoint, camera, world)) return false;
@@ -56,7 +55,7 @@ bool RectTransformUtility::ScreenPointToLocalPointInRectangle(RectTransform* rec
   return true;
 }
 
-bool RectTransformUtility::RectangleContainsScreenPoint(RectTransform* rect, Vector2 screenPoint, Component* camera,
+bool RectTransformUtility::RectangleContainsScreenPoint(RectTransform* rect, Vector2 screenPoint, Camera* camera,
                                                         Vector4 offset) {
   Vector2 p;
   if (!ScreenPointToLocalPointInRectangle(rect, screenPoint, camera, p)) return false;

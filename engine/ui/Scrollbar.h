@@ -62,7 +62,7 @@ class Scrollbar : public Selectable, public IBeginDragHandler, public IDragHandl
   Vector2 offset_;
   bool pointerDownAndNotDragging_ = false;
   Vector2 pressPosition_;
-  Ref<Component> pressCamera_;
+  Ref<Camera> pressCamera_;
   int64_t lastStepFrame_ = -1;
 };
 

@@ -110,7 +110,7 @@ bool Slider::MayDrag(const PointerEventData& e) const {
   return IsActive() && IsInteractable() && e.button == PointerEventData::InputButton::Left;
 }
 
-void Slider::UpdateDrag(PointerEventData& e, Component* camera) {
+void Slider::UpdateDrag(PointerEventData& e, Camera* camera) {
   RectTransform* handle = handleRect_.get();
   RectTransform* fill = fillRect_.get();
   RectTransform* clickRect = handle ? dynamic_cast<RectTransform*>(handle->parent())

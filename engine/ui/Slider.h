@@ -53,7 +53,7 @@ class Slider : public Selectable, public IDragHandler, public IInitializePotenti
   float ClampValue(float v) const;
   void Set(float v, bool sendCallback);
   void UpdateVisuals();
-  void UpdateDrag(PointerEventData& eventData, Component* camera);
+  void UpdateDrag(PointerEventData& eventData, Camera* camera);
   bool MayDrag(const PointerEventData& eventData) const;
 
   Ref<RectTransform> fillRect_;

@@ -28,7 +28,7 @@
 // RectTransformUtility::ScreenPointToWorldPointInRectangle(rt, p, cam, out)  screen to world
 // RectTransformUtility::RectangleContainsScreenPoint(rt, p, cam, padding)    hit test
 // RectTransformUtility::WorldToScreenPoint(cam, p) / ScreenPointToRay(cam, p)
-// RectTransformUtility::SetCameraProjector(p)         the renderer's camera maths
+// RectTransformUtility::Usable(cam) / PlaceCanvas(...)  a living camera; a camera canvas's pose
 // LayoutUtility::GetMinSize / GetPreferredSize / GetFlexibleSize(rt, axis)
 // LayoutRebuilder::ForceRebuildLayoutImmediate(rt)    rebuild one layout subtree now
 // HorizontalLayoutGroup, VerticalLayoutGroup           padding, spacing, childAlignment,

@@ -454,8 +454,8 @@ void Backend::RenderFrame() {
     if (!c->isActiveAndEnabled()) continue;
     bool asOverlay = c->renderMode() == RenderMode::ScreenSpaceOverlay;
     if (c->renderMode() == RenderMode::ScreenSpaceCamera) {
-      Component* cam = c->worldCamera();
-      asOverlay = !cam || !cam->alive() || !dynamic_cast<Camera*>(cam);
+      Camera* cam = c->worldCamera();
+      asOverlay = !cam || !cam->alive();
     }
     if (!asOverlay) continue;
     Guard("drawing", [c] { return c->name(); }, [&] { DrawCanvas(*c, overlay, true); });
