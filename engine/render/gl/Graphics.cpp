@@ -193,6 +193,7 @@ bool Graphics::contextMade() { return BackendNow() != nullptr; }
 bool Graphics::gles() { return BackendNow() && BackendNow()->gles(); }
 std::string Graphics::description() { return BackendNow() ? BackendNow()->description() : std::string(); }
 int64_t Graphics::framesDrawn() { return BackendNow() ? BackendNow()->framesDrawn() : 0; }
+int64_t Graphics::geometryUploads() { return BackendNow() ? BackendNow()->streamUploads() : 0; }
 
 void Graphics::RenderFrame() {
   if (D()) D()->Draw();

@@ -80,6 +80,8 @@ class Graphics {
   static std::string description();
   // Frames drawn since Open.
   static int64_t framesDrawn();
+  // Uploads of CPU-built geometry since Open (a canvas is one, whatever it holds).
+  static int64_t geometryUploads();
 
   // Draws the frame now, as the Render system does (cameras and canvases; the GUI follows on
   // the next read of the screen or at presenting).

@@ -68,6 +68,33 @@ TEST_F(CanvasDrawTest, AnOverlayDrawsOverTheWorldInItsColours) {
   (void)cam;
 }
 
+TEST_F(CanvasDrawTest, ACanvasUploadsItsGeometryOnceAndDrawsItInOrder) {
+  MakeCamera(Vector3::zero(), Color::black());
+  Canvas* c = Overlay();
+  // Images, a text, a shadowed image and a masked child: one upload for all of them, and what
+  // comes later in the hierarchy still lies on top.
+  for (int i = 0; i < 6; ++i) ImageAt(c->transform(), Rect(4 + i * 12, 4, 10, 10), Color(1, 0, 0, 1));
+  ImageAt(c->transform(), Rect(4, 4, 10, 10), Color(0, 0, 1, 1));
+  auto* label = Box(c->transform(), Rect(4, 60, 100, 30), "Label")->AddComponent<ui::Text>();
+  label->SetText("Globe");
+  label->SetFontSize(20);
+  ui::Image* shadowed = ImageAt(c->transform(), Rect(90, 30, 20, 20), Color(0, 1, 0, 1));
+  shadowed->gameObject()->AddComponent<ui::Shadow>();
+  ui::Image* frame = ImageAt(c->transform(), Rect(30, 30, 20, 20), Color(1, 1, 1, 1));
+  frame->gameObject()->AddComponent<ui::Mask>()->SetShowMaskGraphic(false);
+  ImageAt(frame->transform(), Rect(-10, -10, 40, 40), Color(1, 1, 0, 1));
+  StepFrames(1);
+  int64_t before = gl::Graphics::geometryUploads();
+  StepFrames(1);
+  EXPECT_EQ(gl::Graphics::geometryUploads() - before, 1);
+  Picture p = Screen();
+  EXPECT_TRUE(Close(p.at(8, 8), {0, 0, 255, 255})) << "the later image on top";
+  EXPECT_TRUE(Close(p.at(20, 8), {255, 0, 0, 255}));
+  EXPECT_TRUE(Close(p.at(40, 40), {255, 255, 0, 255})) << "inside the mask";
+  EXPECT_TRUE(Close(p.at(25, 40), {0, 0, 0, 255})) << "the masked child outside its mask";
+  EXPECT_TRUE(Close(p.at(100, 40), {0, 255, 0, 255}));
+}
+
 TEST_F(CanvasDrawTest, MasksClipTheirChildren) {
   struct Case {
     const char* name;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -140,6 +141,11 @@ class Backend final : public RenderBackend {
                               const DrawExtras& extras);
   // Streams CPU geometry (triangles) and draws it with the bound program.
   void DrawVertices(const std::vector<Vertex>& vertices, const std::vector<uint32_t>& indices);
+  // The same in two steps: one upload, then draws of index ranges of it (canvases).
+  void UploadStream(const std::vector<Vertex>& vertices, const std::vector<uint32_t>& indices);
+  void DrawStreamed(uint32_t firstIndex, uint32_t count);
+  // Uploads of streamed geometry since the device opened.
+  int64_t streamUploads() const { return streamUploads_; }
   void DrawDynamic(const DynamicGeometry& geometry);
   GlyphAtlas& atlas() { return *atlas_; }
 
@@ -167,6 +173,7 @@ class Backend final : public RenderBackend {
   bool guiPending_ = false;
   bool mirrorClamp_ = false;
   int64_t framesDrawn_ = 0;
+  int64_t streamUploads_ = 0;
   GpuTarget* bound_ = nullptr;
 };
 
@@ -186,6 +193,8 @@ class GlyphAtlas {
   GLuint texture() const { return tex_; }
   // Times the atlas was emptied because it was full (tests).
   int resets() const { return resets_; }
+  // Called just before the atlas empties (null: nothing), for geometry not yet drawn.
+  void SetBeforeReset(std::function<void()> fn) { beforeReset_ = std::move(fn); }
 
  private:
   void Reset();
@@ -203,6 +212,7 @@ class GlyphAtlas {
   GLuint tex_ = 0;
   int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
   int resets_ = 0;
+  std::function<void()> beforeReset_;
 };
 
 // The material canvases, the GUI and 3-D text labels draw with ("UI/Default").

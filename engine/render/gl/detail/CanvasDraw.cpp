@@ -320,6 +320,12 @@ GlyphAtlas::~GlyphAtlas() {
 }
 
 void GlyphAtlas::Reset() {
+  // Whoever holds geometry with the old glyphs draws it now.
+  if (beforeReset_) {
+    std::function<void()> hook = std::move(beforeReset_);
+    hook();
+    beforeReset_ = std::move(hook);
+  }
   glyphs_.clear();
   shelfX_ = shelfY_ = shelfHeight_ = 0;
   ++resets_;
@@ -387,6 +393,81 @@ void Backend::DrawCanvas(Canvas& root, const View& view, bool overlay) {
   gl.Clear(GL_STENCIL_BUFFER_BIT);
   gl.Enable(GL_STENCIL_TEST);
 
+  // The whole canvas is built into one vertex and index buffer, uploaded once, then drawn in
+  // runs: consecutive pieces with the same state (material, texture, clip, stencil, colour mask)
+  // share one draw call. Only when the glyph atlas must start again are the runs so far drawn
+  // first (the texts before it still need the glyphs it held).
+  struct Run {
+    uint32_t first = 0, count = 0;
+    Material* material = nullptr;
+    Texture* texture = nullptr;
+    bool atlas = false;
+    DrawExtras extras;
+    GLenum stencilFunc = GL_ALWAYS;
+    GLint stencilRef = 0;
+    GLenum stencilPass = GL_KEEP;
+    int colorMask = ColorWriteMask::All;
+    bool SameState(const Run& o) const {
+      return material == o.material && texture == o.texture && atlas == o.atlas && extras.clip == o.extras.clip &&
+             (!extras.clip || (extras.clipRect.x == o.extras.clipRect.x && extras.clipRect.y == o.extras.clipRect.y &&
+                               extras.clipRect.z == o.extras.clipRect.z && extras.clipRect.w == o.extras.clipRect.w)) &&
+             extras.layer == o.extras.layer && stencilFunc == o.stencilFunc && stencilRef == o.stencilRef &&
+             stencilPass == o.stencilPass && colorMask == o.colorMask;
+    }
+  };
+  std::vector<Vertex> vertices;
+  std::vector<uint32_t> indices;
+  std::vector<Run> runs;
+  GLenum stencilFunc = GL_ALWAYS, stencilPass = GL_KEEP;
+  GLint stencilRef = 0;
+
+  auto add = [&](const Geometry& geo, Material* mat, const DrawExtras& base, int colorMask) {
+    if (geo.idx.empty()) return;
+    auto offset = static_cast<uint32_t>(vertices.size());
+    Run r;
+    r.first = static_cast<uint32_t>(indices.size());
+    r.count = static_cast<uint32_t>(geo.idx.size());
+    r.material = mat;
+    r.texture = geo.texture;
+    r.atlas = geo.atlas;
+    r.extras = base;
+    r.stencilFunc = stencilFunc;
+    r.stencilRef = stencilRef;
+    r.stencilPass = stencilPass;
+    r.colorMask = colorMask;
+    vertices.insert(vertices.end(), geo.v.begin(), geo.v.end());
+    for (uint32_t i : geo.idx) indices.push_back(offset + i);
+    if (!runs.empty() && runs.back().SameState(r) && runs.back().first + runs.back().count == r.first)
+      runs.back().count += r.count;
+    else
+      runs.push_back(r);
+  };
+  auto flush = [&]() {
+    if (runs.empty()) return;
+    UploadStream(vertices, indices);
+    for (const Run& r : runs) {
+      gl.StencilFunc(r.stencilFunc, r.stencilRef, 0xFF);
+      gl.StencilOp(GL_KEEP, GL_KEEP, r.stencilPass);
+      ShaderRenderState st = r.material == uiMat ? baseState : r.material->renderState();
+      if (overlay) st.zTest = CompareFunction::Disabled;
+      st.colorMask = r.colorMask;
+      ApplyState(st);
+      DrawExtras ex = r.extras;
+      ex.mainTextureOverride = r.texture;
+      ex.atlas = r.atlas;
+      BindMaterial(r.material, view, rootToWorld, ex);
+      DrawStreamed(r.first, r.count);
+    }
+    vertices.clear();
+    indices.clear();
+    runs.clear();
+  };
+  atlas_->SetBeforeReset(flush);
+  struct AtlasHook {
+    GlyphAtlas& atlas;
+    ~AtlasHook() { atlas.SetBeforeReset(nullptr); }
+  } hook{*atlas_};
+
   struct MaskEntry {
     Transform* t;
     Geometry geo;
@@ -394,24 +475,12 @@ void Backend::DrawCanvas(Canvas& root, const View& view, bool overlay) {
     DrawExtras extras;
   };
   std::vector<MaskEntry> masks;
-
-  auto draw = [&](const Geometry& geo, Material* mat, const DrawExtras& base, int colorMask) {
-    if (geo.idx.empty()) return;
-    ShaderRenderState st = mat == uiMat ? baseState : mat->renderState();
-    if (overlay) st.zTest = CompareFunction::Disabled;
-    st.colorMask = colorMask;
-    ApplyState(st);
-    DrawExtras ex = base;
-    ex.mainTextureOverride = geo.texture;
-    ex.atlas = geo.atlas;
-    BindMaterial(mat, view, rootToWorld, ex);
-    DrawVertices(geo.v, geo.idx);
-  };
   auto popMask = [&]() {
     MaskEntry& e = masks.back();
-    gl.StencilFunc(GL_EQUAL, static_cast<GLint>(masks.size()), 0xFF);
-    gl.StencilOp(GL_KEEP, GL_KEEP, GL_DECR);
-    draw(e.geo, e.material, e.extras, 0);
+    stencilFunc = GL_EQUAL;
+    stencilRef = static_cast<GLint>(masks.size());
+    stencilPass = GL_DECR;
+    add(e.geo, e.material, e.extras, 0);
     masks.pop_back();
   };
 
@@ -444,7 +513,7 @@ void Backend::DrawCanvas(Canvas& root, const View& view, bool overlay) {
         }
       }
       Material* mat = uiMat;
-      if (auto* own = dynamic_cast<Material*>(g->material()); own && own->shader()) mat = own;
+      if (Material* own = g->material(); own && own->shader()) mat = own;
       if (!mat) continue;
 
       DrawExtras extras;
@@ -452,8 +521,9 @@ void Backend::DrawCanvas(Canvas& root, const View& view, bool overlay) {
       extras.clip = ClipInRoot(t, worldToRoot, extras.clipRect);
 
       int level = static_cast<int>(masks.size());
-      gl.StencilFunc(g->maskable && level > 0 ? GL_EQUAL : GL_ALWAYS, level, 0xFF);
-      gl.StencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+      stencilFunc = g->maskable && level > 0 ? GL_EQUAL : GL_ALWAYS;
+      stencilRef = level;
+      stencilPass = GL_KEEP;
 
       // Shadow and Outline copies go under the graphic.
       for (ui::Shadow* s : g->gameObject()->GetComponents<ui::Shadow>()) {
@@ -477,7 +547,7 @@ void Backend::DrawCanvas(Canvas& root, const View& view, bool overlay) {
             v.b = ec.b;
             v.a *= color.a > 0 ? ec.a / color.a : 0.0f;
           }
-          draw(copy, mat, extras, ColorWriteMask::All);
+          add(copy, mat, extras, ColorWriteMask::All);
         }
       }
 
@@ -485,15 +555,16 @@ void Backend::DrawCanvas(Canvas& root, const View& view, bool overlay) {
       for (ui::Mask* m : g->gameObject()->GetComponents<ui::Mask>())
         if (m->MaskEnabled()) mask = m;
       if (mask) {
-        gl.StencilOp(GL_KEEP, GL_KEEP, GL_INCR);
-        draw(geo, mat, extras, mask->showMaskGraphic() ? ColorWriteMask::All : 0);
+        stencilPass = GL_INCR;
+        add(geo, mat, extras, mask->showMaskGraphic() ? ColorWriteMask::All : 0);
         masks.push_back({t, std::move(geo), mat, extras});
       } else {
-        draw(geo, mat, extras, ColorWriteMask::All);
+        add(geo, mat, extras, ColorWriteMask::All);
       }
     }
   }
   while (!masks.empty()) popMask();
+  flush();
   gl.Disable(GL_STENCIL_TEST);
   gl.ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }

@@ -425,13 +425,26 @@ void Backend::ApplyState(const ShaderRenderState& s) {
 
 void Backend::DrawVertices(const std::vector<Vertex>& vertices, const std::vector<uint32_t>& indices) {
   if (vertices.empty() || indices.empty()) return;
+  UploadStream(vertices, indices);
+  DrawStreamed(0, static_cast<uint32_t>(indices.size()));
+}
+
+void Backend::UploadStream(const std::vector<Vertex>& vertices, const std::vector<uint32_t>& indices) {
   gl.BindVertexArray(streamVao_);
   gl.BindBuffer(GL_ARRAY_BUFFER, streamVbo_);
   gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
                 GL_STREAM_DRAW);
   gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
                 GL_STREAM_DRAW);
-  gl.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
+  gl.BindVertexArray(0);
+  ++streamUploads_;
+}
+
+void Backend::DrawStreamed(uint32_t firstIndex, uint32_t count) {
+  if (count == 0) return;
+  gl.BindVertexArray(streamVao_);
+  gl.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                  reinterpret_cast<void*>(static_cast<uintptr_t>(firstIndex) * sizeof(uint32_t)));
   gl.BindVertexArray(0);
 }
 
