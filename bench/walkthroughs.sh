@@ -6,7 +6,7 @@
 #   - the hub scene for 600 frames headless: peak resident memory (goal <= 80 MB).
 #   bench/walkthroughs.sh [--graphics always|on-demand|never]   (default: the application's own)
 # It builds what it needs like ./run.sh, serves the content pack on loopback for the runs and
-# writes the screenshots into a temporary folder.
+# writes the screenshots and each run's log into a temporary folder (kept with GLOBE_BENCH_KEEP=1).
 set -euo pipefail
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$top/tools/deps.sh"
@@ -22,10 +22,15 @@ read -r line <&"${CONTENT[0]}"
 url="${line#listening on }"
 frame_time=0.016667
 
-# Runs globe with the given arguments; prints "WALL_SECONDS PEAK_KB FRAMES".
+# Runs globe with the given arguments after a run name (its log is WORK/NAME.log); prints
+# "WALL_SECONDS PEAK_KB FRAMES".
 measure() {
-  local log="$work/run.log"
-  (cd "$work" && /usr/bin/time -f "%e %M" -o "$work/time.txt" "$dir/app/globe" --content "$url" "$@" 2>"$log" >/dev/null)
+  local log="$work/$1.log"
+  shift
+  # The loopback service stands in for the outside services too, as in ./run.sh.
+  (cd "$work" && /usr/bin/time -f "%e %M" -o "$work/time.txt" "$dir/app/globe" --content "$url" \
+     --web-service "$url/p/index.php/" --version-service "$url/version/" --ar-data-service "$url/Vesko/Data" \
+     "$@" 2>"$log" >/dev/null)
   local frames
   frames="$(sed -n 's/.*globe: stopped after \([0-9]*\) frames.*/\1/p' "$log" | tail -1)"
   echo "$(cat "$work/time.txt") ${frames:-0}"
@@ -33,10 +38,10 @@ measure() {
 
 printf '%-34s %10s %10s %10s %8s\n' "run" "game s" "wall s" "ratio" "goal"
 for script in "$top"/scripts/*.script; do
-  read -r wall kb frames < <(measure --data "$work/data-$(basename "$script")" --script "$script" "$@")
+  read -r wall kb frames < <(measure "$(basename "$script")" --data "$work/data-$(basename "$script")" --script "$script" "$@")
   awk -v n="$(basename "$script")" -v f="$frames" -v w="$wall" -v ft="$frame_time" 'BEGIN {
     g = f * ft; printf "%-34s %10.2f %10.2f %9.1fx %8s\n", n, g, w, (w > 0 ? g / w : 0), ">= 200x" }'
 done
-read -r wall kb frames < <(measure --data "$work/data-hub" --frames 600 "$@")
+read -r wall kb frames < <(measure hub --data "$work/data-hub" --frames 600 "$@")
 awk -v kb="$kb" -v w="$wall" 'BEGIN {
   printf "%-34s %10s %10.2f %8.1fMB %8s\n", "hub, 600 frames: peak RSS", "", w, kb / 1024, "<= 80 MB" }'
