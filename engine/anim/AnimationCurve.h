@@ -103,3 +103,7 @@ const char* WrapModeName(WrapMode mode);
 bool ParseWrapMode(const Json& j, WrapMode& mode);
 
 }  // namespace engine
+
+ENGINE_ENUM_NAMES(engine::WrapMode, {engine::WrapMode::Default, "Default"}, {engine::WrapMode::Once, "Once"},
+                  {engine::WrapMode::Clamp, "Clamp"}, {engine::WrapMode::Loop, "Loop"},
+                  {engine::WrapMode::PingPong, "PingPong"}, {engine::WrapMode::ClampForever, "ClampForever"})

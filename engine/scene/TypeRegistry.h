@@ -72,6 +72,9 @@ struct TypeInfo {
   std::type_index baseCpp = typeid(void);
   // Adds a component of this type to a scene object; empty for abstract types and assets.
   std::function<Component*(GameObject&)> add;
+  // Makes a free-standing object of a non-component type (state machine behaviours); empty for
+  // components and types without a public default constructor.
+  std::function<std::unique_ptr<Object>()> create;
   std::vector<FieldInfo> fields;
   std::vector<MethodInfo> methods;
 
@@ -184,6 +187,8 @@ struct TypeRegistrar {
         info.add = [](GameObject& go) -> Component* { return AddTransformByFactory(go, MakeComponent<T>()); };
       else
         info.add = [](GameObject& go) -> Component* { return AddComponentByFactory(go, MakeComponent<T>()); };
+    } else if constexpr (!std::is_base_of_v<Component, T> && !std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
+      info.create = []() -> std::unique_ptr<Object> { return std::make_unique<T>(); };
     }
     TypeInfo& stored = TypeRegistry::Add(std::move(info));
     if constexpr (HasReflect<T>) {

@@ -1,0 +1,97 @@
+// The animation area's place in the frame and its asset loaders.
+//
+// The frame's animator step ("animators", Animation phase, order 10: after the tweens) advances
+// every enabled Animator, then every enabled Animation, by the frame's scaled time, over a
+// snapshot of the enabled components (a callback may enable, disable or destroy others).
+//
+// Clip files (".anim") and controller files (".controller") load from the built-in resources
+// (Resources::Load<AnimationClip>("Animations/Bob")) and from the content store by the catalogue
+// types "AnimationClip" and "AnimatorController". A controller's clip references load the same
+// way: {"asset": path} through Resources, {"address": key} from the content store (list the clips
+// as the controller's dependencies).
+#include <fstream>
+#include <sstream>
+
+#include "engine/anim/Animation.h"
+#include "engine/anim/Animator.h"
+#include "engine/content/ContentStore.h"
+#include "engine/content/Resources.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/scene/EnabledList.h"
+#include "engine/scene/Frame.h"
+
+namespace engine {
+namespace {
+
+bool ReadAll(const std::string& file, std::string& out) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return false;
+  std::stringstream ss;
+  ss << in.rdbuf();
+  out = ss.str();
+  return true;
+}
+
+void StepAnimators() {
+  float dt = Time::deltaTime();
+  for (Animator* a : EnabledList<Animator>::Instance().Live())
+    if (a->alive() && a->isActiveAndEnabled()) a->Update(dt);
+  for (Animation* a : EnabledList<Animation>::Instance().Live())
+    if (a->alive() && a->isActiveAndEnabled()) a->Step(dt);
+}
+
+std::unique_ptr<Object> LoadClip(const std::string& file, const std::string& name, const std::string& shownAs) {
+  std::string text;
+  if (!ReadAll(file, text)) {
+    Log::Error("cannot read animation clip '" + shownAs + "'");
+    return nullptr;
+  }
+  auto clip = AnimationClip::FromText(text, name, shownAs);
+  if (!clip) {
+    Log::Error(clip.Error());
+    return nullptr;
+  }
+  return std::move(*clip);
+}
+
+std::unique_ptr<Object> LoadController(const std::string& file, const std::string& name, const std::string& shownAs,
+                                       bool fromContent) {
+  std::string text;
+  if (!ReadAll(file, text)) {
+    Log::Error("cannot read animator controller '" + shownAs + "'");
+    return nullptr;
+  }
+  SerialContext ctx;
+  ctx.file = shownAs;
+  ctx.loadAsset = [](const std::string& path, std::type_index type) { return Resources::Load(path, type); };
+  if (fromContent)
+    ctx.resolveAddress = [](const std::string& address, std::type_index) { return ContentStore::LoadCachedAsset(address); };
+  auto c = AnimatorController::FromText(text, name, ctx);
+  if (!c) {
+    Log::Error(c.Error());
+    return nullptr;
+  }
+  return std::move(*c);
+}
+
+const bool kInstalled = [] {
+  Frame::AddSystem(FramePhase::Animation, "animators", StepAnimators, 10);
+  Resources::RegisterLoader(typeid(AnimationClip), {".anim"}, [](const std::string& file, const std::string& name) {
+    return LoadClip(file, name, file);
+  });
+  Resources::RegisterLoader(typeid(AnimatorController), {".controller"},
+                            [](const std::string& file, const std::string& name) {
+                              return LoadController(file, name, file, false);
+                            });
+  ContentStore::RegisterLoader("AnimationClip", [](const std::string& file, const std::string& name) {
+    return LoadClip(file, name, name);
+  });
+  ContentStore::RegisterLoader("AnimatorController", [](const std::string& file, const std::string& name) {
+    return LoadController(file, name, name, true);
+  });
+  return true;
+}();
+
+}  // namespace
+}  // namespace engine
