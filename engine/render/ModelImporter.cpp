@@ -3,8 +3,10 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <map>
 
+#include "engine/anim/AnimationClip.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/render/Primitives.h"
@@ -144,6 +146,7 @@ class GltfReader {
       MakeMaterials();
       MakeMeshes();
       doc = BuildDocument();
+      MakeAnimations(doc);
     } catch (...) {
       DestroyMade();
       throw;
@@ -152,6 +155,7 @@ class GltfReader {
     std::vector<Ref<Material>> mats = materials_;
     if (defaultMaterial_) mats.push_back(defaultMaterial_);
     model->SetAssets(meshes_, std::move(mats), textures_);
+    model->SetAnimations(animations_);
     return model;
   }
 
@@ -684,10 +688,14 @@ class GltfReader {
     };
     for (int r : roots) visit(r, 1, 0);
 
+    nodePath_.assign(nodes.size(), std::string());
     for (auto [n, parent] : order) {
       const Json& node = nodes[static_cast<size_t>(n)];
       std::string name = StringOf(node, "name");
       if (name.empty()) name = "node" + std::to_string(n);
+      // The path below the model's root object, as clips name their objects.
+      nodePath_[static_cast<size_t>(n)] =
+          parent == 1 ? name : nodePath_[static_cast<size_t>(parent - 2)] + "/" + name;
       Json o = Json{{"id", NodeId(n)}, {"name", name}, {"parent", parent}, {"transform", Pose(node)}};
       Json components = Json::array();
       int mi = IntOf(node, "mesh", -1);
@@ -703,6 +711,7 @@ class GltfReader {
           for (const Json& j : ArrayOf(skins[static_cast<size_t>(skin)], "joints"))
             if (j.is_number_integer() && j.get<int>() >= 0 && j.get<size_t>() < nodes.size() && placed[j.get<size_t>()])
               bones.push_back(Json{{"ref", NodeId(j.get<int>())}});
+          SetBindposes(skins[static_cast<size_t>(skin)], mi);
           Json fields = {{"mesh", meshRef}, {"materials", mats}, {"bones", bones}};
           int root = IntOf(skins[static_cast<size_t>(skin)], "skeleton", -1);
           if (root >= 0 && root < static_cast<int>(nodes.size()) && placed[static_cast<size_t>(root)]) fields["rootBone"] = Json{{"ref", NodeId(root)}};
@@ -719,6 +728,115 @@ class GltfReader {
   }
 
   static long long NodeId(int node) { return 2 + static_cast<long long>(node); }
+
+  // A skin's inverse bind matrices become its mesh's bind poses (mirrored like every matrix).
+  void SetBindposes(const Json& skin, int mesh) {
+    size_t joints = ArrayOf(skin, "joints").size();
+    std::vector<Matrix4x4> poses(joints, Matrix4x4::identity());
+    int acc = IntOf(skin, "inverseBindMatrices", -1);
+    if (acc >= 0) {
+      int comps = 0;
+      std::vector<float> m = ReadAccessor(acc, comps);
+      if (comps != 16 || m.size() / 16 < joints) Fail("skin inverseBindMatrices is not one MAT4 per joint");
+      Matrix4x4 flip = Matrix4x4::Scale(Vector3(-1, 1, 1));
+      for (size_t j = 0; j < joints; ++j) {
+        Matrix4x4 mm;
+        for (int k = 0; k < 16; ++k) mm[k] = m[j * 16 + static_cast<size_t>(k)];
+        poses[j] = flip * mm * flip;
+      }
+    }
+    meshes_[static_cast<size_t>(mesh)]->SetBindposes(std::move(poses));
+  }
+
+  // --- animations ---
+  // Each glTF animation becomes a looping clip over the nodes' local poses (paths below the
+  // model's root object), and the root object gets an Animation component that plays the first.
+  void MakeAnimations(Json& doc) {
+    const Json& anims = ArrayOf(doc_, "animations");
+    if (anims.empty()) return;
+    const Json& nodes = ArrayOf(doc_, "nodes");
+    Json clipRefs = Json::array();
+    for (size_t a = 0; a < anims.size(); ++a) {
+      const Json& anim = anims[a];
+      std::string name = StringOf(anim, "name");
+      if (name.empty()) name = "animation" + std::to_string(a);
+      AnimationClip* clip = AnimationClip::Create(name);
+      made_.push_back(Ref<Object>(clip));
+      clip->wrapMode = WrapMode::Loop;
+      const Json& samplers = ArrayOf(anim, "samplers");
+      for (const Json& ch : ArrayOf(anim, "channels")) {
+        const Json* target = Member(ch, "target");
+        int node = target ? IntOf(*target, "node", -1) : -1;
+        std::string path = target ? StringOf(*target, "path") : std::string();
+        int si = IntOf(ch, "sampler", -1);
+        if (node < 0 || node >= static_cast<int>(nodes.size()) || nodePath_[static_cast<size_t>(node)].empty())
+          Fail("animation " + std::to_string(a) + " targets node " + std::to_string(node) + ", which is not in the scene");
+        if (si < 0 || si >= static_cast<int>(samplers.size())) Fail("animation " + std::to_string(a) + " names a missing sampler");
+        const char* property = path == "translation" ? "localPosition" : path == "rotation" ? "localRotation"
+                               : path == "scale"     ? "localScale" : nullptr;
+        if (!property) continue;  // morph target weights are not imported
+        const Json& sampler = samplers[static_cast<size_t>(si)];
+        int ic = 0, oc = 0;
+        std::vector<float> times = ReadAccessor(IntOf(sampler, "input", -1), ic);
+        std::vector<float> values = ReadAccessor(IntOf(sampler, "output", -1), oc);
+        std::string interp = StringOf(sampler, "interpolation");
+        bool cubic = interp == "CUBICSPLINE", step = interp == "STEP";
+        int width = path == "rotation" ? 4 : 3;
+        size_t keys = times.size();
+        if (ic != 1 || oc != width || keys == 0 || values.size() != keys * static_cast<size_t>(width) * (cubic ? 3 : 1))
+          Fail("animation " + std::to_string(a) + " has a sampler whose input and output do not match");
+        for (size_t k = 1; k < keys; ++k)
+          if (!(times[k] > times[k - 1])) Fail("animation " + std::to_string(a) + " has key times that do not increase");
+        // Handedness: x mirrored in positions, y and z in rotations.
+        float sign[4] = {1, 1, 1, 1};
+        if (path == "translation") sign[0] = -1;
+        if (path == "rotation") sign[1] = sign[2] = -1;
+        auto value = [&](size_t k, int c, int part) {  // part: 0 in-tangent, 1 value, 2 out-tangent (cubic)
+          size_t at = cubic ? (k * 3 + static_cast<size_t>(part)) * static_cast<size_t>(width) : k * static_cast<size_t>(width);
+          return values[at + static_cast<size_t>(c)] * sign[c];
+        };
+        // A rotation keeps to one hemisphere from key to key, so the parts interpolate the short way.
+        std::vector<float> flip(keys, 1.0f);
+        if (width == 4)
+          for (size_t k = 1; k < keys; ++k) {
+            float dot = 0;
+            for (int c = 0; c < 4; ++c) dot += value(k, c, 1) * value(k - 1, c, 1) * flip[k - 1];
+            flip[k] = dot < 0 ? -1.0f : 1.0f;
+          }
+        static const char* kParts = "xyzw";
+        const float inf = std::numeric_limits<float>::infinity();
+        for (int c = 0; c < width; ++c) {
+          std::vector<Keyframe> kf(keys);
+          for (size_t k = 0; k < keys; ++k) {
+            kf[k].time = times[k];
+            kf[k].value = value(k, c, 1) * flip[k];
+          }
+          for (size_t k = 0; k < keys; ++k) {
+            if (step) {
+              kf[k].inTangent = kf[k].outTangent = inf;
+            } else if (cubic) {
+              kf[k].inTangent = value(k, c, 0) * flip[k];
+              kf[k].outTangent = value(k, c, 2) * flip[k];
+            } else {
+              float in = k > 0 ? (kf[k].value - kf[k - 1].value) / (kf[k].time - kf[k - 1].time) : 0.0f;
+              float out = k + 1 < keys ? (kf[k + 1].value - kf[k].value) / (kf[k + 1].time - kf[k].time) : 0.0f;
+              kf[k].inTangent = k > 0 ? in : out;
+              kf[k].outTangent = k + 1 < keys ? out : in;
+            }
+          }
+          clip->SetCurve(nodePath_[static_cast<size_t>(node)], "Transform", std::string(property) + "." + kParts[c],
+                         AnimationCurve(std::move(kf)));
+        }
+      }
+      std::string key = SubAssets::MakeKey(source_, "animations", static_cast<int>(a));
+      SubAssets::Add(key, clip);
+      animations_.push_back(Ref<AnimationClip>(clip));
+      clipRefs.push_back(Json{{"subasset", key}});
+    }
+    Json& root = doc["objects"][0];
+    root["components"] = Json::array({Json{{"type", "Animation"},
+                                           {"fields", {{"clip", clipRefs[0]}, {"clips", clipRefs}, {"playAutomatically", true}}}}});
+  }
 
   std::string File() const { return opt_.file.empty() ? name_ : opt_.file; }
 
@@ -744,6 +862,8 @@ class GltfReader {
   Ref<Material> defaultMaterial_;
   std::vector<Ref<Mesh>> meshes_;
   std::vector<MeshInfo> meshInfo_;
+  std::vector<std::string> nodePath_;
+  std::vector<Ref<AnimationClip>> animations_;
   std::vector<Ref<Object>> made_;
 };
 

@@ -29,7 +29,15 @@
 // and every triangle's winding is reversed so front faces stay front faces (clockwise, as the
 // engine draws them). So a model's front (+z in the file) is the object's forward (+z) and its
 // right side stays on its right. Texture v is flipped (glTF's origin is the image's top-left,
-// the engine's the bottom-left). Animations, cameras, lights and morph targets are not imported.
+// the engine's the bottom-left). A skin's inverseBindMatrices become the mesh's bind poses.
+//
+// Animations: each glTF animation becomes an AnimationClip (named as there, else "animation<i>",
+// wrap mode Loop, a sub-asset "#animations/<i>") with curves on the nodes' localPosition,
+// localRotation and localScale, by path below the root object ("Body/Arm"); LINEAR, STEP and
+// CUBICSPLINE samplers keep their shape, mirrored like the poses. The root object then carries an
+// Animation component with every clip, the first as its default clip, playing automatically.
+// Skinned meshes follow their joints (SkinnedMeshRenderer skins them). Cameras, lights, morph
+// targets and their weights' animations are not imported.
 //
 // Bad input (broken JSON, out-of-range accessors, missing buffers) fails the import with a
 // reason; a missing or undecodable image only loses that texture (logged).
@@ -41,6 +49,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/AnimationClip.h"
 #include "engine/core/Result.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -58,6 +67,9 @@ class Model final : public Prefab {
   const std::vector<Ref<Mesh>>& meshes() const { return meshes_; }
   const std::vector<Ref<Material>>& materials() const { return materials_; }
   const std::vector<Ref<Texture2D>>& textures() const { return textures_; }
+  // The model's animations as clips (the root object's Animation component plays them).
+  const std::vector<Ref<AnimationClip>>& animations() const { return animations_; }
+  void SetAnimations(std::vector<Ref<AnimationClip>> clips) { animations_ = std::move(clips); }
   // The importer hands over what it made.
   void SetAssets(std::vector<Ref<Mesh>> meshes, std::vector<Ref<Material>> materials, std::vector<Ref<Texture2D>> textures) {
     meshes_ = std::move(meshes);
@@ -69,6 +81,7 @@ class Model final : public Prefab {
   std::vector<Ref<Mesh>> meshes_;
   std::vector<Ref<Material>> materials_;
   std::vector<Ref<Texture2D>> textures_;
+  std::vector<Ref<AnimationClip>> animations_;
 };
 
 struct ModelImportOptions {

@@ -88,7 +88,7 @@
 //   enabled, isVisible, sortingOrder, sortingLayerName, shadowCastingMode, receiveShadows
 //   MeshFilter: sharedMesh / SetSharedMesh, mesh() (own copy) / SetMesh
 //   MeshRenderer: drawnMesh()
-//   SkinnedMeshRenderer: sharedMesh, bones, rootBone, localBounds, BakeMesh
+//   SkinnedMeshRenderer: sharedMesh, bones, rootBone, localBounds, BakeMesh, skinnedMesh
 //   CreatePrimitive(type)                   Plane, Quad, Cube, Sphere, Capsule, Cylinder
 //   GetPrimitiveMesh(type), DefaultMaterial(), SetPrimitiveColliderHook(fn)
 //   SortingLayer::layers / SetLayers / GetLayerValueFromName / IsValid     (SortingLayer.h)
@@ -121,7 +121,7 @@
 //   Renderer::allRenderers(): by type (dynamic_cast) —
 //     MeshRenderer: drawnMesh() submesh i with sharedMaterials()[i] (extra materials draw the last
 //       submesh again), localToWorldMatrix();
-//     SkinnedMeshRenderer: sharedMesh() in the bind pose;
+//     SkinnedMeshRenderer: skinnedMesh() (posed by its bones), localToWorldMatrix();
 //     LineRenderer/TrailRenderer: BuildGeometry(camera position) in world space;
 //     SpriteRenderer: BuildGeometry(), sortingLayerValue()/sortingOrder();
 //     ParticleSystemRenderer: BuildGeometry(camera right, camera up);

@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include <cmath>
+
 #include "engine/scene/EnabledList.h"
 
 #include <algorithm>
@@ -154,6 +156,56 @@ Bounds SkinnedMeshRenderer::localBounds() const {
   return m ? m->bounds() : Bounds();
 }
 
+bool SkinnedMeshRenderer::Skinnable() const {
+  Mesh* m = mesh_.get();
+  return m && !bones_.empty() && m->boneWeights().size() == m->vertices().size() && !m->bindposes().empty();
+}
+
+bool SkinnedMeshRenderer::PoseMatrices(std::vector<Matrix4x4>& out) const {
+  Mesh* m = mesh_.get();
+  const auto& bind = m->bindposes();
+  Matrix4x4 toLocal = transform()->worldToLocalMatrix();
+  out.resize(bones_.size());
+  for (size_t i = 0; i < bones_.size(); ++i) {
+    Transform* b = bones_[i].get();
+    if (!b) return false;
+    out[i] = toLocal * b->localToWorldMatrix() * (i < bind.size() ? bind[i] : Matrix4x4::identity());
+  }
+  return true;
+}
+
+void SkinnedMeshRenderer::Skin(const Mesh& source, const std::vector<Matrix4x4>& pose, Mesh& out) {
+  const auto& v = source.vertices();
+  const auto& n = source.normals();
+  const auto& w = source.boneWeights();
+  std::vector<Vector3> pos(v.size()), nrm(n.size());
+  const int count = static_cast<int>(pose.size());
+  for (size_t i = 0; i < v.size(); ++i) {
+    const BoneWeight& bw = w[i];
+    const int idx[4] = {bw.boneIndex0, bw.boneIndex1, bw.boneIndex2, bw.boneIndex3};
+    const float wt[4] = {bw.weight0, bw.weight1, bw.weight2, bw.weight3};
+    Vector3 p(0, 0, 0), q(0, 0, 0);
+    float total = 0;
+    for (int k = 0; k < 4; ++k) {
+      if (wt[k] <= 0 || idx[k] < 0 || idx[k] >= count) continue;
+      const Matrix4x4& m = pose[static_cast<size_t>(idx[k])];
+      p = p + m.MultiplyPoint3x4(v[i]) * wt[k];
+      if (i < n.size()) q = q + m.MultiplyVector(n[i]) * wt[k];
+      total += wt[k];
+    }
+    // Weights that do not add up to one are taken as shares.
+    if (total > 0 && std::fabs(total - 1.0f) > 1e-4f) {
+      p = p * (1.0f / total);
+      q = q * (1.0f / total);
+    }
+    pos[i] = total > 0 ? p : v[i];
+    if (i < n.size()) nrm[i] = total > 0 ? q.normalized() : n[i];
+  }
+  out.SetVertices(std::move(pos));
+  if (!nrm.empty()) out.SetNormals(std::move(nrm));
+  out.RecalculateBounds();
+}
+
 void SkinnedMeshRenderer::BakeMesh(Mesh* out) const {
   Mesh* m = mesh_.get();
   if (!out || !m) return;
@@ -166,7 +218,34 @@ void SkinnedMeshRenderer::BakeMesh(Mesh* out) const {
   out->SetColors(m->colors());
   out->SetSubMeshCount(m->subMeshCount());
   for (int i = 0; i < m->subMeshCount(); ++i) out->SetIndices(m->GetIndices(i), m->GetTopology(i), i, false);
+  std::vector<Matrix4x4> pose;
+  if (Skinnable() && PoseMatrices(pose)) Skin(*m, pose, *out);
   out->RecalculateBounds();
+}
+
+Mesh* SkinnedMeshRenderer::skinnedMesh() {
+  Mesh* m = mesh_.get();
+  if (!m || !Skinnable()) return m;
+  std::vector<Matrix4x4> pose;
+  if (!PoseMatrices(pose)) return m;
+  Mesh* own = skinned_.get();
+  bool samePose = own && lastVersion_ == m->version() && pose.size() == lastPose_.size();
+  for (size_t i = 0; samePose && i < pose.size(); ++i) samePose = pose[i] == lastPose_[i];
+  if (samePose) return own;
+  if (!own || lastVersion_ != m->version()) {
+    if (own) Object::DestroyImmediate(own);
+    own = Mesh::CreateCopy(*m, m->name() + " (Skinned)");
+    skinned_ = Ref<Mesh>(own);
+    lastVersion_ = m->version();
+  }
+  Skin(*m, pose, *own);
+  lastPose_ = std::move(pose);
+  return own;
+}
+
+void SkinnedMeshRenderer::OnObjectDestroyed() {
+  if (Mesh* own = skinned_.get()) Object::DestroyImmediate(own);
+  Renderer::OnObjectDestroyed();
 }
 
 }  // namespace engine

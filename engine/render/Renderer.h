@@ -17,7 +17,10 @@
 // isVisible is what it last reported.
 //
 // MeshFilter.mesh() likewise gives the filter its own copy of a shared mesh ("<name> Instance").
-// SkinnedMeshRenderer stores its bones and root bone and draws its mesh in the bind pose.
+// SkinnedMeshRenderer draws its mesh in the pose of its bones, skinned on the CPU: each vertex is
+// the blend, by its bone weights, of bone.localToWorld × bindpose × vertex, taken back into the
+// renderer's own space. A mesh without bone weights or bind poses draws as it is. The skinned
+// copy is the renderer's own and is remade only when a bone or the renderer moved.
 #pragma once
 
 #include <string>
@@ -141,11 +144,23 @@ class SkinnedMeshRenderer final : public Renderer {
     localBounds_ = b;
     hasLocalBounds_ = true;
   }
-  // Writes the current (bind) pose into mesh.
+  // Writes the mesh in the current pose of the bones (renderer space) into mesh.
   void BakeMesh(Mesh* mesh) const;
+  // The mesh as drawn now: the skinned copy, or the shared mesh when it has nothing to skin.
+  Mesh* skinnedMesh();
+
+ protected:
+  void OnObjectDestroyed() override;
 
  private:
+  bool Skinnable() const;
+  // The pose's matrices (renderer space from mesh space, one per bone); false if a bone is gone.
+  bool PoseMatrices(std::vector<Matrix4x4>& out) const;
+  static void Skin(const Mesh& source, const std::vector<Matrix4x4>& pose, Mesh& out);
   Ref<Mesh> mesh_;
+  Ref<Mesh> skinned_;
+  std::vector<Matrix4x4> lastPose_;
+  uint64_t lastVersion_ = 0;
   std::vector<Ref<Transform>> bones_;
   Ref<Transform> rootBone_;
   bool updateWhenOffscreen_ = false;

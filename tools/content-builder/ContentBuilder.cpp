@@ -17,6 +17,7 @@
 #include "engine/content/Catalogue.h"
 #include "engine/content/Sha256.h"
 #include "engine/platform/Files.h"
+#include "tools/content-builder/AnimatedModel.h"
 #include "tools/content-builder/GlobeModel.h"
 #include "tools/content-builder/Process.h"
 
@@ -31,7 +32,7 @@ using Json = nlohmann::json;
 // different model layout): every file is then made again.
 constexpr int kRecipeVersion = 1;
 
-const char* const kRecipeKinds[] = {"copy", "narration", "synth", "video", "image", "globe", "arPackage"};
+const char* const kRecipeKinds[] = {"copy", "narration", "synth", "video", "image", "globe", "arPackage", "animatedModel"};
 
 // The sections of an AR data package, in their order in the file.
 const char* const kPackageParts[] = {"json", "xml", "data"};
@@ -145,7 +146,7 @@ Manifest ReadManifest(const fs::path& source, std::vector<std::string>& faults) 
       a.kind = kind;
       a.recipe = e[kind];
     }
-    if (a.kind.empty()) throw BuildError(where + ": no recipe (copy, narration, synth, video, image, globe or arPackage)");
+    if (a.kind.empty()) throw BuildError(where + ": no recipe (copy, narration, synth, video, image, globe, arPackage or animatedModel)");
     if (a.kind == "copy" ? !a.recipe.is_string() : !a.recipe.is_object())
       throw BuildError(where + ": the \"" + a.kind + "\" recipe has the wrong form");
     if (e.contains("package")) {
@@ -422,6 +423,12 @@ class Maker {
       MakeGlobe(a, tmp, assets);
     } else if (a.kind == "arPackage") {
       MakeARPackage(a, tmp);
+    } else if (a.kind == "animatedModel") {
+      AnimatedModelInput in;
+      in.seconds = NumberField(a.recipe, "seconds", a.file, 4.0);
+      in.size = NumberField(a.recipe, "size", a.file, 0.5);
+      if (!(in.seconds > 0) || !(in.size > 0)) throw BuildError(a.file + ": seconds and size must be positive");
+      WriteFile(tmp, MakeAnimatedModelGlb(in));
     }
   }
 

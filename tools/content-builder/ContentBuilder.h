@@ -40,6 +40,8 @@
 //   "arPackage": {json, xml, data}     an AR data package: three source files as its sections,
 //                                      each a 32-bit little-endian length, the flag byte 0 (the
 //                                      body as it is) and the body
+//   "animatedModel": {seconds, size}   the animated sample model (AnimatedModel.h): a node
+//                                      animation and a skinned arm, made in code
 // Optional "files": [{"file": path, <recipe>}, ...] are made at their path below the output
 // folder and are not in the catalogue (the loopback service's stand-ins of outside services). A
 // manifest without "labels" makes only its files and writes no catalogue (the built-in sounds

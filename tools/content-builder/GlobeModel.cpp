@@ -1,5 +1,7 @@
 #include "tools/content-builder/GlobeModel.h"
 
+#include "tools/content-builder/Glb.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cassert>
@@ -13,11 +15,11 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr int kFloat = 5126;
-constexpr int kUnsignedShort = 5123;
-constexpr int kUnsignedInt = 5125;
-constexpr int kArrayBuffer = 34962;
-constexpr int kElementArrayBuffer = 34963;
+constexpr int kFloat = kGlbFloat;
+constexpr int kUnsignedShort = kGlbUnsignedShort;
+constexpr int kUnsignedInt = kGlbUnsignedInt;
+constexpr int kArrayBuffer = kGlbArrayBuffer;
+constexpr int kElementArrayBuffer = kGlbElementArrayBuffer;
 
 struct Hemisphere {
   std::vector<float> positions, normals, uvs;
@@ -70,34 +72,12 @@ Hemisphere MakeHemisphere(bool north, int segments, int rings, double radius) {
   return h;
 }
 
-class BinaryBuffer {
- public:
-  // Appends bytes aligned to 4 and returns the index of a new buffer view over them.
-  int Add(const void* data, size_t size, Json& views, int target) {
-    while (bytes_.size() % 4) bytes_.push_back(0);
-    Json view{{"buffer", 0}, {"byteOffset", bytes_.size()}, {"byteLength", size}};
-    if (target) view["target"] = target;
-    const auto* p = static_cast<const uint8_t*>(data);
-    bytes_.insert(bytes_.end(), p, p + size);
-    views.push_back(view);
-    return static_cast<int>(views.size()) - 1;
-  }
-  std::vector<uint8_t>& bytes() { return bytes_; }
-
- private:
-  std::vector<uint8_t> bytes_;
-};
-
-void AppendU32(std::string& out, uint32_t v) {
-  for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
-}
-
 }  // namespace
 
 std::string MakeGlobeGlb(const GlobeModelInput& in) {
   assert(in.segments >= 3 && in.rings >= 1 && in.radius > 0);
   Json views = Json::array(), accessors = Json::array(), primitives = Json::array();
-  BinaryBuffer bin;
+  GlbBuffer bin;
 
   for (int half = 0; half < 2; ++half) {
     Hemisphere h = MakeHemisphere(half == 0, in.segments, in.rings, in.radius);
@@ -131,7 +111,6 @@ std::string MakeGlobeGlb(const GlobeModelInput& in) {
 
   int northView = bin.Add(in.northImage.data(), in.northImage.size(), views, 0);
   int southView = bin.Add(in.southImage.data(), in.southImage.size(), views, 0);
-  while (bin.bytes().size() % 4) bin.bytes().push_back(0);
 
   auto material = [](const char* name, int texture) {
     return Json{{"name", name},
@@ -152,23 +131,9 @@ std::string MakeGlobeGlb(const GlobeModelInput& in) {
                               {{"name", "maps"}, {"bufferView", southView}, {"mimeType", in.southMime}}})},
       {"bufferViews", views},
       {"accessors", accessors},
-      {"buffers", Json::array({{{"byteLength", bin.bytes().size()}}})},
   };
 
-  std::string json = gltf.dump();
-  while (json.size() % 4) json.push_back(' ');
-  std::string out;
-  uint32_t total = 12 + 8 + static_cast<uint32_t>(json.size()) + 8 + static_cast<uint32_t>(bin.bytes().size());
-  out.append("glTF", 4);
-  AppendU32(out, 2);
-  AppendU32(out, total);
-  AppendU32(out, static_cast<uint32_t>(json.size()));
-  out.append("JSON", 4);
-  out += json;
-  AppendU32(out, static_cast<uint32_t>(bin.bytes().size()));
-  out.append("BIN\0", 4);
-  out.append(reinterpret_cast<const char*>(bin.bytes().data()), bin.bytes().size());
-  return out;
+  return PackGlb(std::move(gltf), bin);
 }
 
 }  // namespace contentbuilder

@@ -273,7 +273,7 @@ void Backend::DrawItem(const Item& item, const View& view) {
   if (auto* mr = dynamic_cast<MeshRenderer*>(r)) {
     if (Mesh* mesh = mr->drawnMesh()) drawMesh(*mesh, mr->localToWorldMatrix());
   } else if (auto* smr = dynamic_cast<SkinnedMeshRenderer*>(r)) {
-    if (Mesh* mesh = smr->sharedMesh()) drawMesh(*mesh, smr->localToWorldMatrix());
+    if (Mesh* mesh = smr->skinnedMesh()) drawMesh(*mesh, smr->localToWorldMatrix());
   } else if (auto* strip = dynamic_cast<StripRenderer*>(r)) {
     DynamicGeometry g;
     strip->BuildGeometry(view.position, g);
