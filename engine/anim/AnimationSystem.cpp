@@ -9,29 +9,18 @@
 // types "AnimationClip" and "AnimatorController". A controller's clip references load the same
 // way: {"asset": path} through Resources, {"address": key} from the content store (list the clips
 // as the controller's dependencies).
-#include <fstream>
-#include <sstream>
-
 #include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"
 #include "engine/content/ContentStore.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Files.h"
 #include "engine/scene/EnabledList.h"
 #include "engine/scene/Frame.h"
 
 namespace engine {
 namespace {
-
-bool ReadAll(const std::string& file, std::string& out) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return false;
-  std::stringstream ss;
-  ss << in.rdbuf();
-  out = ss.str();
-  return true;
-}
 
 void StepAnimators() {
   float dt = Time::deltaTime();
@@ -42,12 +31,12 @@ void StepAnimators() {
 }
 
 std::unique_ptr<Object> LoadClip(const std::string& file, const std::string& name, const std::string& shownAs) {
-  std::string text;
-  if (!ReadAll(file, text)) {
-    Log::Error("cannot read animation clip '" + shownAs + "'");
+  Result<std::string> text = ReadFile(file);
+  if (!text) {
+    Log::Error("cannot read animation clip '" + shownAs + "': " + text.Error());
     return nullptr;
   }
-  auto clip = AnimationClip::FromText(text, name, shownAs);
+  auto clip = AnimationClip::FromText(*text, name, shownAs);
   if (!clip) {
     Log::Error(clip.Error());
     return nullptr;
@@ -57,9 +46,9 @@ std::unique_ptr<Object> LoadClip(const std::string& file, const std::string& nam
 
 std::unique_ptr<Object> LoadController(const std::string& file, const std::string& name, const std::string& shownAs,
                                        bool fromContent) {
-  std::string text;
-  if (!ReadAll(file, text)) {
-    Log::Error("cannot read animator controller '" + shownAs + "'");
+  Result<std::string> text = ReadFile(file);
+  if (!text) {
+    Log::Error("cannot read animator controller '" + shownAs + "': " + text.Error());
     return nullptr;
   }
   SerialContext ctx;
@@ -67,7 +56,7 @@ std::unique_ptr<Object> LoadController(const std::string& file, const std::strin
   ctx.loadAsset = [](const std::string& path, std::type_index type) { return Resources::Load(path, type); };
   if (fromContent)
     ctx.resolveAddress = [](const std::string& address, std::type_index) { return ContentStore::LoadCachedAsset(address); };
-  auto c = AnimatorController::FromText(text, name, ctx);
+  auto c = AnimatorController::FromText(*text, name, ctx);
   if (!c) {
     Log::Error(c.Error());
     return nullptr;

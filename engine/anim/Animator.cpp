@@ -5,6 +5,7 @@
 #include "engine/anim/detail/ClipBinding.h"
 #include "engine/content/ContentStore.h"
 #include "engine/content/Resources.h"
+#include "engine/core/Boundary.h"
 #include "engine/core/Log.h"
 #include "engine/scene/EnabledList.h"
 #include "engine/scene/GameObject.h"
@@ -338,13 +339,12 @@ void Animator::Update(float deltaTime) {
         if (!valid()) return;
         StateMachineBehaviour* b = ref.get();
         if (!b) continue;
-        try {
+        static const char* const kHooks[] = {".OnStateEnter", ".OnStateUpdate", ".OnStateExit"};
+        Guard([&] { return b->TypeName() + kHooks[which]; }, [&] { return name(); }, [&] {
           if (which == 0) b->OnStateEnter(this, info, layerIndex);
           else if (which == 1) b->OnStateUpdate(this, info, layerIndex);
           else b->OnStateExit(this, info, layerIndex);
-        } catch (const std::exception& e) {
-          Log::Exception(e, name());
-        }
+        });
       }
     };
     auto enter = [&](int s, double t) { call(s, t, 0); };

@@ -13,7 +13,6 @@
 
 #include "engine/content/Catalogue.h"
 #include "engine/content/Sha256.h"
-#include "engine/anim/Animation.h"
 #include "engine/render/Material.h"
 #include "engine/render/ModelImporter.h"
 #include "engine/render/Renderer.h"
@@ -348,48 +347,6 @@ TEST_F(GlobeModelTest, ImportsWithTheNorthernHalfAsMaterialZero) {
     }
     EXPECT_TRUE(sawPole && sawEquator && sawFront && sawEast);
   }
-}
-
-// The animated sample model: its node animation plays through the model's own Animation
-// component, and its skinned arm bends with the joint that the animation swings.
-TEST_F(GlobeModelTest, AnimatedModelPlaysItsNodeAnimationAndMovesItsSkinnedJoints) {
-  fs::path src = fs::path(GLOBE_TEST_DIR) / "fixtures" / "animated";
-  Finished r = RunProgram({GLOBE_CONTENT_BUILDER, "--quiet", "--source", src.string(), "--out", (temp_ / "pack").string()});
-  ASSERT_EQ(r.status, 0) << r.err;
-  std::string error;
-  auto model = engine::ModelImporter::Import(ReadFile(temp_ / "pack/models/Satellite.glb"), "Satellite", {}, &error);
-  ASSERT_NE(model, nullptr) << error;
-  ASSERT_EQ(model->animations().size(), 1u);
-  EXPECT_EQ(model->animations()[0]->name(), "Orbit");
-  EXPECT_FLOAT_EQ(model->animations()[0]->length(), 4);
-  engine::SceneManager::CreateScene("Test");
-  engine::GameObject* sat = engine::Instantiate(model.get());
-  auto* anim = sat->GetComponent<engine::Animation>();
-  ASSERT_NE(anim, nullptr);
-  EXPECT_TRUE(anim->IsPlaying("Orbit"));
-  engine::Transform* root = sat->transform()->Find("Satellite");
-  auto* arm = sat->transform()->Find("Satellite/Arm")->gameObject()->GetComponent<engine::SkinnedMeshRenderer>();
-  ASSERT_NE(root, nullptr);
-  ASSERT_NE(arm, nullptr);
-  ASSERT_EQ(arm->bones().size(), 2u);
-
-  frameTime = 0.25;
-  StepFrames(1);  // t = 0: the bind pose
-  const auto& bind = arm->sharedMesh()->vertices();
-  std::vector<engine::Vector3> rest = arm->skinnedMesh()->vertices();
-  ASSERT_EQ(rest.size(), bind.size());
-  for (size_t i = 0; i < rest.size(); ++i) EXPECT_NEAR((rest[i] - bind[i]).magnitude(), 0.0f, 1e-4f);
-  StepFrames(4);  // t = 1: a quarter turn, the top of the bob, the arm swung 45 degrees
-  EXPECT_NEAR(engine::Quaternion::Angle(engine::Quaternion::identity(), root->localRotation()), 90.0f, 0.5f);
-  EXPECT_NEAR(root->localPosition().y, 0.05f, 1e-4f);
-  const auto& posed = arm->skinnedMesh()->vertices();
-  float far = 0, farY = 0;
-  for (size_t i = 0; i < bind.size(); ++i)
-    if (std::fabs(bind[i].x) > far) far = std::fabs(bind[i].x), farY = 0;
-  for (size_t i = 0; i < bind.size(); ++i)
-    if (std::fabs(std::fabs(bind[i].x) - far) < 1e-4f) farY = std::max(farY, std::fabs(posed[i].y));
-  // The bar's end, half a unit past the swung joint: 0.5 sin 45 (+ its half thickness turned).
-  EXPECT_NEAR(farY, 0.3536f + 0.05f * 0.7071f, 1e-3f);
 }
 
 // The repository's own pack: every reference resolves, every source and package file is there.

@@ -6,6 +6,7 @@
 
 #include "engine/content/ContentStore.h"
 #include "engine/content/Resources.h"
+#include "engine/core/Boundary.h"
 #include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
 #include "engine/scene/Component.h"
@@ -373,11 +374,8 @@ void CallEvent(const AnimationClip& clip, GameObject& go, const AnimationEvent& 
       case MethodArg::Kind::Bool: a = MethodArg::Bool(e.intParameter != 0); break;
       case MethodArg::Kind::Object: a = MethodArg::ObjectArg(e.objectReferenceParameter.get()); break;
     }
-    try {
-      m->call(*c, a);
-    } catch (const std::exception& ex) {
-      Log::Exception(ex, go.alive() ? go.name() : std::string());
-    }
+    Guard([&] { return "AnimationEvent " + e.functionName; }, [&] { return go.alive() ? go.name() : std::string(); },
+          [&] { m->call(*c, a); });
     if (!go.alive()) return;
   }
   if (!received)

@@ -2,7 +2,15 @@
 // state behaviours' calls, speed, and controller files' errors.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <chrono>
+#include <thread>
+#include <filesystem>
+#include <fstream>
+
 #include "engine/anim/Animator.h"
+#include "engine/content/ContentStore.h"
+#include "engine/content/Sha256.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
@@ -197,6 +205,67 @@ TEST_F(AnimatorTest, BadControllerFilesGiveOneClearErrorAndNoController) {
     EXPECT_EQ(Controller(c.text, &error), nullptr) << c.text;
     EXPECT_EQ(error, c.error);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A content pack on disk (catalogue and files) with a clip and a controller that names it.
+class AnimatorContentTest : public engine::testing::EngineTest {
+ protected:
+  void Write(const std::string& remote, const std::vector<std::array<std::string, 4>>& files) {
+    namespace fs = std::filesystem;
+    Json assets = Json::object();
+    std::vector<std::string> all;
+    for (const auto& [address, file, type, bytes] : files) {
+      fs::create_directories((fs::path(remote) / file).parent_path());
+      std::ofstream(fs::path(remote) / file, std::ios::binary) << bytes;
+      assets[address] = {{"file", file}, {"size", bytes.size()}, {"sha256", Sha256::Hex(bytes)}, {"type", type}};
+      all.push_back(address);
+    }
+    assets["Anim/Door.controller"]["dependencies"] = {"Anim/Slide.anim"};
+    Json catalogue{{"format", 1}, {"version", "anim-1"}, {"assets", assets}, {"labels", {{"anim", all}}}};
+    std::ofstream(fs::path(remote) / "catalogue.json", std::ios::binary) << catalogue.dump();
+  }
+  // File reads finish on a worker thread: frames until the operation is done (bounded).
+  template <typename Op>
+  void Wait(const std::shared_ptr<Op>& op) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!op->isDone() && std::chrono::steady_clock::now() < deadline) {
+      StepFrames(1);
+      std::this_thread::yield();
+    }
+    ASSERT_TRUE(op->isDone());
+  }
+};
+
+TEST_F(AnimatorContentTest, ClipsAndControllersLoadFromTheContentStoreByAddress) {
+  std::string remote = dataDir() + "/remote";
+  Write(remote, {{"Anim/Slide.anim", "anim/slide.anim", "AnimationClip",
+                  R"({"wrapMode": "Loop", "curves": [{"type": "Transform", "property": "localPosition.x", "keys": [[0, 0], [2, 4]]}]})"},
+                 {"Anim/Door.controller", "anim/door.controller", "AnimatorController",
+                  R"({"layers": [{"states": [{"name": "Open", "clip": {"address": "Anim/Slide.anim"}}]}]})"},
+                 {"Anim/Bad.anim", "anim/bad.anim", "AnimationClip", R"({"wrapMode": 3})"}});
+  auto init = ContentStore::Initialize(remote);
+  Wait(init);
+  ASSERT_EQ(init->status(), ContentStatus::Succeeded) << init->error();
+  auto download = ContentStore::DownloadDependencies("anim");
+  Wait(download);
+  auto controller = ContentStore::LoadAsset<AnimatorController>("Anim/Door.controller");
+  Wait(controller);
+  ASSERT_EQ(controller->status(), ContentStatus::Succeeded) << controller->error() << LogText();
+  ASSERT_NE(controller->result(), nullptr);
+  SceneManager::CreateScene("Test");
+  frameTime = 0.25;
+  auto* a = GameObject::Create("door")->AddComponent<Animator>();
+  a->SetRuntimeAnimatorController(controller->result());
+  StepFrames(3);
+  EXPECT_FLOAT_EQ(a->transform()->localPosition().x, 1);
+  auto bad = ContentStore::LoadAsset<AnimationClip>("Anim/Bad.anim");
+  Wait(bad);
+  EXPECT_NE(bad->status(), ContentStatus::Succeeded);
+  EXPECT_TRUE(LogContains("Bad: unknown wrap mode 3")) << LogText();
 }
 
 }  // namespace
