@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/anim/detail/AnimFile.h"
 #include "engine/anim/detail/ClipBinding.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/GameObject.h"
@@ -69,11 +70,9 @@ void AnimationClip::SampleAnimation(GameObject* root, float time) {
 
 namespace {
 
-struct ClipFileError {
-  std::string message;
-};
-
-[[noreturn]] void Fail(const std::string& m) { throw ClipFileError{m}; }
+using detail::AnimFileError;
+using detail::OnlyMembers;
+[[noreturn]] void Fail(const std::string& m) { detail::FailFile(m); }
 
 float Number(const Json& j, const std::string& what) {
   if (!j.is_number()) Fail(what + " is not a number");
@@ -91,21 +90,14 @@ float Tangent(const Json& j, const std::string& what) {
   return Number(j, what);
 }
 
-std::string String(const Json& obj, const char* key, bool required) {
-  auto it = obj.find(key);
-  if (it == obj.end()) {
-    if (required) Fail(std::string("\"") + key + "\" is missing");
-    return {};
-  }
-  if (!it->is_string()) Fail(std::string("\"") + key + "\" is not a text");
-  return it->get<std::string>();
-}
+std::string String(const Json& obj, const char* key, bool required) { return detail::TextMember(obj, key, required); }
 
+// Refuses unknown members, naming where they are.
 void OnlyKeys(const Json& obj, std::initializer_list<const char*> allowed, const std::string& where) {
-  for (auto it = obj.begin(); it != obj.end(); ++it) {
-    bool ok = false;
-    for (const char* a : allowed) ok = ok || it.key() == a;
-    if (!ok) Fail(where + "unknown member \"" + it.key() + "\"");
+  try {
+    OnlyMembers(obj, allowed);
+  } catch (const AnimFileError& e) {
+    Fail(where + e.message);
   }
 }
 
@@ -283,7 +275,7 @@ Result<std::unique_ptr<AnimationClip>> AnimationClip::FromText(const std::string
       if (L < 0) Fail("length is below 0");
       clip->SetLength(L);
     }
-  } catch (const ClipFileError& e) {
+  } catch (const AnimFileError& e) {
     return R::Failure(file + ": " + where + e.message);
   }
   return clip;

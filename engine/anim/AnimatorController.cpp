@@ -4,33 +4,16 @@
 #include <set>
 
 #include "engine/anim/Animator.h"
+#include "engine/anim/detail/AnimFile.h"
 #include "engine/scene/TypeRegistry.h"
 
 namespace engine {
 namespace {
 
-struct ControllerError {
-  std::string message;
-};
-[[noreturn]] void Fail(const std::string& m) { throw ControllerError{m}; }
-
-void OnlyKeys(const Json& obj, std::initializer_list<const char*> allowed) {
-  for (auto it = obj.begin(); it != obj.end(); ++it) {
-    bool ok = false;
-    for (const char* a : allowed) ok = ok || it.key() == a;
-    if (!ok) Fail("unknown member \"" + it.key() + "\"");
-  }
-}
-
-std::string Text(const Json& obj, const char* key, bool required) {
-  auto it = obj.find(key);
-  if (it == obj.end()) {
-    if (required) Fail(std::string("\"") + key + "\" is missing");
-    return {};
-  }
-  if (!it->is_string()) Fail(std::string("\"") + key + "\" is not a text");
-  return it->get<std::string>();
-}
+using detail::AnimFileError;
+[[noreturn]] void Fail(const std::string& m) { detail::FailFile(m); }
+void OnlyKeys(const Json& obj, std::initializer_list<const char*> allowed) { detail::OnlyMembers(obj, allowed); }
+std::string Text(const Json& obj, const char* key, bool required) { return detail::TextMember(obj, key, required); }
 
 float Number(const Json& obj, const char* key, float fallback) {
   auto it = obj.find(key);
@@ -67,6 +50,8 @@ Result<std::unique_ptr<AnimatorController>> AnimatorController::FromText(const s
   c->SetName(name);
   std::string where;
   const TypeInfo* behaviourBase = TypeRegistry::Of(typeid(StateMachineBehaviour));
+  // A field reader's message starts with the file, which the error line names already.
+  auto withoutFile = [&file](std::string m) { return m.rfind(file + ": ", 0) == 0 ? m.substr(file.size() + 2) : m; };
   try {
     OnlyKeys(doc, {"parameters", "layers"});
     std::set<std::string> paramNames;
@@ -167,7 +152,7 @@ Result<std::unique_ptr<AnimatorController>> AnimatorController::FromText(const s
             }
             if (!tr.hasExitTime && tr.conditions.empty()) Fail("a transition needs conditions or an exit time");
             out.push_back(std::move(tr));
-          } catch (const ControllerError& e) {
+          } catch (const AnimFileError& e) {
             Fail(at + e.message);
           }
         }
@@ -182,12 +167,7 @@ Result<std::unique_ptr<AnimatorController>> AnimatorController::FromText(const s
           SerialContext::FieldScope scope(ctx, "clip");
           size_t errors = ctx.errors.size();
           FieldCodec<Ref<AnimationClip>>::Read(s.motion, sj["clip"], ctx);
-          if (ctx.errors.size() > errors) {
-            // The context's message starts with the file, which this one names already.
-            std::string m = ctx.errors.back();
-            if (m.rfind(file + ": ", 0) == 0) m = m.substr(file.size() + 2);
-            Fail(m);
-          }
+          if (ctx.errors.size() > errors) Fail(withoutFile(ctx.errors.back()));
           if (!s.motion) Fail("clip " + sj["clip"].dump() + " is not an animation clip that loads");
         }
         s.speed = Number(sj, "speed", 1.0f);
@@ -216,11 +196,7 @@ Result<std::unique_ptr<AnimatorController>> AnimatorController::FromText(const s
             SerialContext::FieldScope scope(fctx, it.key());
             f->read(*scratch, *it, fctx);
           }
-          if (!fctx.errors.empty()) {
-            std::string m = fctx.errors.front();
-            if (m.rfind(file + ": ", 0) == 0) m = m.substr(file.size() + 2);
-            Fail(m);
-          }
+          if (!fctx.errors.empty()) Fail(withoutFile(fctx.errors.front()));
           s.behaviours.push_back(std::move(spec));
         }
         readTransitions(List(sj, "transitions"), s.transitions);
@@ -230,7 +206,7 @@ Result<std::unique_ptr<AnimatorController>> AnimatorController::FromText(const s
       layer.defaultState = l.contains("defaultState") ? stateIndex(Text(l, "defaultState", false)) : 0;
       c->layers_.push_back(std::move(layer));
     }
-  } catch (const ControllerError& e) {
+  } catch (const AnimFileError& e) {
     return R::Failure(file + ": " + where + e.message);
   }
   c->ComputeHashes();

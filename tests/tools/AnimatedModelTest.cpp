@@ -26,10 +26,9 @@ class AnimatedModelTest : public gltest::GlTest {
     fs::path src = fs::path(GLOBE_TEST_DIR) / "fixtures" / "animated";
     Finished r = RunProgram({GLOBE_CONTENT_BUILDER, "--quiet", "--source", src.string(), "--out", (temp_ / "pack").string()});
     EXPECT_EQ(r.status, 0) << r.err;
-    std::string error;
-    auto model = engine::ModelImporter::Import(ReadFile(temp_ / "pack/models/Satellite.glb"), "Satellite", {}, &error);
-    EXPECT_NE(model, nullptr) << error;
-    return model;
+    auto model = engine::ModelImporter::Import(ReadFile(temp_ / "pack/models/Satellite.glb"), "Satellite", {});
+    EXPECT_TRUE(model) << model.Error();
+    return model ? std::move(*model) : nullptr;
   }
   TempDir temp_;
 };

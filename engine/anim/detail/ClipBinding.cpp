@@ -297,9 +297,11 @@ void ClipBinding::ApplyOne(const Channel& c, const ChannelValue& v) const {
     case Kind::Field: {
       SerialContext ctx = AssetContext();
       Json j = c.field->write(*o, ctx);
+      // A float field may write a whole value as an integer: the value goes in as a float, and
+      // as a whole number only for a field that refuses the float (an int field).
+      bool integer = j.is_number_integer();
       if (c.whole) {
         if (j.is_boolean()) j = v.v[0] > 0.5f;
-        else if (j.is_number_integer()) j = static_cast<long long>(std::lround(v.v[0]));
         else j = v.v[0];
       } else {
         for (int p = 0; p < 4; ++p) {
@@ -309,6 +311,10 @@ void ClipBinding::ApplyOne(const Channel& c, const ChannelValue& v) const {
         }
       }
       c.field->read(*o, j, ctx);
+      if (!ctx.errors.empty() && integer && c.whole) {
+        ctx.errors.clear();
+        c.field->read(*o, Json(static_cast<long long>(std::lround(v.v[0]))), ctx);
+      }
       if (!ctx.errors.empty()) {
         c.failed = true;
         Log::Warning("Animation: clip '" + (clip_ ? clip_->name() : std::string()) + "' cannot animate " + c.base + ": " +
