@@ -1,6 +1,8 @@
 // The cost of one frame for N active components with an Update hook, next to a plain loop of N
 // virtual calls over the same number of objects. The frame benchmark reports the ratio of the
 // two as the counter "x_plain": what the frame loop costs per component over a bare call.
+// Destroying N scene objects (each with a behaviour) reports "x_1k": its cost per object over
+// the cost per object of destroying 1,000, so 1 means linear.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -66,7 +68,43 @@ void BM_PlainVirtualLoop(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// Seconds to destroy n roots (Destroy on each, then the end of the frame), objects made untimed.
+double DestroySeconds(int64_t n) {
+  engine::ObjectRegistry::DestroyAll();
+  engine::ResetProcessState();
+  engine::SceneManager::CreateScene("Bench");
+  std::vector<engine::GameObject*> roots;
+  roots.reserve(static_cast<size_t>(n));
+  for (int64_t i = 0; i < n; ++i) {
+    engine::GameObject* go = engine::GameObject::Create("d");
+    go->AddComponent<Counter>();
+    roots.push_back(go);
+  }
+  auto start = std::chrono::steady_clock::now();
+  for (engine::GameObject* go : roots) engine::Object::Destroy(go);
+  engine::ObjectRegistry::EndOfFrame();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BM_DestroyObjects(benchmark::State& state) {
+  double seconds = 0;
+  int64_t objects = 0;
+  for (auto _ : state) {
+    state.PauseTiming();  // DestroySeconds times only the destruction
+    seconds += DestroySeconds(state.range(0));
+    objects += state.range(0);
+    state.ResumeTiming();
+  }
+  double base = 0;
+  for (int i = 0; i < 20; ++i) base += DestroySeconds(1000);
+  state.counters["x_1k"] = (seconds / static_cast<double>(objects)) / (base / 20000.0);
+  state.counters["s_per_object"] = seconds / static_cast<double>(objects);
+  state.SetItemsProcessed(objects);
+  engine::ObjectRegistry::DestroyAll();
+}
+
 }  // namespace
 
-BENCHMARK(BM_FrameWithUpdates)->Arg(100)->Arg(1000)->Arg(10000);
-BENCHMARK(BM_PlainVirtualLoop)->Arg(100)->Arg(1000)->Arg(10000);
+BENCHMARK(BM_FrameWithUpdates)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000);
+BENCHMARK(BM_PlainVirtualLoop)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000);
+BENCHMARK(BM_DestroyObjects)->Arg(1000)->Arg(10000)->Arg(100000)->Iterations(3)->UseRealTime();

@@ -59,6 +59,7 @@ Component* GameObject::ReplaceTransform(std::unique_ptr<Transform> t) {
   fresh->parent_ = old->parent_;
   fresh->children_ = old->children_;
   for (Transform* child : fresh->children_) child->parent_ = fresh;
+  fresh->InvalidateChildren();  // their cached world values came through the old transform
   if (old->parent_) {
     for (auto& c : old->parent_->children_)
       if (c == old) c = fresh;

@@ -123,6 +123,7 @@ class GameObject final : public Object {
 
  private:
   friend struct SceneInternals;
+  friend class RootList;
   friend class Transform;
   friend Component* detail::AddComponentByFactory(GameObject&, std::unique_ptr<Component>);
   friend Component* detail::AddTransformByFactory(GameObject&, std::unique_ptr<Transform>);
@@ -136,6 +137,7 @@ class GameObject final : public Object {
   int layer_ = 0;
   std::string tag_ = "Untagged";
   int sceneHandle_ = 0;
+  int rootSlot_ = -1;  // index in its scene's RootList while a root
   bool destroying_ = false;
 };
 

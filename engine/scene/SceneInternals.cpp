@@ -17,8 +17,14 @@ struct World {
   int activeHandle = 0;
   int nextHandle = 1;
   SceneData* building = nullptr;
+  // An entry carries the behaviour's started flag, so the frame's pass reads one array and touches
+  // each behaviour only through its call.
+  struct HookEntry {
+    Behaviour* b;
+    bool started;
+  };
   struct HookList {
-    std::vector<Behaviour*> items;
+    std::vector<HookEntry> items;
     size_t holes = 0;
   } hooks[4];
   std::deque<Ref<Behaviour>> startQueue;
@@ -31,8 +37,6 @@ World& W() {
 }
 
 constexpr const char* kHookNames[4] = {"FixedUpdate", "Update", "LateUpdate", "OnGUI"};
-constexpr void (Behaviour::*kHookFns[4])() = {&Behaviour::FixedUpdate, &Behaviour::Update,
-                                              &Behaviour::LateUpdate, &Behaviour::OnGUI};
 
 void CollectSubtree(GameObject* go, std::vector<GameObject*>& out) {
   out.push_back(go);
@@ -108,22 +112,64 @@ void SceneInternals::AddRoot(GameObject* go, SceneData& scene) {
 }
 
 void SceneInternals::RemoveRoot(GameObject* go) {
-  if (SceneData* s = Get(go->sceneHandle_)) std::erase(s->roots, go);
+  if (SceneData* s = Get(go->sceneHandle_)) s->roots.Remove(go);
 }
 
 int SceneInternals::RootIndex(const GameObject* go) {
   SceneData* s = Get(go->sceneHandle_);
-  if (!s) return 0;
-  auto it = std::find(s->roots.begin(), s->roots.end(), go);
-  return static_cast<int>(it - s->roots.begin());
+  return s ? s->roots.IndexOf(go) : 0;
 }
 
 void SceneInternals::SetRootIndex(GameObject* go, int index) {
   SceneData* s = Get(go->sceneHandle_);
   if (!s) return;
-  std::erase(s->roots, go);
-  index = std::clamp(index, 0, static_cast<int>(s->roots.size()));
-  s->roots.insert(s->roots.begin() + index, go);
+  s->roots.Remove(go);
+  s->roots.Insert(go, index);
+}
+
+void RootList::push_back(GameObject* go) {
+  go->rootSlot_ = static_cast<int>(items_.size());
+  items_.push_back(go);
+}
+
+void RootList::Remove(GameObject* go) {
+  int slot = go->rootSlot_;
+  if (slot < 0 || slot >= static_cast<int>(items_.size()) || items_[static_cast<size_t>(slot)] != go) return;
+  go->rootSlot_ = -1;
+  if (static_cast<size_t>(slot) + 1 == items_.size()) {
+    items_.pop_back();
+  } else {
+    items_[static_cast<size_t>(slot)] = nullptr;
+    ++holes_;
+  }
+  while (!items_.empty() && !items_.back()) {  // a hole at the end is no hole
+    items_.pop_back();
+    --holes_;
+  }
+  if (holes_ > 16 && holes_ * 2 > items_.size()) Compact();
+}
+
+int RootList::IndexOf(const GameObject* go) const {
+  int index = 0;
+  for (GameObject* g : *this) {
+    if (g == go) return index;
+    ++index;
+  }
+  return index;
+}
+
+void RootList::Insert(GameObject* go, int index) {
+  Compact();
+  index = std::clamp(index, 0, static_cast<int>(items_.size()));
+  items_.insert(items_.begin() + index, go);
+  for (size_t i = static_cast<size_t>(index); i < items_.size(); ++i) items_[i]->rootSlot_ = static_cast<int>(i);
+}
+
+void RootList::Compact() {
+  if (!holes_) return;
+  std::erase(items_, nullptr);
+  holes_ = 0;
+  for (size_t i = 0; i < items_.size(); ++i) items_[i]->rootSlot_ = static_cast<int>(i);
 }
 
 bool SceneInternals::HooksAllowed(const GameObject* go) {
@@ -173,7 +219,7 @@ void SceneInternals::EnableBehaviour(Behaviour* b) {
   for (int i = 0; i < 4; ++i) {
     if (!(b->hookMask_ & (1u << i))) continue;
     b->slots_[i] = static_cast<int>(w.hooks[i].items.size());
-    w.hooks[i].items.push_back(b);
+    w.hooks[i].items.push_back({b, b->started_});
   }
   if (!b->started_ && !b->startQueued_) {
     b->startQueued_ = true;
@@ -189,8 +235,8 @@ void SceneInternals::DisableBehaviour(Behaviour* b) {
   for (int i = 0; i < 4; ++i) {
     int slot = b->slots_[i];
     auto& list = w.hooks[i];
-    if (slot >= 0 && slot < static_cast<int>(list.items.size()) && list.items[static_cast<size_t>(slot)] == b) {
-      list.items[static_cast<size_t>(slot)] = nullptr;
+    if (slot >= 0 && slot < static_cast<int>(list.items.size()) && list.items[static_cast<size_t>(slot)].b == b) {
+      list.items[static_cast<size_t>(slot)] = {nullptr, false};
       list.holes++;
     }
     b->slots_[i] = -1;
@@ -233,6 +279,7 @@ void SceneInternals::DestroyGameObjectNow(GameObject* go) {
   if (Transform* p = go->transform()->parent()) {
     std::erase(p->children_, go->transform());
     go->transform()->parent_ = nullptr;
+    go->transform()->InvalidateWorld();
   } else {
     RemoveRoot(go);
   }
@@ -308,28 +355,50 @@ void SceneInternals::RunStarts() {
     b->startQueued_ = false;
     if (b->started_ || !b->enableCalled_) continue;
     b->started_ = true;
+    for (int i = 0; i < 4; ++i) {
+      if (b->slots_[i] >= 0) w.hooks[i].items[static_cast<size_t>(b->slots_[i])].started = true;
+    }
     SafeHook(b, "Start", &Behaviour::Start);
   }
 }
 
-void SceneInternals::RunHook(Hook hook) {
-  auto& list = W().hooks[hook];
-  auto fn = kHookFns[hook];
+namespace {
+// One pass over a hook list; the hook is a template argument so each call is a plain virtual call.
+template <SceneInternals::Hook H>
+void RunHookList(World::HookList& list) {
   // Index loop bounded by the size at the start: behaviours enabled during the pass wait for
   // the next frame, and the vector may grow (reallocate) while we walk it.
   size_t n = list.items.size();
   for (size_t i = 0; i < n; ++i) {
-    Behaviour* b = list.items[i];
-    if (!b || !b->started_) continue;
-    SafeHook(b, kHookNames[hook], fn);
+    const World::HookEntry e = list.items[i];
+    if (!e.started) continue;  // also a hole (null behaviour, never started)
+    Behaviour* b = e.b;
+    Guard([b] { return b->TypeName() + "." + kHookNames[H]; }, [b] { return b->alive() ? b->name() : std::string(); },
+          [b] {
+            if constexpr (H == SceneInternals::kFixedUpdate) b->FixedUpdate();
+            else if constexpr (H == SceneInternals::kUpdate) b->Update();
+            else if constexpr (H == SceneInternals::kLateUpdate) b->LateUpdate();
+            else b->OnGUI();
+          });
+  }
+}
+}  // namespace
+
+void SceneInternals::RunHook(Hook hook) {
+  auto& list = W().hooks[hook];
+  switch (hook) {
+    case kFixedUpdate: RunHookList<kFixedUpdate>(list); break;
+    case kUpdate: RunHookList<kUpdate>(list); break;
+    case kLateUpdate: RunHookList<kLateUpdate>(list); break;
+    case kOnGUI: RunHookList<kOnGUI>(list); break;
   }
   if (list.holes > 16 && list.holes * 4 > list.items.size()) {
-    std::vector<Behaviour*> out;
+    std::vector<World::HookEntry> out;
     out.reserve(list.items.size() - list.holes);
-    for (Behaviour* b : list.items) {
-      if (!b) continue;
-      b->slots_[hook] = static_cast<int>(out.size());
-      out.push_back(b);
+    for (const World::HookEntry& e : list.items) {
+      if (!e.b) continue;
+      e.b->slots_[hook] = static_cast<int>(out.size());
+      out.push_back(e);
     }
     list.items = std::move(out);
     list.holes = 0;

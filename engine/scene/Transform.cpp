@@ -22,7 +22,18 @@ Transform::~Transform() = default;
 
 void Transform::MarkChanged() {
   hasChanged = true;
+  InvalidateWorld();
   OnTransformChanged();
+}
+
+void Transform::InvalidateWorld() {
+  if (!cached_) return;  // nothing below holds a cached value either
+  cached_ = 0;
+  InvalidateChildren();
+}
+
+void Transform::InvalidateChildren() {
+  for (Transform* c : children_) c->InvalidateWorld();
 }
 
 void Transform::CopyLocalFrom(const Transform& o) {
@@ -31,6 +42,7 @@ void Transform::CopyLocalFrom(const Transform& o) {
   localScale_ = o.localScale_;
   eulerHint_ = o.eulerHint_;
   eulerHintValid_ = o.eulerHintValid_;
+  InvalidateWorld();
 }
 
 void Transform::SetLocalPosition(const Vector3& p) { localPosition_ = p; MarkChanged(); }
@@ -54,8 +66,11 @@ void Transform::SetLocalEulerAngles(const Vector3& e) {
   MarkChanged();
 }
 
-Vector3 Transform::position() const {
-  return parent_ ? parent_->localToWorldMatrix().MultiplyPoint3x4(localPosition_) : localPosition_;
+// Cached on roots too: an invalidation stops at a transform that holds nothing.
+Vector3 Transform::DerivePosition() const {
+  worldPosition_ = parent_ ? parent_->localToWorldMatrix().MultiplyPoint3x4(localPosition_) : localPosition_;
+  cached_ |= kWorldPosition;
+  return worldPosition_;
 }
 
 void Transform::SetPosition(const Vector3& p) {
@@ -63,8 +78,10 @@ void Transform::SetPosition(const Vector3& p) {
   MarkChanged();
 }
 
-Quaternion Transform::rotation() const {
-  return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+Quaternion Transform::DeriveRotation() const {
+  worldRotation_ = parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+  cached_ |= kWorldRotation;
+  return worldRotation_;
 }
 
 void Transform::SetRotation(const Quaternion& q) {
@@ -110,10 +127,20 @@ void Transform::SetRight(const Vector3& r) { SetRotation(Quaternion::FromToRotat
 Matrix4x4 Transform::localMatrix() const { return Matrix4x4::TRS(localPosition_, localRotation_, localScale_); }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
-  return parent_ ? parent_->localToWorldMatrix() * localMatrix() : localMatrix();
+  if (!(cached_ & kWorldMatrix)) {
+    worldMatrix_ = parent_ ? parent_->localToWorldMatrix() * localMatrix() : localMatrix();
+    cached_ |= kWorldMatrix;
+  }
+  return worldMatrix_;
 }
 
-Matrix4x4 Transform::worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+Matrix4x4 Transform::worldToLocalMatrix() const {
+  if (!(cached_ & kWorldInverse)) {
+    worldInverse_ = localToWorldMatrix().inverse();
+    cached_ |= kWorldInverse;
+  }
+  return worldInverse_;
+}
 
 Vector3 Transform::TransformPoint(const Vector3& p) const { return localToWorldMatrix().MultiplyPoint3x4(p); }
 Vector3 Transform::InverseTransformPoint(const Vector3& p) const { return worldToLocalMatrix().MultiplyPoint3x4(p); }

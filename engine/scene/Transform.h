@@ -1,11 +1,15 @@
 // Transform: position, rotation and scale of a scene object, and its place in the hierarchy.
 //
-// Local values are stored; world values are derived through the parents on demand. Children are
+// Local values are stored; world values (matrix and its inverse, position, rotation) are derived
+// through the parents on first use and kept until this transform or one of its ancestors changes
+// (its pose, its parent or the order of its siblings), so world queries in deep hierarchies do not
+// walk and multiply on every call. Children are
 // ordered (sibling index). Euler angles follow the engine convention (Ry * Rx * Rz) and a
 // transform remembers the local Euler angles last set on it, so setting and reading them back
 // gives the same numbers (normalised to [0, 360)) rather than an equivalent decomposition.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -32,9 +36,9 @@ class Transform : public Component {
   void SetLocalEulerAngles(const Vector3& e);
 
   // --- world pose ---
-  Vector3 position() const;
+  Vector3 position() const { return (cached_ & kWorldPosition) ? worldPosition_ : DerivePosition(); }
   void SetPosition(const Vector3& p);
-  Quaternion rotation() const;
+  Quaternion rotation() const { return (cached_ & kWorldRotation) ? worldRotation_ : DeriveRotation(); }
   void SetRotation(const Quaternion& q);
   Vector3 eulerAngles() const;
   void SetEulerAngles(const Vector3& e);
@@ -105,6 +109,20 @@ class Transform : public Component {
   friend class GameObject;
   friend struct SceneInternals;
   void MarkChanged();
+  // Forgets the cached world values of this transform and of everything below it.
+  void InvalidateWorld();
+  void InvalidateChildren();
+  Vector3 DerivePosition() const;
+  Quaternion DeriveRotation() const;
+
+  // Cached world values; cached_ says which are current (bits below). A transform holds one only
+  // while its parent holds one too, so an invalidation can stop at a transform that holds none.
+  enum : uint8_t { kWorldMatrix = 1, kWorldInverse = 2, kWorldPosition = 4, kWorldRotation = 8 };
+  mutable uint8_t cached_ = 0;
+  mutable Matrix4x4 worldMatrix_;
+  mutable Matrix4x4 worldInverse_;
+  mutable Vector3 worldPosition_;
+  mutable Quaternion worldRotation_;
 
   Vector3 localPosition_ = Vector3::zero();
   Quaternion localRotation_ = Quaternion::identity();

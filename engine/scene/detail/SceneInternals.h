@@ -2,6 +2,7 @@
 // cascades. Not for system code.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,6 +12,48 @@
 
 namespace engine {
 
+// The root objects of a scene in order. Removing one leaves a hole that iteration skips and that
+// is closed once holes make up half the list, so destroying N roots costs O(N), not O(N^2).
+class RootList {
+ public:
+  class iterator {
+   public:
+    using value_type = GameObject*;
+    using difference_type = std::ptrdiff_t;
+    iterator(GameObject* const* p, GameObject* const* end) : p_(p), end_(end) { Skip(); }
+    GameObject* operator*() const { return *p_; }
+    iterator& operator++() { ++p_; Skip(); return *this; }
+    bool operator==(const iterator& o) const { return p_ == o.p_; }
+   private:
+    void Skip() { while (p_ != end_ && !*p_) ++p_; }
+    GameObject* const* p_;
+    GameObject* const* end_;
+  };
+  iterator begin() const { return {items_.data(), items_.data() + items_.size()}; }
+  iterator end() const { return {items_.data() + items_.size(), items_.data() + items_.size()}; }
+  size_t size() const { return items_.size() - holes_; }
+  bool empty() const { return size() == 0; }
+  // A snapshot, for walks during which roots may come and go.
+  operator std::vector<GameObject*>() const {  // NOLINT: implicit, like the vector it replaced
+    std::vector<GameObject*> out;
+    out.reserve(size());
+    for (GameObject* g : *this) out.push_back(g);
+    return out;
+  }
+
+  void push_back(GameObject* go);
+  void Remove(GameObject* go);
+  // Position among the roots (the list's size if go is not in it).
+  int IndexOf(const GameObject* go) const;
+  void Insert(GameObject* go, int index);
+  void clear() { items_.clear(); holes_ = 0; }
+
+ private:
+  void Compact();
+  std::vector<GameObject*> items_;
+  size_t holes_ = 0;
+};
+
 struct SceneData {
   int handle = 0;
   std::string name;
@@ -18,7 +61,7 @@ struct SceneData {
   int buildIndex = -1;
   bool loading = false;   // objects are being built: no hooks yet
   bool unloading = false;
-  std::vector<GameObject*> roots;
+  RootList roots;
 };
 
 struct SceneInternals {

@@ -1,6 +1,9 @@
 // Hierarchy: parents, sibling order, poses under reparenting, lookups by name and path.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "tests/engine/core/MathTestUtil.h"
 #include "engine/scene/Find.h"
 #include "engine/scene/GameObject.h"
@@ -137,6 +140,58 @@ TEST_F(HierarchyTest, LayersAndTags) {
   EXPECT_EQ(go->tag(), "Untagged");
   go->SetTag("MainCamera");
   EXPECT_EQ(GameObject::FindWithTag("MainCamera"), go);
+}
+
+// World values are cached; every change of the transform, an ancestor or the hierarchy must
+// show in the next query of a deep leaf (checked against the chain of local matrices).
+TEST_F(HierarchyTest, CachedWorldValuesFollowEveryChangeAbove) {
+  std::vector<GameObject*> chain{GameObject::Create("l0")};
+  for (int i = 1; i <= 8; ++i) {
+    chain.push_back(Child("l", chain.back()));
+    chain.back()->transform()->SetLocalPosition({1, 0, 0});
+    chain.back()->transform()->SetLocalEulerAngles({0, 15, 0});
+  }
+  GameObject* other = GameObject::Create("other");
+  other->transform()->SetPosition({0, 5, 0});
+  Transform* leaf = chain.back()->transform();
+  auto expectFresh = [&] {
+    Matrix4x4 m = Matrix4x4::identity();
+    std::vector<const Transform*> up;
+    for (const Transform* t = leaf; t; t = t->parent()) up.insert(up.begin(), t);
+    Quaternion r = Quaternion::identity();
+    for (const Transform* t : up) {
+      m = m * t->localMatrix();
+      r = r * t->localRotation();
+    }
+    EXPECT_TRUE(Near(leaf->position(), m.MultiplyPoint3x4(Vector3::zero())));
+    EXPECT_TRUE(Near(leaf->TransformPoint({0, 0, 1}), m.MultiplyPoint3x4({0, 0, 1})));
+    EXPECT_TRUE(Near(leaf->InverseTransformPoint(m.MultiplyPoint3x4({1, 2, 3})), {1, 2, 3}));
+    EXPECT_TRUE(Near(leaf->forward(), r * Vector3::forward()));
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+  };
+  const std::vector<Step> steps = {
+      {"nothing", [] {}},
+      {"root moves", [&] { chain[0]->transform()->SetPosition({3, 0, 0}); }},
+      {"middle turns", [&] { chain[4]->transform()->Rotate({0, 0, 30}); }},
+      {"middle scales", [&] { chain[2]->transform()->SetLocalScale({2, 1, 1}); }},
+      {"middle moves to another parent", [&] { chain[3]->transform()->SetParent(other->transform(), false); }},
+      {"new parent moves", [&] { other->transform()->SetLocalPosition({0, -1, 2}); }},
+      {"middle becomes a root", [&] { chain[5]->transform()->SetParent(nullptr, false); }},
+      {"leaf itself moves", [&] { leaf->SetLocalPosition({0, 1, 0}); }},
+      {"middle's object is destroyed out from under", [&] {
+         leaf->SetParent(chain[7]->transform()->parent(), false);
+         Object::DestroyImmediate(chain[7]);
+       }},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    expectFresh();  // the query before the change fills the caches
+    s.change();
+    expectFresh();
+  }
 }
 
 }  // namespace
