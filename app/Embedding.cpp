@@ -11,6 +11,7 @@
 #include "app/Startup.h"
 #include "engine/core/Boundary.h"
 #include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
 #include "engine/core/ProcessState.h"
 #include "engine/platform/HostChannel.h"
 #include "engine/player/Player.h"
@@ -46,6 +47,8 @@ extern "C" {
 int globe_start(int argc, const char* const* argv) {
   try {
     if (E().session) return -1;
+    // The host's thread that starts the application is its main thread from now on.
+    engine::ClaimMainThread();
     std::vector<std::string> args;
     for (int i = 1; argv && i < argc; ++i) args.emplace_back(argv[i] ? argv[i] : "");
     app::CommandLine cl = app::ParseCommandLine(args);

@@ -6,6 +6,8 @@
 //   changed -= token;                               // remove the last subscriber added under token
 //   changed(42);                                    // raise: subscribers in add order
 //
+// Main thread only (engine/core/MainThread.h): a raise off it stops a build without NDEBUG.
+//
 // Rules the system relies on: subscribers run in the order they were added, over a snapshot taken
 // when the event is raised (adding or removing inside a handler affects the next raise); raising
 // with no subscribers does nothing; a subscriber bound to an object that has since been destroyed
@@ -21,6 +23,8 @@
 #include <memory>
 #include <utility>
 #include <vector>
+
+#include "engine/core/MainThread.h"
 
 namespace engine {
 
@@ -71,6 +75,7 @@ class Event {
   // caller (the engine boundary that called into the system catches and logs them).
   void operator()(Args... args) const { Invoke(args...); }
   void Invoke(Args... args) const {
+    ENGINE_ASSERT_MAIN_THREAD("an event raise");
     if (subs_.empty()) return;
     // Pruned before any handler runs: afterwards a handler may have destroyed this event's owner.
     std::erase_if(subs_, [](const auto& s) { return s->alive && !s->alive(); });

@@ -4,6 +4,7 @@
 
 #include "engine/core/Boundary.h"
 #include "engine/core/Error.h"
+#include "engine/core/MainThread.h"
 #include "engine/core/ProcessState.h"
 
 namespace engine {
@@ -64,6 +65,7 @@ void Log::Exception(const std::exception& e, const std::string& c) {
 
 void Log::Write(LogType type, const std::string& message, const std::string& context,
                 const std::string& stack) {
+  ENGINE_ASSERT_MAIN_THREAD("Log::Write");
   auto& s = State();
   if (!s.enabled) return;
   if (Importance(type) >= Importance(s.minimum)) {

@@ -8,6 +8,10 @@
 // platform's `logger.logEnabled` does; the engine's own faults (exceptions caught at boundaries)
 // obey it too. A minimum level filters what reaches the sink (the --log-level option), not the
 // event.
+//
+// Main thread only, like the rest of the engine (engine/core/MainThread.h): a thread that has
+// something to report posts it to the main-loop queue and logs from there. Builds without NDEBUG
+// stop at a line written from another thread.
 #pragma once
 
 #include <exception>

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
 #include "engine/core/ProcessState.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneManager.h"
@@ -43,6 +44,7 @@ Registry& R() {
 }  // namespace
 
 Object::Object() : instanceId_(-(++R().nextId) * 2), anchor_(std::make_shared<detail::Anchor>()) {
+  ENGINE_ASSERT_MAIN_THREAD("creating an engine object");
   anchor_->object = this;
 }
 
@@ -101,6 +103,7 @@ void Object::DontDestroyOnLoad(Object* obj) {
 }
 
 Object* ObjectRegistry::Adopt(std::unique_ptr<Object> obj) {
+  ENGINE_ASSERT_MAIN_THREAD("ObjectRegistry::Adopt");
   Object* raw = obj.get();
   auto& r = R();
   r.owned[raw] = Owned{std::move(obj), ++r.nextSeq};

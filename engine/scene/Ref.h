@@ -4,6 +4,11 @@
 // raises NullReferenceError, which the engine catches and logs at its boundary, as the original
 // platform does for a missing reference. Refs are cheap to copy and safe to keep across frames,
 // in callbacks and in statics.
+//
+// Refs, like the objects they reach, belong to the main thread (engine/core/MainThread.h):
+// objects are created, registered, read and destroyed there only, and work on another thread
+// hands its result to the main-loop queue rather than touching an object. Builds without NDEBUG
+// stop when an object is made or registered off the main thread.
 #pragma once
 
 #include <cstddef>

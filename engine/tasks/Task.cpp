@@ -6,6 +6,7 @@
 #include "engine/core/Boundary.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
 #include "engine/core/ProcessState.h"
 #include "engine/core/Time.h"
 
@@ -234,6 +235,7 @@ void Tasks::StopAll() {
 }
 
 void Tasks::RunPass(TaskPass pass) {
+  ENGINE_ASSERT_MAIN_THREAD("Tasks::RunPass");
   auto& sch = S();
   uint64_t serial = ++sch.passSerial;
   int64_t frame = Time::frameCount();
