@@ -6,20 +6,24 @@
 // The tracking pass, once per frame:
 //   1. an initialisation whose delay has run out answers (the camera permission is asked first
 //      when it is not granted yet; its answer comes in this frame's main-loop drain);
-//   2. keys F and L set every target tracked or out of view;
+//   2. the tracker's own pass (engine/ar/Tracker.h; the simulator: keys F and L set every target
+//      tracked or out of view);
 //   3. a session whose camera was switched on since the last pass starts: each enabled observer
 //      is queued to report once;
 //   4. queued reports are delivered (session starts, observers enabled during a session);
 //   5. tracked observers are placed at the camera's pose of their target;
 //   6. model targets whose creation delay has run out are created (or their operation fails);
 //   7. the camera picture is set on (or cleared from) the AR cameras.
-// Status changes that the simulator is told about while a session runs are reported at once,
-// inside the call (Simulator::SetTargetStatus); everything else reports in the pass above.
+// What the camera sees comes from the installed tracker (the simulator unless another is
+// installed). Changes a tracker announces while a session runs (Tracker::TargetChanged, called by
+// Simulator::SetTargetStatus) are reported at once, inside the call; everything else reports in
+// the pass above.
 #include <algorithm>
 #include <filesystem>
 
 #include <pugixml.hpp>
 
+#include "engine/ar/Tracker.h"
 #include "engine/ar/detail/State.h"
 #include "engine/content/Resources.h"
 #include "engine/content/TextAsset.h"
@@ -127,9 +131,8 @@ void Answer(InitError error) {
 
 void AnswerInitialisation() {
   auto& s = S();
-  InitError forced = s.nextInitError;
+  InitError forced = Tracker::current().Initialise();
   if (forced != InitError::None) {
-    s.nextInitError = InitError::None;  // "the next initialisation" only
     Answer(forced);
     return;
   }
@@ -226,7 +229,7 @@ ARCameraBehaviour* TrackingCamera() {
 void Place(ObserverBehaviour* obs) {
   ARCameraBehaviour* cam = TrackingCamera();
   if (!cam || !obs->transform()) return;
-  Pose pose = Simulator::TargetPose(obs->TargetName());
+  Pose pose = Tracker::current().TargetPose(obs->TargetName());
   Transform* ct = cam->transform();
   obs->transform()->SetPositionAndRotation(ct->TransformPoint(pose.position), ct->rotation() * pose.rotation);
 }
@@ -247,7 +250,7 @@ void UpdateBackground(ARCameraBehaviour* cam) {
     return;
   }
   auto& s = S();
-  Texture* picture = dynamic_cast<Texture*>(s.cameraImage.get());
+  Texture* picture = Tracker::current().CameraPicture();
   if (!picture) {
     std::string path = cam->cameraImage.empty() ? kDefaultPicture : cam->cameraImage;
     Ref<Object>& cached = s.pictures[path];
@@ -274,9 +277,8 @@ void TrackingPass() {
   if (s.init == State::Init::Counting && Time::frameCount() != s.initRequestedInFrame && --s.initFramesLeft <= 0)
     AnswerInitialisation();
 
-  // 2. Keys in the window (or injected).
-  if (Input::GetKeyDown(KeyCode::F)) Simulator::SetTargetStatus("*", Status::Tracked);
-  if (Input::GetKeyDown(KeyCode::L)) Simulator::SetTargetStatus("*", Status::NoPose);
+  // 2. The tracker's pass.
+  Tracker::current().BeginPass();
 
   // 3. Session start.
   if (!AREngine::IsTracking()) {
@@ -300,7 +302,7 @@ void TrackingPass() {
     for (auto& r : due) {
       ObserverBehaviour* o = r.get();
       if (!o || !o->isActiveAndEnabled() || !S().sessionActive) continue;
-      Report(o, Simulator::TargetStatus(o->TargetName()));
+      Report(o, Tracker::current().TargetStatus(o->TargetName()));
     }
   }
 
@@ -335,7 +337,7 @@ void AREngine::Initialize() {
   auto& s = S();
   if (s.init != State::Init::Idle) return;
   s.init = State::Init::Counting;
-  s.initFramesLeft = std::max(1, s.initDelayFrames);
+  s.initFramesLeft = std::max(1, Tracker::current().InitialisationFrames());
   s.initRequestedInFrame = Time::frameCount();
 }
 
@@ -378,7 +380,8 @@ bool AREngine::SceneLoadedAttachSubscribed() { return !S().attachToken.expired()
 TargetOperationPtr AREngine::CreateModelTargetAsync(const std::string& datasetFile, const std::string& targetName) {
   EnsureSceneLoadedAttach();
   auto op = std::make_shared<TargetOperation>();
-  S().creations.push_back({op, datasetFile, targetName, std::max(1, S().creationDelayFrames), Time::frameCount()});
+  S().creations.push_back(
+      {op, datasetFile, targetName, std::max(1, Tracker::current().TargetCreationFrames()), Time::frameCount()});
   return op;
 }
 
@@ -407,6 +410,37 @@ void AREngine::ObserverEnabledChanged(ObserverBehaviour* obs, bool enabled) {
     if (s.sessionActive) AddOnce(s.pendingReports, obs);
   } else {
     RemoveFrom(s.pendingReports, obs);
+  }
+}
+
+// --- Tracker ---------------------------------------------------------------------------------
+
+namespace {
+std::shared_ptr<Tracker>& InstalledTracker() {
+  static std::shared_ptr<Tracker> t;
+  return t;
+}
+}  // namespace
+
+Tracker& Tracker::current() {
+  Tracker* t = InstalledTracker().get();
+  return t ? *t : detail::SimulatedTracker();
+}
+
+void Tracker::Install(std::shared_ptr<Tracker> tracker) { InstalledTracker() = std::move(tracker); }
+
+void Tracker::TargetChanged(const std::string& targetName) {
+  if (!S().sessionActive) return;
+  bool all = targetName == "*";
+  // Observers that are waiting for their first report of the session report in the pass.
+  std::vector<Ref<ObserverBehaviour>> observers = S().observers;
+  for (auto& r : observers) {
+    ObserverBehaviour* o = r.get();
+    if (!o || !o->isActiveAndEnabled() || (!all && o->TargetName() != targetName)) continue;
+    if (detail::Contains(S().pendingReports, o) || !S().sessionActive) continue;
+    Status status = current().TargetStatus(o->TargetName());
+    if (o->status() != status) detail::Report(o, status);
+    else if (detail::IsPosed(status)) detail::Place(o);
   }
 }
 

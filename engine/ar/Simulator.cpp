@@ -1,11 +1,14 @@
 // The simulated tracker: what the camera would see of each target, the next initialisation's
-// error, the delays of the engine's answers and the camera picture; and the player script's `ar`
-// command that drives it (format in AR.h).
+// error, the delays of the engine's answers and the camera picture; the tracker the engine reads
+// them through (engine/ar/Tracker.h); and the player script's `ar` command that drives it
+// (format in AR.h).
 #include <charconv>
 #include <cmath>
 
+#include "engine/ar/Tracker.h"
 #include "engine/ar/detail/State.h"
 #include "engine/core/Strings.h"
+#include "engine/input/Input.h"
 #include "engine/player/Script.h"
 #include "engine/render/Texture2D.h"
 
@@ -49,6 +52,26 @@ std::optional<float> ParseNumber(const std::string& word) {
   return v;
 }
 
+// The simulator's answers, from the process-wide state the Simulator calls set.
+class Simulated final : public Tracker {
+ public:
+  void BeginPass() override {
+    // Keys in the window (or injected).
+    if (Input::GetKeyDown(KeyCode::F)) Simulator::SetTargetStatus("*", Status::Tracked);
+    if (Input::GetKeyDown(KeyCode::L)) Simulator::SetTargetStatus("*", Status::NoPose);
+  }
+  int InitialisationFrames() override { return S().initDelayFrames; }
+  int TargetCreationFrames() override { return S().creationDelayFrames; }
+  InitError Initialise() override {
+    InitError e = S().nextInitError;
+    S().nextInitError = InitError::None;  // "the next initialisation" only
+    return e;
+  }
+  Status TargetStatus(const std::string& targetName) override { return ViewOf(targetName).status; }
+  Pose TargetPose(const std::string& targetName) override { return ViewOf(targetName).pose; }
+  Texture* CameraPicture() override { return dynamic_cast<Texture*>(S().cameraImage.get()); }
+};
+
 const char* kUsage = "ar: takes TARGET STATUS [X Y Z [RX RY RZ]], or init-error NAME";
 
 const bool kWired = [] {
@@ -59,6 +82,11 @@ const bool kWired = [] {
 }();
 
 }  // namespace
+
+Tracker& detail::SimulatedTracker() {
+  static Simulated simulated;
+  return simulated;
+}
 
 void Simulator::SetTargetStatus(const std::string& targetName, Status status, std::optional<Pose> pose) {
   auto& s = S();
@@ -75,16 +103,8 @@ void Simulator::SetTargetStatus(const std::string& targetName, Status status, st
     view.status = status;
     if (pose) view.pose = *pose;
   }
-  if (!s.sessionActive) return;
-  // Observers that are waiting for their first report of the session report in the pass.
-  std::vector<Ref<ObserverBehaviour>> observers = s.observers;
-  for (auto& r : observers) {
-    ObserverBehaviour* o = r.get();
-    if (!o || !o->isActiveAndEnabled() || (!all && o->TargetName() != targetName)) continue;
-    if (detail::Contains(S().pendingReports, o) || !S().sessionActive) continue;
-    if (o->status() != status) detail::Report(o, status);
-    else if (detail::IsPosed(status)) detail::Place(o);
-  }
+  // Only while the simulator is the tracker does what it is told reach the observers at once.
+  if (&Tracker::current() == &detail::SimulatedTracker()) Tracker::TargetChanged(targetName);
 }
 
 Status Simulator::TargetStatus(const std::string& targetName) { return ViewOf(targetName).status; }

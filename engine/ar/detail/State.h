@@ -13,6 +13,10 @@
 #include "engine/ar/AR.h"
 #include "engine/scene/Ref.h"
 
+namespace engine::ar {
+class Tracker;
+}  // namespace engine::ar
+
 namespace engine::ar::detail {
 
 // What the simulated camera sees of one target name.
@@ -65,6 +69,9 @@ struct State {
 };
 
 State& S();
+
+// The simulator as a tracker (Simulator.cpp): in place while no other tracker is installed.
+Tracker& SimulatedTracker();
 
 // The engine's lists hold weak entries: a destroyed behaviour drops out at the next prune.
 template <typename T>
