@@ -1,6 +1,7 @@
 #include "engine/scene/Frame.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Boundary.h"
@@ -23,7 +24,9 @@ struct System {
 };
 
 struct FrameState {
-  std::vector<System> systems;
+  // Replaced, never changed in place: a phase walks the list it started with while its systems
+  // add or remove others, without copying it every phase of every frame.
+  std::shared_ptr<const std::vector<System>> systems = std::make_shared<const std::vector<System>>();
   bool running = false;
 };
 
@@ -33,8 +36,8 @@ FrameState& F() {
 }
 
 void RunPhase(FramePhase phase) {
-  auto systems = F().systems;  // a system may add or remove systems
-  for (auto& s : systems) {
+  std::shared_ptr<const std::vector<System>> systems = F().systems;
+  for (const System& s : *systems) {
     if (s.phase != phase) continue;
     Guard("frame system", s.name, s.fn);
   }
@@ -43,15 +46,18 @@ void RunPhase(FramePhase phase) {
 }  // namespace
 
 void Frame::AddSystem(FramePhase phase, const std::string& name, std::function<void()> fn, int order) {
-  auto& v = F().systems;
+  auto v = *F().systems;
   std::erase_if(v, [&](const System& s) { return s.name == name; });
   // Stable insertion after every system of the same or a lower order.
   auto at = std::find_if(v.begin(), v.end(), [&](const System& s) { return s.order > order; });
   v.insert(at, {phase, name, std::move(fn), order});
+  F().systems = std::make_shared<const std::vector<System>>(std::move(v));
 }
 
 void Frame::RemoveSystem(const std::string& name) {
-  std::erase_if(F().systems, [&](const System& s) { return s.name == name; });
+  auto v = *F().systems;
+  std::erase_if(v, [&](const System& s) { return s.name == name; });
+  F().systems = std::make_shared<const std::vector<System>>(std::move(v));
 }
 
 bool Frame::running() { return F().running; }
