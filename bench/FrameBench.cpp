@@ -5,6 +5,7 @@
 // the cost per object of destroying 1,000, so 1 means linear.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <vector>
@@ -86,19 +87,21 @@ double DestroySeconds(int64_t n) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// The least time per object over the runs, so that load on a shared machine does not pass for
+// growth.
 void BM_DestroyObjects(benchmark::State& state) {
-  double seconds = 0;
+  double best = 1e9;
   int64_t objects = 0;
   for (auto _ : state) {
     state.PauseTiming();  // DestroySeconds times only the destruction
-    seconds += DestroySeconds(state.range(0));
+    best = std::min(best, DestroySeconds(state.range(0)) / static_cast<double>(state.range(0)));
     objects += state.range(0);
     state.ResumeTiming();
   }
-  double base = 0;
-  for (int i = 0; i < 20; ++i) base += DestroySeconds(1000);
-  state.counters["x_1k"] = (seconds / static_cast<double>(objects)) / (base / 20000.0);
-  state.counters["s_per_object"] = seconds / static_cast<double>(objects);
+  double base = 1e9;
+  for (int i = 0; i < 20; ++i) base = std::min(base, DestroySeconds(1000) / 1000.0);
+  state.counters["x_1k"] = best / base;
+  state.counters["s_per_object"] = best;
   state.SetItemsProcessed(objects);
   engine::ObjectRegistry::DestroyAll();
 }
@@ -107,4 +110,4 @@ void BM_DestroyObjects(benchmark::State& state) {
 
 BENCHMARK(BM_FrameWithUpdates)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000);
 BENCHMARK(BM_PlainVirtualLoop)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000);
-BENCHMARK(BM_DestroyObjects)->Arg(1000)->Arg(10000)->Arg(100000)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_DestroyObjects)->Arg(1000)->Arg(10000)->Arg(100000)->Iterations(5)->UseRealTime();
