@@ -56,31 +56,37 @@ engine::Task AnswersLayoutTemplateCorvel::Load() {
   // The quiz screen runs this task, so the layout may be removed while a picture is awaited.
   engine::Ref<AnswersLayoutTemplateCorvel> self(this);
   gameObject()->SetActive(false);
-  const auto buttons = answerButtons;
-  for (const auto& button : buttons) {
-    if (button) co_await LoadSpriteToAnswer(button);
+  std::vector<AnswerButtonCorvel*> buttons;
+  for (const auto& button : answerButtons)
+    if (button) buttons.push_back(button.get());
+  for (AnswerButtonCorvel* button : buttons) {
+    engine::Task load = LoadSpriteToAnswer(button);
+    co_await std::move(load);
     if (!self) co_return;
   }
   gameObject()->SetActive(true);
 }
 
-engine::Task AnswersLayoutTemplateCorvel::LoadSpriteToAnswer(engine::Ref<AnswerButtonCorvel> button) {
-  button->Init();
-  const std::string letter = "_" + Letter(*button);
+engine::Task AnswersLayoutTemplateCorvel::LoadSpriteToAnswer(AnswerButtonCorvel* target) {
+  engine::Ref<AnswerButtonCorvel> button(target);
+  target->Init();
+  const std::string letter = "_" + Letter(*target);
   bool hasBackground = false;
-  co_await LoadPicture(PictureAddress(letter), [button, &hasBackground](engine::Prefab* picture) {
+  engine::Task picture1 = LoadPicture(PictureAddress(letter), [button, &hasBackground](engine::Prefab* picture) {
     engine::Sprite* sprite = SpriteOfPicture(picture);
     if (!sprite || !button) return;
     button->SetButtonBG(sprite);
     hasBackground = true;
   });
+  co_await std::move(picture1);
   if (!button) co_return;
   // A missing background (a failed load, or a picture without an image) switches the button's
   // own image off rather than leaving the template's placeholder.
   if (!hasBackground && button->background) button->background->SetEnabled(false);
-  co_await LoadPicture(PictureAddress(letter + "_xuanxiang"), [button](engine::Prefab* picture) {
+  engine::Task picture2 = LoadPicture(PictureAddress(letter + "_xuanxiang"), [button](engine::Prefab* picture) {
     if (engine::Sprite* sprite = SpriteOfPicture(picture); sprite && button) button->SetXuanXiangBG(sprite);
   });
+  co_await std::move(picture2);
 }
 
 void AnswersLayoutTemplateCorvel::OnAnswerButtonClick(AnswerButtonCorvel* btn) {
@@ -104,24 +110,27 @@ void AnswerLayoutTempate3Corvel::Init() {
 }
 
 engine::Task AnswerLayoutTempate3Corvel::Load() {
-  engine::Ref<AnswerLayoutTempate3Corvel> self(this);
-  // Hidden while the content picture arrives too, not only the buttons' pictures.
+  // Hidden while the content picture arrives too, not only the buttons' pictures. A layout is
+  // removed only once it has been shown (or with the whole screen and its tasks).
   gameObject()->SetActive(false);
-  co_await LoadContentBG();
-  if (self) co_await AnswersLayoutTemplateCorvel::Load();
+  engine::Task content = LoadContentBG();
+  co_await std::move(content);
+  engine::Task buttons = AnswersLayoutTemplateCorvel::Load();
+  co_await std::move(buttons);
 }
 
 engine::Task AnswerLayoutTempate3Corvel::LoadContentBG() {
   if (!exercise) co_return;
   engine::Ref<AnswerLayoutTempate3Corvel> self(this);
   const std::string address = std::string(kExercisesPrefabs) + TextOf(exercise->TitleBG) + ".prefab";
-  co_await LoadPicture(address, [this, self](engine::Prefab* picture) {
+  engine::Task picture3 = LoadPicture(address, [this, self](engine::Prefab* picture) {
     engine::Sprite* sprite = SpriteOfPicture(picture);
     auto* image = self && ContentBG ? ContentBG->GetComponent<engine::ui::Image>() : nullptr;
     if (!sprite || !image) return;
     image->SetOverrideSprite(sprite);
     image->SetNativeSize();
   });
+  co_await std::move(picture3);
   if (!self) co_return;
   SetMarkerPosition(MarkerA.get(), exercise->APos);
   SetMarkerPosition(MarkerB.get(), exercise->BPos);
@@ -139,14 +148,16 @@ void AnswerLayoutTempate3Corvel::SetMarkerPosition(engine::RectTransform* marker
   marker->SetAnchoredPosition({xy.x, -xy.y});
 }
 
-engine::Task AnswerLayoutTempate3Corvel::LoadSpriteToAnswer(engine::Ref<AnswerButtonCorvel> button) {
-  button->Init();
-  co_await LoadPicture(PictureAddress("_" + Letter(*button) + "_xuanxiang"), [button](engine::Prefab* picture) {
+engine::Task AnswerLayoutTempate3Corvel::LoadSpriteToAnswer(AnswerButtonCorvel* target) {
+  engine::Ref<AnswerButtonCorvel> button(target);
+  target->Init();
+  engine::Task picture4 = LoadPicture(PictureAddress("_" + Letter(*target) + "_xuanxiang"), [button](engine::Prefab* picture) {
     engine::Sprite* sprite = SpriteOfPicture(picture);
     if (!sprite || !button) return;
     button->SetButtonBG(sprite);
     button->SetXuanXiangBG(sprite);
   });
+  co_await std::move(picture4);
 }
 
 }  // namespace globe

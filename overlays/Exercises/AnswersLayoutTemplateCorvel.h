@@ -47,7 +47,7 @@ class AnswersLayoutTemplateCorvel : public engine::MonoBehaviour {
 
   // Finds A to D and points their OnClick here; calling it again gives the same result.
   virtual void Init();
-  virtual engine::Task LoadSpriteToAnswer(engine::Ref<AnswerButtonCorvel> button);
+  virtual engine::Task LoadSpriteToAnswer(AnswerButtonCorvel* button);
   virtual engine::Task Load();
   void OnAnswerButtonClick(AnswerButtonCorvel* btn);
 
@@ -67,7 +67,7 @@ class AnswerLayoutTempate3Corvel : public AnswersLayoutTemplateCorvel {
   engine::Ref<engine::RectTransform> MarkerA, MarkerB, MarkerC, MarkerD;
 
   void Init() override;
-  engine::Task LoadSpriteToAnswer(engine::Ref<AnswerButtonCorvel> button) override;
+  engine::Task LoadSpriteToAnswer(AnswerButtonCorvel* button) override;
   engine::Task Load() override;
   engine::Task LoadContentBG();
   // An absent or empty pos hides the marker; else it goes to (x, -y) of ToVector2(pos).

@@ -116,12 +116,13 @@ engine::Task ExercisesUICorvel::LoadTitle(ExerciseCorvel exercise) {
   const std::string address = std::string(kExercisesPrefabs) + Lower(TextOf(exercise.Id)) + "_" +
                               Lower(TextOf(exercise.Mode)) + "_" + Lower(TextOf(exercise.CorrectAnswer)) +
                               "_title.prefab";
-  co_await LoadPicture(address, [this](engine::Prefab* picture) {
+  engine::Task picture1 = LoadPicture(address, [this](engine::Prefab* picture) {
     engine::Sprite* sprite = SpriteOfPicture(picture);
     if (!sprite || !title) return;
     title->SetOverrideSprite(sprite);
     title->SetColor(engine::Color(1, 1, 1, 1));
   });
+  co_await std::move(picture1);
 }
 
 engine::Task ExercisesUICorvel::LoadExercise(ExerciseCorvel exercise) {
@@ -136,7 +137,8 @@ engine::Task ExercisesUICorvel::LoadExercise(ExerciseCorvel exercise) {
   }
   placed->transform()->SetLocalScale({1, 1, 1});
   engine::Ref<AnswersLayoutTemplateCorvel> layout(placed->GetComponent<AnswersLayoutTemplateCorvel>());
-  co_await LoadTitle(exercise);
+  engine::Task titleLoad = LoadTitle(exercise);
+  co_await std::move(titleLoad);
   if (!layout) co_return;
   layout->exercise = exercise;
   layout->Init();
@@ -156,7 +158,8 @@ void ExercisesUICorvel::OnAnswerClicked(const std::string& id, bool selectCorrec
 engine::Task ExercisesUICorvel::LoadNextExerciseIfNeeds(bool selectCorrect) {
   if (!selectCorrect) co_return;
   if (ExerciesQueue.empty()) {
-    co_await ShowResults();
+    engine::Task show = ShowResults();
+    co_await std::move(show);
     co_return;
   }
   if (AnswersContent)

@@ -21,8 +21,10 @@ engine::Sprite* SpriteOfPicture(engine::Prefab* picture) {
 }
 
 engine::Task LoadPicture(std::string address, std::function<void(engine::Prefab*)> onLoaded) {
-  co_await ResourceManager::Instance()->CoroutineLoadAsset<engine::Prefab>(std::move(address), {}, {},
-                                                                           std::move(onLoaded));
+  // The task is made first: GCC 12 destroys temporaries of a co_await expression twice.
+  engine::Task load =
+      ResourceManager::Instance()->CoroutineLoadAsset<engine::Prefab>(std::move(address), {}, {}, std::move(onLoaded));
+  co_await std::move(load);
 }
 
 }  // namespace globe

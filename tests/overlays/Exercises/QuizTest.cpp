@@ -286,10 +286,7 @@ TEST_F(QuizTest, LayoutThreePlacesItsMarkersAndUsesTheOptionPictureTwice) {
   }
 }
 
-// Disabled: a whole game on this screen still ends in a use-after-free when a played layout is
-// freed (found with AddressSanitizer in the layout's destructor); to be mended before the quiz
-// scene is shipped.
-TEST_F(QuizTest, DISABLED_AGameCountsFirstAnswersMovesOnAfterASecondAndPlaysAgainOnce) {
+TEST_F(QuizTest, AGameCountsFirstAnswersMovesOnAfterASecondAndPlaysAgainOnce) {
   Random::InitState(3);
   MakePack(Questions(5));
   ExercisesUICorvel* ui = MakeScreen();
