@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "ar/data/ARDataDownloaderUICorvel.h"
 #include "frame/common/AndroidVersionCorvel.h"
@@ -22,9 +23,10 @@ bool IsPngName(const std::string& s) {
   return ext == ".png";
 }
 
+// A finite decimal number: "nan" and "inf" are no amount of anything.
 bool ParseDouble(const std::string& s, double& out) {
   auto r = std::from_chars(s.data(), s.data() + s.size(), out);
-  return r.ec == std::errc() && r.ptr == s.data() + s.size();
+  return r.ec == std::errc() && r.ptr == s.data() + s.size() && std::isfinite(out);
 }
 
 }  // namespace
@@ -156,7 +158,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       if (auto* v = need(i, a)) {
         cl.device = engine::DisplayMetrics::Parse(*v);
         cl.deviceIsAndroid = *v != "desktop";
-        if (!cl.device) cl.error = "--device takes phone, tablet, desktop or WIDTHxHEIGHT@DPI, not '" + *v + "'";
+        if (!cl.device)
+          cl.error = "--device takes phone, tablet, desktop or WIDTHxHEIGHT@DPI, not '" + *v + "' (a screen is at most " +
+                     std::to_string(engine::Screen::kMaxSize) + " pixels a side)";
       }
     } else if (a == "--content") {
       if (auto* v = need(i, a)) cl.content = *v;

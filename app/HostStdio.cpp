@@ -17,6 +17,10 @@ namespace app {
 
 struct HostStdio::Shared {
   std::atomic<bool> ended{false};
+  // What the reader has posted and the main loop not yet run: lines, and their bytes.
+  std::atomic<size_t> queuedLines{0};
+  std::atomic<size_t> queuedBytes{0};
+  bool dropping = false;  // reader thread: inside a burst of dropped lines
   int outFd = -1;
   bool writeFailed = false;  // main thread
 };
@@ -39,18 +43,47 @@ void WriteAll(int fd, const std::string& text, bool& failed) {
   }
 }
 
-// Posts one line of input: a message, or a warning for a line that is not one.
-void PostLine(const std::string& line, int number) {
+}  // namespace
+
+// Posts one line of input: a message, or a warning for a line that is not one. A host that writes
+// faster than the frames take its lines must not fill the memory: past the queue's bound lines
+// are dropped, with one warning for each burst of them.
+void HostStdio::PostLine(const std::shared_ptr<Shared>& shared, const std::string& line, int number) {
   if (line.empty() || line == "\r" || line[0] == '#') return;
+  if (shared->queuedLines.load() >= kMaxQueuedLines || shared->queuedBytes.load() + line.size() > kMaxQueuedBytes) {
+    if (!shared->dropping) {
+      shared->dropping = true;
+      engine::MainLoop::Post([number] {
+        engine::Log::Warning("host input line " + std::to_string(number) +
+                             " and the lines after it dropped: the application is behind by " +
+                             std::to_string(kMaxQueuedLines) + " lines or 16 MiB");
+      });
+    }
+    return;
+  }
+  shared->dropping = false;
+  shared->queuedLines += 1;
+  shared->queuedBytes += line.size();
+  auto done = [shared, size = line.size()] {
+    shared->queuedLines -= 1;
+    shared->queuedBytes -= size;
+  };
   engine::Result<engine::HostMessage> message = engine::HostChannel::ParseLine(line);
   if (message) {
-    engine::HostChannel::Post(std::move(*message));
+    // As HostChannel::Post does, through the main loop, which a process reset empties.
+    engine::MainLoop::Post([done, m = std::move(*message)] {
+      done();
+      engine::HostChannel::Deliver(m);
+    });
   } else {
-    engine::MainLoop::Post([error = message.Error(), number] {
+    engine::MainLoop::Post([done, error = message.Error(), number] {
+      done();
       engine::Log::Warning("host input line " + std::to_string(number) + " ignored: " + error);
     });
   }
 }
+
+namespace {
 
 void PostTooLong(int number) {
   engine::MainLoop::Post([number] {
@@ -131,14 +164,14 @@ void HostStdio::ReadLoop() {
       }
       ++number;
       if (discarding) PostTooLong(number);
-      else PostLine(line, number);
+      else PostLine(shared_, line, number);
       discarding = false;
       line.clear();
     }
   }
   // A last line without its line feed still counts.
   if (discarding) PostTooLong(number + 1);
-  else if (!line.empty()) PostLine(line, number + 1);
+  else if (!line.empty()) PostLine(shared_, line, number + 1);
   // Posted after every line of the input, so it is seen once they have all been delivered.
   std::shared_ptr<Shared> shared = shared_;
   engine::MainLoop::Post([shared] { shared->ended = true; });

@@ -11,6 +11,8 @@
 // Blank lines and lines starting with '#' are skipped; a line that is not a message, or that is
 // longer than 64 KiB, is logged as a warning and skipped. A reader thread reads the lines and posts
 // them to the main loop, so each is delivered at a frame's main-loop drain, in the order read.
+// At most kMaxQueuedLines lines (and kMaxQueuedBytes of them) wait for delivery: lines read past
+// that are dropped, with one warning for each burst of dropped lines.
 // The end of standard input is noticed on the main loop after the last line has been delivered
 // (inputEnded()); it does not stop the application by itself (see app/Startup.h).
 //
@@ -23,6 +25,7 @@
 
 #include <atomic>
 #include <memory>
+#include <string>
 #include <thread>
 
 namespace app {
@@ -44,10 +47,14 @@ class HostStdio {
 
   // The longest line accepted, in bytes.
   static constexpr size_t kMaxLine = 64 * 1024;
+  // The most lines, and bytes of them, read and not yet delivered.
+  static constexpr size_t kMaxQueuedLines = 10000;
+  static constexpr size_t kMaxQueuedBytes = 16 << 20;
 
  private:
   struct Shared;
   void ReadLoop();
+  static void PostLine(const std::shared_ptr<Shared>& shared, const std::string& line, int number);
 
   std::shared_ptr<Shared> shared_;
   int inFd_;

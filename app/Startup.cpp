@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <unistd.h>
 
 #include "app/HostStdio.h"
@@ -29,6 +30,9 @@ void RegisterBuiltinContent() {
 }
 
 void ApplySettings(const CommandLine& cl) {
+  // The data folder first: the services started below (the content store cleans and fills its
+  // cache there) must never touch the default folder of a run that names another.
+  if (!cl.player.dataDir.empty()) engine::Application::SetPersistentDataPath(cl.player.dataDir);
   if (cl.device) {
     engine::DisplayMetrics::SetCurrent(*cl.device);
     // The emulated device's screen, in its natural orientation, is what the system lays itself
@@ -38,9 +42,23 @@ void ApplySettings(const CommandLine& cl) {
     engine::Screen::SetDpi(m.xdpi);
     if (cl.deviceIsAndroid) engine::Application::SetPlatformForTests(engine::RuntimePlatform::Android);
   }
-  if (!cl.resources.empty()) engine::Resources::SetRoot(cl.resources);
+  if (!cl.resources.empty()) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(cl.resources, ec))
+      engine::Log::Warning("--resources " + cl.resources + " is not a folder: the built-in scenes and templates are missing");
+    engine::Resources::SetRoot(cl.resources);
+  }
   // The content store answers once its catalogue has arrived; scenes that need it wait for it.
-  if (!cl.content.empty()) engine::ContentStore::Initialize(cl.content);
+  // A remote that cannot be used leaves the application running without downloads.
+  if (!cl.content.empty()) {
+    std::string remote = cl.content;
+    std::error_code ec;
+    bool folder = remote.find("://") != std::string::npos || std::filesystem::is_directory(remote, ec);
+    if (!folder) engine::Log::Warning("--content " + remote + " is neither a folder nor a URL: running without downloads");
+    engine::ContentStore::Initialize(remote)->OnCompleted([remote, folder](engine::AsyncOperation& op) {
+      if (op.failed() && folder) engine::Log::Warning("--content " + remote + " cannot be used: " + op.error());
+    });
+  }
   // The start-up object would switch the log off as on a device; here standard error is where a
   // developer reads what happened.
   globe::GlobalScriptCorvel::LogOffAtStart = false;
@@ -121,9 +139,7 @@ bool Session::Step() {
 
 int Session::Run() { return player_->Run(); }
 
-int Session::exitCode() const {
-  return engine::Application::quitRequested() ? engine::Application::exitCode() : 0;
-}
+int Session::exitCode() const { return player_->exitCode(); }
 
 int RunApplication(const CommandLine& cl) {
   int code = 0;

@@ -24,8 +24,9 @@ class HostStdio;
 // Registers what the application builds in (scenes by name).
 void RegisterBuiltinContent();
 
-// Applies the command line's settings to the engine: device metrics and platform, screen,
-// gallery folder, permission answers.
+// Applies the command line's settings to the engine: the data folder (before anything that uses
+// it), device metrics and platform, screen, resources, content service, gallery folder,
+// permission answers.
 void ApplySettings(const CommandLine& cl);
 
 // One run of the application: the player with the script and the host input attached.
@@ -43,7 +44,8 @@ class Session {
   // Runs frames (paced by the clock when windowed) until the run ends; returns the exit code.
   int Run();
   bool Finished() const;
-  // The exit code of an ended run (the application's quit code, else 0).
+  // The exit code of an ended run (engine::Player::exitCode: the application's quit code, else 1
+  // when a screenshot or a script line failed, else 0).
   int exitCode() const;
 
  private:

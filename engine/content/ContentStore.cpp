@@ -2,11 +2,13 @@
 
 #include <cxxabi.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -492,10 +494,31 @@ std::string RemoteBase(const std::string& remote, std::string* error) {
   return base;
 }
 
+// The process that writes a partial file: its name is <sha256>.<pid>.<n>.part. 0 for a name
+// of another form.
+pid_t PartialOwner(const std::string& name) {
+  size_t first = name.find('.');
+  size_t second = first == std::string::npos ? first : name.find('.', first + 1);
+  if (second == std::string::npos) return 0;
+  long pid = 0;
+  auto r = std::from_chars(name.data() + first + 1, name.data() + second, pid);
+  if (r.ec != std::errc() || r.ptr != name.data() + second || pid <= 0) return 0;
+  return static_cast<pid_t>(pid);
+}
+
+// Another instance may share the data folder and be downloading into it now, so only partial
+// files left by processes that no longer exist are removed, and this process's own while none of
+// its downloads runs (and files of no known form, which no running store writes).
 void CleanPartials() {
-  if (!S().jobs.empty()) return;
+  const bool ownIdle = S().jobs.empty();
+  const pid_t self = ::getpid();
   std::error_code ec;
-  fs::remove_all(PartialDir(), ec);
+  for (const auto& entry : fs::directory_iterator(PartialDir(), ec)) {
+    pid_t owner = PartialOwner(entry.path().filename().string());
+    bool stale = owner == 0 || (owner == self ? ownIdle : ::kill(owner, 0) != 0 && errno == ESRCH);
+    std::error_code removeError;
+    if (stale) fs::remove_all(entry.path(), removeError);
+  }
 }
 
 }  // namespace

@@ -28,7 +28,9 @@
 // counts as on the device when its digest-named file exists with the catalogue's size (only
 // verified files are ever renamed there).
 // Interrupted, corrupted and cancelled downloads therefore never leave a file the store uses, and
-// a retry downloads again. Stale partial files are deleted at Initialize.
+// a retry downloads again. A partial file's name carries the id of the process writing it;
+// Initialize deletes those of processes that have ended (and its own while none of its downloads
+// runs), never those of another running instance sharing the data folder.
 //
 // Addresses are keys. An address is looked up in the catalogue and nowhere else: "../x", "/etc/x"
 // and anything not listed fail as unknown; catalogue file paths are checked when it is read.

@@ -33,6 +33,30 @@ LogState& State() {
   return state;
 }
 
+// The line as written: whole (a NUL does not end it) and with control bytes, which would act on
+// a terminal, spelled \xNN; line breaks and tabs of multi-line texts stay as they are.
+std::string Printable(const std::string& line) {
+  std::string out;
+  out.reserve(line.size());
+  for (char ch : line) {
+    auto c = static_cast<unsigned char>(ch);
+    if ((c < 0x20 && c != '\n' && c != '\t') || c == 0x7f) {
+      static const char kHex[] = "0123456789abcdef";
+      out += "\\x";
+      out += kHex[c >> 4];
+      out += kHex[c & 15];
+    } else {
+      out += ch;
+    }
+  }
+  return out;
+}
+
+void WriteToStandardError(const std::string& line) {
+  std::string text = line + "\n";
+  std::fwrite(text.data(), 1, text.size(), stderr);
+}
+
 int Importance(LogType t) {
   switch (t) {
     case LogType::Log: return 0;
@@ -71,10 +95,11 @@ void Log::Write(LogType type, const std::string& message, const std::string& con
   if (Importance(type) >= Importance(s.minimum)) {
     std::string line = std::string("[") + LogTypeName(type) + "] " + message;
     if (!context.empty()) line += " (" + context + ")";
+    line = Printable(line);
     if (s.sink) {
       s.sink(type, line);
     } else {
-      std::fprintf(stderr, "%s\n", line.c_str());
+      WriteToStandardError(line);
     }
   }
   if (s.inside) return;
@@ -84,8 +109,8 @@ void Log::Write(LogType type, const std::string& message, const std::string& con
   } catch (...) {
     // A failing log handler must not take the caller down; report it on the sink only (through
     // the log it would come straight back here).
-    std::string line = "[Exception] log handler: " + CurrentExceptionText();
-    if (s.sink) s.sink(LogType::Exception, line); else std::fprintf(stderr, "%s\n", line.c_str());
+    std::string line = Printable("[Exception] log handler: " + CurrentExceptionText());
+    if (s.sink) s.sink(LogType::Exception, line); else WriteToStandardError(line);
   }
   s.inside = false;
 }

@@ -7,7 +7,9 @@
 // console sees them. The logger-enabled switch drops every line while off, as the original
 // platform's `logger.logEnabled` does; the engine's own faults (exceptions caught at boundaries)
 // obey it too. A minimum level filters what reaches the sink (the --log-level option), not the
-// event.
+// event. A line reaches the sink whole, NUL bytes included, with every control byte but line
+// break and tab written as \xNN, so outside text (host arguments, replies) cannot act on a
+// terminal; the event sees the text as given.
 //
 // Main thread only, like the rest of the engine (engine/core/MainThread.h): a thread that has
 // something to report posts it to the main-loop queue and logs from there. Builds without NDEBUG

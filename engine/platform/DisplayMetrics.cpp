@@ -95,7 +95,7 @@ std::optional<DisplayMetrics> DisplayMetrics::Parse(std::string_view text) {
       !ParseNumber(text.substr(at + 1), dpi)) {
     return std::nullopt;
   }
-  if (w < 1 || h < 1 || !std::isfinite(dpi) || !(dpi > 0.0f) || w > 100000 || h > 100000) return std::nullopt;
+  if (w < 1 || h < 1 || !std::isfinite(dpi) || !(dpi > 0.0f) || w > Screen::kMaxSize || h > Screen::kMaxSize) return std::nullopt;
   return FromPixelsAndDpi(w, h, dpi);
 }
 

@@ -57,7 +57,8 @@ struct DisplayMetrics {
   static DisplayMetrics Phone();
   static DisplayMetrics Tablet();
   static DisplayMetrics Desktop();
-  // "phone", "tablet", "desktop", or "WIDTHxHEIGHT@DPI" ("1080x2340@400"); nullopt otherwise.
+  // "phone", "tablet", "desktop", or "WIDTHxHEIGHT@DPI" ("1080x2340@400") with each side at most
+  // Screen::kMaxSize; nullopt otherwise.
   static std::optional<DisplayMetrics> Parse(std::string_view text);
 
   // The device's metrics in its natural orientation (default: Desktop()).

@@ -38,9 +38,9 @@ int Screen::width() { return State().width; }
 int Screen::height() { return State().height; }
 
 void Screen::SetResolution(int width, int height) {
-  if (width < 1 || height < 1) {
-    throw ArgumentError("Screen.SetResolution: size must be positive, got " + std::to_string(width) +
-                        "x" + std::to_string(height));
+  if (width < 1 || height < 1 || width > kMaxSize || height > kMaxSize) {
+    throw ArgumentError("Screen.SetResolution: size must be from 1 to " + std::to_string(kMaxSize) + ", got " +
+                        std::to_string(width) + "x" + std::to_string(height));
   }
   auto& s = State();
   s.width = width;

@@ -26,7 +26,11 @@ class Screen {
   // Size of the drawing surface in pixels (default 1280x720).
   static int width();
   static int height();
-  // Records the drawing surface's size; both must be at least 1 (argument error otherwise).
+  // The largest width and height a drawing surface may have: 8K and a little more, and a
+  // picture that every OpenGL driver can make (one screen read-back is at most 256 MiB).
+  static constexpr int kMaxSize = 8192;
+  // Records the drawing surface's size; both must be from 1 to kMaxSize (argument error
+  // otherwise).
   static void SetResolution(int width, int height);
   static void SetResolution(int width, int height, bool fullScreen);
   // Dots per inch of the display (default 96); 0 means unknown. Negative or non-finite values

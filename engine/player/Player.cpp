@@ -30,6 +30,7 @@ bool Player::Start() {
     return false;
   }
   ownsGraphics_ = detail::OpenPlayerGraphics(options_, *this);
+  screenshotFailuresAtStart_ = detail::ScreenshotFailures();
   SceneManager::LoadScene(options_.firstScene);
   return true;
 }
@@ -68,7 +69,15 @@ int Player::Run() {
     }
   }
   if (!options_.screenshot.empty()) detail::SaveFinalScreenshot(options_.screenshot);
-  return Application::quitRequested() ? Application::exitCode() : 0;
+  return exitCode();
+}
+
+int64_t Player::failures() const { return failures_ + detail::ScreenshotFailures() - screenshotFailuresAtStart_; }
+
+int Player::exitCode() const {
+  int quit = Application::quitRequested() ? Application::exitCode() : 0;
+  if (quit != 0) return quit;
+  return failures() > 0 ? 1 : 0;
 }
 
 }  // namespace engine

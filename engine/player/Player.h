@@ -46,8 +46,16 @@ class Player {
   bool Start();
   // Runs one frame.
   void Step();
-  // Runs frames until the limits are reached or the application quits; returns the exit code.
+  // Runs frames until the limits are reached or the application quits; returns exitCode().
   int Run();
+  // The exit code of the run so far: the application's quit code when it is not 0; else 1 when
+  // something the run was asked to do failed (a screenshot that was not written, a script line
+  // that failed: see ReportFailure), else 0.
+  int exitCode() const;
+  // Counts a failure of something the run was asked to do (already logged by the caller).
+  void ReportFailure() { failures_ += 1; }
+  // Failures so far: those reported and the screenshots not written since Start.
+  int64_t failures() const;
   // Whether Run would stop now.
   bool Finished() const;
 
@@ -69,6 +77,8 @@ class Player {
   std::vector<std::function<void(int64_t)>> hooks_;
   std::vector<std::function<bool()>> stops_;
   bool ownsGraphics_ = false;  // Start opened the graphics device; the destructor closes it
+  int64_t failures_ = 0;
+  int64_t screenshotFailuresAtStart_ = 0;
 };
 
 }  // namespace engine

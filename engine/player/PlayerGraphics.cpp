@@ -85,4 +85,6 @@ void ClosePlayerGraphics(bool owned) {
 
 void SaveFinalScreenshot(const std::string& path) { gl::Graphics::SaveScreenshot(path); }
 
+int64_t ScreenshotFailures() { return gl::Graphics::screenshotFailures(); }
+
 }  // namespace engine::detail

@@ -13,6 +13,7 @@
 //   script line `WHEN screenshot FILE.png`: the finished picture of the frame the line runs before
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace engine {
@@ -31,5 +32,7 @@ void ClosePlayerGraphics(bool owned);
 void RequestPlayerPicture();
 // Writes the screen as it is now (logged on failure).
 void SaveFinalScreenshot(const std::string& path);
+// Screenshots of this process that could not be written.
+int64_t ScreenshotFailures();
 
 }  // namespace engine::detail

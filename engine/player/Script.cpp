@@ -15,6 +15,7 @@
 #include "engine/player/Player.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/tasks/MainLoop.h"
 
 namespace engine {
 namespace {
@@ -85,8 +86,18 @@ std::string ParseQuit(std::string_view args, std::function<void()>& action) {
 std::string ParseHost(std::string_view args, std::function<void()>& action) {
   Result<HostMessage> m = HostChannel::ParseLine(args);
   if (!m) return "host: " + m.Error() + " (host OBJECT METHOD [ARGUMENT])";
-  action = [m = std::move(*m)] { HostChannel::Post(m); };
+  action = [] {};  // posted by RunDue, which sees whether it is delivered
   return {};
+}
+
+// A host line's message goes through the main loop as the host's would; its delivery is the
+// line's outcome.
+void PostHostLine(const Script::Line& line, const std::function<void()>& failed) {
+  Result<HostMessage> m = HostChannel::ParseLine(line.arguments);
+  if (!m) return failed();  // checked when the script was read
+  MainLoop::Post([m = std::move(*m), failed] {
+    if (HostChannel::Deliver(m) != HostDelivery::Delivered) failed();
+  });
 }
 
 // waitscene / waitobject NAME [SECONDS]: checked here, carried out by RunDue, which owns the
@@ -217,6 +228,7 @@ void Script::RunDue(int64_t frame, double gameTime) {
       Log::Error("script " + s.fileName + ": " + (s.holdForObject ? "object '" : "scene '") + s.holdName +
                  (s.holdForObject ? "' did not appear within " : "' did not load within ") + Format("{0}", s.holdLimit) +
                  " s; the script goes on");
+      Failed(state_);
     }
     // Later lines keep their distance to the wait: the time spent waiting is added to them.
     s.offsetSeconds += gameTime - s.holdSeconds;
@@ -247,12 +259,25 @@ void Script::RunDue(int64_t frame, double gameTime) {
       s.holdFrame = frame;
       return;
     }
-    Guard("script", [&] { return s.fileName + ":" + std::to_string(line.number); }, line.action);
+    if (line.command == "host") {
+      std::weak_ptr<State> weak = state_;
+      PostHostLine(line, [weak] {
+        if (auto st = weak.lock()) Failed(st);
+      });
+    } else if (!Guard("script", [&] { return s.fileName + ":" + std::to_string(line.number); }, line.action)) {
+      Failed(state_);
+    }
   }
+}
+
+void Script::Failed(const std::shared_ptr<State>& state) {
+  state->failures += 1;
+  if (state->player) state->player->ReportFailure();
 }
 
 void Script::Attach(Player& player) {
   Player* p = &player;
+  state_->player = p;
   Script self = *this;
   player.AddFrameHook([self, p](int64_t frame) mutable { self.RunDue(frame, p->gameTime()); });
 }

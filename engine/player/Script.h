@@ -38,7 +38,10 @@
 //
 // Every line is checked when the script is read: a bad line is reported as FILE:LINE: what is
 // wrong, every bad line of the file is reported, and the script is refused as a whole (the
-// globe executable then refuses to start, with exit code 2).
+// globe executable then refuses to start, with exit code 2). A line that fails when it runs (a
+// command that throws, a host message that is not delivered, a waitscene whose scene does not
+// load in time) is logged and counted (failures()), and fails the run of the player it is
+// attached to (Player::ReportFailure: the exit code is not 0).
 #pragma once
 
 #include <cstdint>
@@ -89,6 +92,8 @@ class Script {
   void Attach(Player& player);
   // Whether every line has run.
   bool finished() const;
+  // Lines that failed when they ran.
+  int failures() const { return state_->failures; }
   const std::vector<Line>& lines() const { return state_->lines; }
 
  private:
@@ -107,8 +112,11 @@ class Script {
     int64_t holdFrame = 0;
     double offsetSeconds = 0;
     int64_t offsetFrames = 0;
+    int failures = 0;
+    Player* player = nullptr;  // the player it is attached to, told of each failure
   };
   static constexpr double kDefaultWaitSceneSeconds = 30;
+  static void Failed(const std::shared_ptr<State>& state);
   std::shared_ptr<State> state_ = std::make_shared<State>();
 };
 

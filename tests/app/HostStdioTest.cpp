@@ -2,20 +2,13 @@
 // built `globe` executable.
 #include "app/HostStdio.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <fstream>
-#include <thread>
 
 #include "engine/platform/HostChannel.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/EngineTest.h"
-
-extern char** environ;
+#include "tests/app/RunGlobe.h"
 
 namespace stdiotest {
 
@@ -32,55 +25,26 @@ class Echo : public MonoBehaviour {
   static void Reflect(TypeBuilder<Echo>& t) { t.Method("say", &Echo::say); }
 };
 
+inline std::vector<std::string> g_counted;
+
+class Counter : public MonoBehaviour {
+ public:
+  void count(std::string s) { g_counted.push_back(s); }
+  static void Reflect(TypeBuilder<Counter>& t) { t.Method("count", &Counter::count); }
+};
+
 }  // namespace stdiotest
 
 ENGINE_REGISTER_TYPE(stdiotest::Echo, engine::MonoBehaviour, "StdioTestEcho")
+ENGINE_REGISTER_TYPE(stdiotest::Counter, engine::MonoBehaviour, "StdioTestCounter")
 
 namespace {
 
 using namespace engine;
 using stdiotest::g_heard;
-
-struct Pipe {
-  int read = -1;
-  int write = -1;
-  Pipe() {
-    int fds[2];
-    if (::pipe2(fds, O_CLOEXEC) == 0) {
-      read = fds[0];
-      write = fds[1];
-    }
-  }
-  ~Pipe() {
-    CloseRead();
-    CloseWrite();
-  }
-  void CloseRead() {
-    if (read >= 0) ::close(read);
-    read = -1;
-  }
-  void CloseWrite() {
-    if (write >= 0) ::close(write);
-    write = -1;
-  }
-  void Write(const std::string& text) const {
-    size_t done = 0;
-    while (done < text.size()) {
-      ssize_t n = ::write(write, text.data() + done, text.size() - done);
-      if (n <= 0) return;
-      done += static_cast<size_t>(n);
-    }
-  }
-  // Everything written so far (the write end must be closed, or nothing more may come).
-  std::string ReadAvailable() const {
-    ::fcntl(read, F_SETFL, O_NONBLOCK);
-    std::string out;
-    char buf[4096];
-    ssize_t n;
-    while ((n = ::read(read, buf, sizeof buf)) > 0) out.append(buf, static_cast<size_t>(n));
-    return out;
-  }
-};
+using globetest::Outcome;
+using globetest::Pipe;
+using globetest::RunGlobe;
 
 class HostStdioTest : public engine::testing::EngineTest {
  protected:
@@ -128,6 +92,26 @@ TEST_F(HostStdioTest, AnOverlongLineIsSkippedAndTheNextOneStillArrives) {
   EXPECT_TRUE(LogContains("host input line 1 ignored: longer than 64 KiB"));
 }
 
+TEST_F(HostStdioTest, LinesPastTheQueuesBoundAreDroppedWithOneWarning) {
+  stdiotest::g_counted.clear();
+  GameObject::Create("Counter")->AddComponent<stdiotest::Counter>();
+  Pipe in, out;
+  app::HostStdio stdio(in.read, out.write);
+  const size_t total = app::HostStdio::kMaxQueuedLines + 250;
+  std::string text;
+  for (size_t i = 1; i <= total; ++i) text += "Counter count " + std::to_string(i) + "\n";
+  in.Write(text);  // the reader thread drains the pipe while this fills it
+  in.CloseWrite();
+  stdio.WaitForEndOfInput();  // no frame has run: every line read is still waiting
+  StepFrames(1);
+  ASSERT_EQ(stdiotest::g_counted.size(), app::HostStdio::kMaxQueuedLines);
+  EXPECT_EQ(stdiotest::g_counted.front(), "1");
+  EXPECT_EQ(stdiotest::g_counted.back(), std::to_string(app::HostStdio::kMaxQueuedLines));
+  EXPECT_EQ(CountLog("and the lines after it dropped"), 1) << "one warning for the burst";
+  EXPECT_TRUE(LogContains("host input line " + std::to_string(app::HostStdio::kMaxQueuedLines + 1) + " and the lines"));
+  EXPECT_TRUE(stdio.inputEnded());
+}
+
 TEST_F(HostStdioTest, AHostThatWentAwayStopsTheOutputWithOneWarning) {
   Pipe in, out;
   {
@@ -141,53 +125,6 @@ TEST_F(HostStdioTest, AHostThatWentAwayStopsTheOutputWithOneWarning) {
   EXPECT_EQ(CountLog("host output closed"), 1);
 }
 
-// --- the executable -------------------------------------------------------------------------
-#ifdef GLOBE_EXECUTABLE
-
-struct Outcome {
-  int exitCode = -1;
-  std::string out;
-  std::string err;
-};
-
-// Runs globe with the arguments, feeding `input` to its standard input.
-Outcome RunGlobe(const std::string& exe, const std::vector<std::string>& args, const std::string& input) {
-  Pipe in, out, err;
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, in.read, 0);
-  posix_spawn_file_actions_adddup2(&actions, out.write, 1);
-  posix_spawn_file_actions_adddup2(&actions, err.write, 2);
-  std::vector<std::string> all = {exe};
-  all.insert(all.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (auto& a : all) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  Outcome o;
-  int rc = posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (rc != 0) return o;
-  in.CloseRead();
-  out.CloseWrite();
-  err.CloseWrite();
-  auto drain = [](int fd, std::string& into) {
-    char buf[4096];
-    ssize_t n;
-    while ((n = ::read(fd, buf, sizeof buf)) > 0) into.append(buf, static_cast<size_t>(n));
-  };
-  std::thread outReader(drain, out.read, std::ref(o.out));
-  std::thread errReader(drain, err.read, std::ref(o.err));
-  in.Write(input);
-  in.CloseWrite();
-  outReader.join();
-  errReader.join();
-  int status = 0;
-  waitpid(pid, &status, 0);
-  o.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  return o;
-}
-#endif
 
 TEST_F(HostStdioTest, TheExecutableTakesHostLinesOnStandardInput) {
 #ifndef GLOBE_EXECUTABLE

@@ -20,6 +20,8 @@ constexpr const char* kEvents = "gl.Events";
 constexpr const char* kRender = "gl.Render";
 constexpr const char* kPresent = "gl.Present";
 
+int64_t g_screenshotFailures = 0;  // main thread
+
 bool WritePng(const std::vector<Color32>& pixels, int w, int h, const std::string& path, std::string& error) {
   Texture2D picture(w, h, TextureFormat::RGB24, false);
   picture.SetPixels32(pixels);
@@ -219,6 +221,7 @@ bool Graphics::SaveScreenshot(const std::string& path, std::string* error) {
   else if (!ReadScreen(px, w, h)) why = "the screen cannot be read";
   else ok = WritePng(px, w, h, path, why);
   if (!ok) {
+    g_screenshotFailures += 1;
     Log::Error("screenshot " + path + ": " + why);
     if (error) *error = why;
   } else {
@@ -229,10 +232,13 @@ bool Graphics::SaveScreenshot(const std::string& path, std::string* error) {
 
 void Graphics::ScreenshotAtEndOfFrame(const std::string& path) {
   if (!IsOpen()) {
+    g_screenshotFailures += 1;
     Log::Error("screenshot " + path + ": no graphics device is open");
     return;
   }
   D()->shots.push_back(path);
 }
+
+int64_t Graphics::screenshotFailures() { return g_screenshotFailures; }
 
 }  // namespace engine::gl

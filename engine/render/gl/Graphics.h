@@ -98,6 +98,8 @@ class Graphics {
   // Writes the screen as PNG once the current frame is finished (at PostFrame; outside a frame:
   // at the end of the next one). Failures are logged.
   static void ScreenshotAtEndOfFrame(const std::string& path);
+  // Screenshots of this process that failed (not written, or asked for with no device open).
+  static int64_t screenshotFailures();
 };
 
 }  // namespace engine::gl

@@ -3,7 +3,11 @@
 // loads by address, scenes, release, and every way a key or a download can fail.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <fstream>
 
 #include "engine/content/ContentStore.h"
 #include "engine/content/TextAsset.h"
@@ -512,6 +516,26 @@ TEST_F(ContentStoreTest, ASceneLoadedWithoutActivationWaitsForIt) {
   Wait(scene);
   EXPECT_EQ(scene->status(), ContentStatus::Succeeded) << scene->error();
   EXPECT_NE(GameObject::Find("OverlayRoot"), nullptr);
+}
+
+// Partial files of killed runs are cleaned at start, but a second instance sharing the data folder
+// keeps its downloads in flight.
+TEST_F(ContentStoreTest, InitializeRemovesOnlyPartialFilesOfEndedProcessesAndItsOwn) {
+  pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) ::_exit(0);
+  ASSERT_EQ(::waitpid(child, nullptr, 0), child);  // an instance that has ended
+  const std::string partial = ContentStore::cacheFolder() + "/.partial/";
+  fs::create_directories(partial);
+  const std::string sha(64, 'a');
+  const std::string ended = sha + "." + std::to_string(child) + ".1.part";
+  const std::string own = sha + "." + std::to_string(::getpid()) + ".7.part";
+  const std::string running = sha + "." + std::to_string(::getppid()) + ".3.part";
+  const std::string odd = "leftover.part";
+  for (const auto& name : {ended, own, running, odd}) std::ofstream(partial + name) << "bytes";
+
+  InitFromDirectory();
+  EXPECT_EQ(CacheFiles(), std::vector<std::string>{".partial/" + running});
 }
 
 }  // namespace

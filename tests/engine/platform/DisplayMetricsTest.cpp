@@ -91,9 +91,11 @@ TEST_F(DisplayMetricsTest, DeviceNamesAndCustomSizesParse) {
   EXPECT_EQ(DisplayMetrics::Parse("desktop"), DisplayMetrics::Desktop());
   EXPECT_EQ(DisplayMetrics::Parse("1080x2340@400"), DisplayMetrics::FromPixelsAndDpi(1080, 2340, 400));
   EXPECT_EQ(DisplayMetrics::Parse("800x1280@213.5"), DisplayMetrics::FromPixelsAndDpi(800, 1280, 213.5f));
+  EXPECT_EQ(DisplayMetrics::Parse("8192x8192@1"), DisplayMetrics::FromPixelsAndDpi(8192, 8192, 1));
   for (const char* bad : {"", "Phone", "1080x2340", "1080@400", "x2340@400", "1080x@400", "1080x2340@",
                           "0x2340@400", "1080x2340@0", "1080x2340@-3", "-1080x2340@400", "1080x2340@4e2",
-                          "1080x2340@400dpi", "1080 x 2340@400", "1080x2340@nan"}) {
+                          "1080x2340@400dpi", "1080 x 2340@400", "1080x2340@nan", "1080x2340@inf",
+                          "100000x100000@1", "8193x100@1", "100x8193@1"}) {
     EXPECT_FALSE(DisplayMetrics::Parse(bad).has_value()) << bad;
   }
 }

@@ -59,7 +59,8 @@ TEST_F(ScreenTest, EachAutoRotationFlagChangesOnlyItself) {
 }
 
 TEST_F(ScreenTest, ImpossibleSizesAndDensitiesAreArgumentErrors) {
-  const std::pair<int, int> sizes[] = {{0, 720}, {1280, 0}, {-1, 720}, {1280, -5}};
+  const std::pair<int, int> sizes[] = {{0, 720},     {1280, 0},    {-1, 720},
+                                       {1280, -5},   {Screen::kMaxSize + 1, 720}, {1280, 100000}};
   for (auto [w, h] : sizes) {
     EXPECT_THROW(Screen::SetResolution(w, h), ArgumentError) << w << "x" << h;
   }
@@ -67,6 +68,8 @@ TEST_F(ScreenTest, ImpossibleSizesAndDensitiesAreArgumentErrors) {
   EXPECT_EQ(Screen::height(), 720);
   Screen::SetResolution(1, 1);  // the smallest real surface
   EXPECT_EQ(Screen::width(), 1);
+  Screen::SetResolution(Screen::kMaxSize, Screen::kMaxSize);  // and the largest
+  EXPECT_EQ(Screen::height(), Screen::kMaxSize);
 
   for (float dpi : {-1.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
     EXPECT_THROW(Screen::SetDpi(dpi), ArgumentError) << dpi;

@@ -68,6 +68,7 @@ struct GpuTexture {
 struct GpuTarget {
   GLuint fbo = 0, color = 0, depthStencil = 0;
   int width = 0, height = 0;
+  bool complete = false;  // the framebuffer can be drawn into and read (false when the driver refused it)
 };
 
 // Uniform locations of one program (-1 where the program does not use one).

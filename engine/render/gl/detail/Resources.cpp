@@ -80,6 +80,7 @@ bool MakeTarget(GpuTarget& t, int w, int h, const void* pixels, const TextureSam
   gl.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.color, 0);
   gl.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, t.depthStencil);
   bool ok = gl.CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  t.complete = ok;
   if (!pixels) {
     gl.ClearColor(0, 0, 0, 0);
     gl.Disable(GL_SCISSOR_TEST);
@@ -375,8 +376,9 @@ bool Backend::ReadPixels(RenderTexture* source, int x, int y, int width, int hei
     FinishScreen();
     target = &Screen();
   }
-  if (!target || x < 0 || y < 0 || width <= 0 || height <= 0 || x + width > target->width ||
-      y + height > target->height)
+  // Nothing is read from a framebuffer the driver refused, and never more than the target holds.
+  if (!target || !target->complete || x < 0 || y < 0 || width <= 0 || height <= 0 || width > target->width - x ||
+      height > target->height - y)
     return false;
   static_assert(sizeof(Color32) == 4, "Color32 is four bytes");
   out.resize(static_cast<size_t>(width) * height);
