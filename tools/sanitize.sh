@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Builds the whole tree with AddressSanitizer and UndefinedBehaviorSanitizer in build-sanitize/
+# and runs the test suite there. Any sanitizer report fails the test that met it, so this fails.
+#   tools/sanitize.sh [ctest options]
+# Leaks that the GL driver and D-Bus keep at exit whatever the program does are suppressed by
+# tools/sanitize-suppressions.txt, which names only those libraries.
+set -euo pipefail
+top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+source "$top/tools/deps.sh"
+ensure_packages test
+dir="${GLOBE_SANITIZE_DIR:-$top/build-sanitize}"
+jobs="${GLOBE_JOBS:-$(nproc 2>/dev/null || echo 4)}"
+flags="-O1 -g -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=undefined"
+launcher=()
+if command -v ccache >/dev/null; then
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+fi
+if [ ! -f "$dir/CMakeCache.txt" ]; then
+  cmake -S "$top" -B "$dir" -DCMAKE_BUILD_TYPE=Sanitize -DGLOBE_BUILD_BENCH=OFF "${launcher[@]}" \
+    -DCMAKE_CXX_FLAGS_SANITIZE="$flags" -DCMAKE_C_FLAGS_SANITIZE="$flags" \
+    -DCMAKE_EXE_LINKER_FLAGS_SANITIZE="-fsanitize=address,undefined" \
+    -DCMAKE_SHARED_LINKER_FLAGS_SANITIZE="-fsanitize=address,undefined" \
+    -DCMAKE_MODULE_LINKER_FLAGS_SANITIZE="-fsanitize=address,undefined" >/dev/null
+else
+  cmake -S "$top" -B "$dir" >/dev/null
+fi
+cmake --build "$dir" -j "$jobs"
+export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1"
+export LSAN_OPTIONS="suppressions=$top/tools/sanitize-suppressions.txt:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+cd "$dir"
+ctest --output-on-failure -j "$jobs" "$@"
