@@ -168,7 +168,10 @@ std::vector<std::pair<Component*, H*>> GetEventList(GameObject* go) {
 template <typename H>
 bool Execute(GameObject* target, BaseEventData& data, EventFunction<H> fn) {
   auto handlers = GetEventList<H>(target);
-  for (auto& [component, handler] : handlers) {
+  for (auto& entry : handlers) {
+    // Named, not a structured binding: clang 14 (the fuzz build's) cannot capture those.
+    auto& component = entry.first;
+    auto& handler = entry.second;
     if (!component->alive()) continue;
     Guard([&] { return component->TypeName() + " event handler"; },
           [&] { return component->alive() ? component->name() : std::string(); }, [&] { fn(handler, data); });
