@@ -25,7 +25,8 @@ else
   cmake -S "$top" -B "$dir" >/dev/null
 fi
 cmake --build "$dir" -j "$jobs"
-export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1"
+# The slow unwinder: the fast one stops inside the GL driver, whose frames the suppressions need.
+export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:fast_unwind_on_malloc=0"
 export LSAN_OPTIONS="suppressions=$top/tools/sanitize-suppressions.txt:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 cd "$dir"
