@@ -237,15 +237,23 @@ struct Job : std::enable_shared_from_this<Job> {
   int64_t arrivingBytes = 0;  // received so far of the files under way
   std::vector<std::shared_ptr<Slot>> running;
   std::vector<std::shared_ptr<CacheWriter>> verified;  // arrived, waiting for the sync
+  std::set<std::string> fetching;  // cache paths this download transfers itself
+  // Files another running download is fetching: this one waits for that one's end instead of
+  // writing the same cache file a second time, so both end together.
+  std::vector<CatalogueEntry> awaited;
+  std::vector<std::shared_ptr<Job>> followers;  // downloads waiting for files of this one
+  std::shared_ptr<net::TransferLimit> limit;  // of this download's own transfers
   std::string error;  // the first failure; the other files still end and are kept
   std::function<void(int64_t downloaded)> onProgress;
   std::function<void(const std::string& error)> onDone;
   bool ended = false;
 
   void Run();
-  void Start(const CatalogueEntry& e, const std::shared_ptr<net::TransferLimit>& limit);
+  void Take(const CatalogueEntry& e);
+  void Start(const CatalogueEntry& e);
   void Arrived(const std::shared_ptr<Slot>& slot, const net::TransferResult& r);
   void Report();
+  void Joined();
   void Store();
   void Cancel();
   void End(const std::string& error);
@@ -288,20 +296,48 @@ State& S() {
   return s;
 }
 
-void Job::Run() {
-  if (ended) return;
-  auto limit = std::make_shared<net::TransferLimit>(kParallelFiles);
-  for (const CatalogueEntry& e : files) {
-    if (IsOnDevice(e))
-      doneBytes += e.size;  // fetched meanwhile by another download
-    else
-      Start(e, limit);
-  }
-  Report();
-  if (running.empty()) Store();
+// The running download that fetches a cache file, if any.
+std::shared_ptr<Job> Fetcher(const std::string& cachedPath) {
+  for (auto& j : S().jobs)
+    if (!j->ended && j->fetching.count(cachedPath)) return j;
+  return nullptr;
 }
 
-void Job::Start(const CatalogueEntry& e, const std::shared_ptr<net::TransferLimit>& limit) {
+void Job::Run() {
+  if (ended) return;
+  limit = std::make_shared<net::TransferLimit>(kParallelFiles);
+  for (const CatalogueEntry& e : files) Take(e);
+  Report();
+  if (running.empty() && awaited.empty()) Store();
+}
+
+// A file is counted when on the device (fetched meanwhile by another download), awaited when
+// another running download fetches it, else fetched here.
+void Job::Take(const CatalogueEntry& e) {
+  if (IsOnDevice(e)) {
+    doneBytes += e.size;
+  } else if (auto other = Fetcher(CachedPath(e)); other && other.get() != this) {
+    awaited.push_back(e);
+    auto self = shared_from_this();
+    if (std::find(other->followers.begin(), other->followers.end(), self) == other->followers.end())
+      other->followers.push_back(self);
+  } else {
+    Start(e);
+  }
+}
+
+// The download this one waited for has ended (its files durable, or failed): what it kept counts
+// as arrived; a file it could not bring is fetched here.
+void Job::Joined() {
+  if (ended || generation != S().generation) return;
+  auto files = std::move(awaited);
+  awaited.clear();
+  for (const CatalogueEntry& e : files) Take(e);
+  Report();
+  if (running.empty() && awaited.empty()) Store();
+}
+
+void Job::Start(const CatalogueEntry& e) {
   auto slot = std::make_shared<Slot>();
   slot->entry = e;
   slot->writer = CacheWriter::Make(e);
@@ -317,6 +353,7 @@ void Job::Start(const CatalogueEntry& e, const std::shared_ptr<net::TransferLimi
   auto self = shared_from_this();
   std::weak_ptr<Slot> weak = slot;
   running.push_back(slot);
+  fetching.insert(CachedPath(e));
   slot->transfer = net::Transfer::Start(
       std::move(req), std::move(sink),
       [self, weak](int64_t received, int64_t) {
@@ -356,7 +393,7 @@ void Job::Arrived(const std::shared_ptr<Slot>& slot, const net::TransferResult& 
     error = err;
   }
   Report();
-  if (running.empty()) Store();
+  if (running.empty() && awaited.empty()) Store();
 }
 
 void Job::Report() {
@@ -397,7 +434,10 @@ void Job::End(const std::string& error) {
   Cancel();
   std::erase_if(S().jobs, [this](const std::shared_ptr<Job>& j) { return j.get() == this; });
   auto self = shared_from_this();  // the erase may have dropped the last other reference
+  auto waiting = std::move(followers);
+  followers.clear();
   if (onDone) onDone(error);
+  for (auto& f : waiting) f->Joined();
 }
 
 // Entries not yet on the device, each cache file once (addresses may share one).

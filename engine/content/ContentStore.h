@@ -26,7 +26,9 @@
 // makes the download durable, instead of one per file. This relies on a journalling file system
 // that commits in order (ext4, XFS): a name that survives a crash comes with its bytes. A file
 // counts as on the device when its digest-named file exists with the catalogue's size (only
-// verified files are ever renamed there).
+// verified files are ever renamed there). Downloads that overlap share files: a file another
+// running download fetches is not fetched again; the later download waits for that one's end
+// (its files durable) and fetches itself only what that one could not bring.
 // Interrupted, corrupted and cancelled downloads therefore never leave a file the store uses, and
 // a retry downloads again. A partial file's name carries the id of the process writing it;
 // Initialize deletes those of processes that have ended (and its own while none of its downloads

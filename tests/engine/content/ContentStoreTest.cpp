@@ -233,6 +233,59 @@ TEST_F(ContentStoreTest, ALabelsFilesArriveSeveralAtOnce) {
   EXPECT_EQ(CacheFiles(), expected);
 }
 
+// Downloads that overlap on files share them: the later one waits for the earlier one's files to
+// be durable instead of fetching and writing them again, so both end in the same frame; a file the
+// earlier one could not bring is fetched by the later one itself.
+TEST_F(ContentStoreTest, OverlappingDownloadsOfTheSameFilesFetchEachOnceAndEndTogether) {
+  server = std::make_unique<PackServer>(pack);
+  server->SetMode("overlay/big.bin", Serve::HoldBack);
+  Init(server->Base());
+
+  auto first = ContentStore::DownloadDependencies("overlay");
+  ASSERT_TRUE(StepUntil([&] { return first->isDone() || first->GetDownloadStatus().downloadedBytes > 0; }));
+  auto second = ContentStore::DownloadDependencies("overlay");
+  auto load = ContentStore::LoadAsset<TextAsset>("Data/Big.bytes");
+  StepFrames(3);
+  EXPECT_FALSE(first->isDone() || second->isDone() || load->isDone()) << "the held-back file is still under way";
+  server->server.gate.Open();
+  int64_t firstDone = -1, secondDone = -1, loadDone = -1;
+  ASSERT_TRUE(StepUntil([&] {
+    for (auto [op, frame] : {std::pair{static_cast<ContentOperation*>(first.get()), &firstDone},
+                             {second.get(), &secondDone}, {load.get(), &loadDone}})
+      if (op->isDone() && *frame < 0) *frame = Time::frameCount();
+    return firstDone >= 0 && secondDone >= 0 && loadDone >= 0;
+  }));
+  ASSERT_EQ(first->status(), ContentStatus::Succeeded) << first->error();
+  ASSERT_EQ(second->status(), ContentStatus::Succeeded) << second->error();
+  ASSERT_EQ(load->status(), ContentStatus::Succeeded) << load->error();
+  EXPECT_EQ(secondDone, firstDone);
+  EXPECT_EQ(loadDone, firstDone);
+  EXPECT_EQ(second->GetDownloadStatus().percent(), 1.0f);
+  EXPECT_EQ(load->result()->bytes(), pack.Get("Data/Big.bytes").bytes);
+  for (const char* a : {"Overlay", "Data/Config.xml", "Data/Big.bytes"}) EXPECT_EQ(server->Requests(pack.Get(a).file), 1) << a;
+  std::vector<std::string> expected{CacheName("Data/Big.bytes"), CacheName("Data/Config.xml"), CacheName("Overlay")};
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(CacheFiles(), expected) << "each file once, no partial file left";
+}
+
+TEST_F(ContentStoreTest, AFileTheEarlierOfOverlappingDownloadsCouldNotBringIsFetchedByTheLaterOne) {
+  server = std::make_unique<PackServer>(pack);
+  server->SetMode("overlay/big.bin", Serve::Truncate);
+  Init(server->Base());
+
+  auto first = ContentStore::DownloadDependencies("overlay");
+  auto second = ContentStore::DownloadDependencies("overlay");
+  Wait(first);
+  Wait(second);
+  EXPECT_EQ(first->status(), ContentStatus::Failed);
+  EXPECT_EQ(second->status(), ContentStatus::Failed);
+  EXPECT_NE(second->error().find("Data/Big.bytes"), std::string::npos) << second->error();
+  EXPECT_EQ(server->Requests("overlay/big.bin"), 2);
+  EXPECT_EQ(server->Requests("overlay/Config.xml"), 1);
+  EXPECT_TRUE(ContentStore::IsCached("Data/Config.xml"));
+  EXPECT_FALSE(ContentStore::IsCached("Data/Big.bytes"));
+}
+
 TEST_F(ContentStoreTest, ABrokenDownloadLeavesNoUsableFileAndARetryCompletes) {
   InitFromServer();
   struct Case {
