@@ -57,6 +57,7 @@ int globe_start(int argc, const char* const* argv) {
       engine::Log::Error("globe_start: " + cl.error);
       return 2;
     }
+    app::RegisterLibraries();
     // Before the first scene starts: it may already send its first message.
     Subscribe();
     int code = 0;
@@ -85,6 +86,7 @@ int globe_step(void) {
 int globe_send_message(const char* object, const char* method, const char* argument) {
   if (!object || !method || !*object || !*method) return -1;
   try {
+    app::RegisterLibraries();
     engine::HostChannel::Post(object, method, argument ? argument : "");
     return 0;
   } catch (...) {

@@ -3,10 +3,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <mutex>
 #include <unistd.h>
 
 #include "app/HostStdio.h"
 #include "ar/data/ARDataDownloaderUICorvel.h"
+#include "ar/Registration.h"
+#include "overlays/Registration.h"
+#include "engine/Registration.h"
 #include "engine/content/ContentStore.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Log.h"
@@ -18,8 +22,27 @@
 #include "engine/scene/SceneManager.h"
 #include "frame/common/AndroidVersionCorvel.h"
 #include "frame/common/GlobalScriptCorvel.h"
+#include "frame/Registration.h"
 
 namespace app {
+
+void RegisterLibraries() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    engine::RegisterEngine();
+    globe::RegisterFrameCommonLibrary();
+    globe::RegisterFrameHostLibrary();
+    globe::RegisterFrameLessonkitLibrary();
+    globe::RegisterArTrackingLibrary();
+    globe::RegisterArLessonLibrary();
+    globe::RegisterArModesLibrary();
+    globe::RegisterArImageLibrary();
+    globe::RegisterArCatalogueLibrary();
+    globe::RegisterArDataLibrary();
+    globe::RegisterArSampleLibrary();
+    globe::RegisterOverlaysExercisesLibrary();
+  });
+}
 
 void RegisterBuiltinContent() {
   // The overlay catalogue is the hub of the application and comes from the built-in resources;
@@ -82,6 +105,7 @@ std::unique_ptr<Session> Session::Start(const CommandLine& cl, bool embedded, in
   bool limited = options.frames >= 0 || options.seconds >= 0;
   if (!embedded && options.headless && !limited && cl.script.empty() && !cl.hostStdio) options.frames = 600;
 
+  RegisterLibraries();
   // Settings come first: reading the script and starting the first scene may look at them.
   engine::Log::SetMinimumLevel(options.logLevel);
   ApplySettings(cl);

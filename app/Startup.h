@@ -21,6 +21,12 @@ namespace app {
 
 class HostStdio;
 
+// Registers every library of the application, in layer order: the engine's
+// (engine::RegisterEngine), then the frame's and the AR layer's (frame/Registration.h,
+// ar/Registration.h). Once per process, from whichever thread comes first (an embedding host may
+// send a message before it starts the application); Session::Start calls it.
+void RegisterLibraries();
+
 // Registers what the application builds in (scenes by name).
 void RegisterBuiltinContent();
 

@@ -2,7 +2,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/Registration.h"
 #include "engine/player/Script.h"
+
+// The engine's types, loaders and script commands, as the application registers them.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  engine::RegisterEngine();
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<std::string> errors;

@@ -1,7 +1,5 @@
 #include "ar/catalogue/DownloadManagerUI.h"
 
-ENGINE_REGISTER_TYPE(globe::DownloadManagerUI, engine::MonoBehaviour, "DownloadManagerUI")
-
 namespace globe {
 
 void DownloadManagerUI::Reflect(engine::TypeBuilder<DownloadManagerUI>& t) {

@@ -3,8 +3,6 @@
 #include "engine/core/Format.h"
 #include "frame/common/ButtonControllerCorvel.h"
 
-ENGINE_REGISTER_TYPE(globe::DownloadPanelUI, engine::MonoBehaviour, "DownloadPanelUI")
-
 namespace globe {
 
 void DownloadPanelUI::Reflect(engine::TypeBuilder<DownloadPanelUI>& t) {

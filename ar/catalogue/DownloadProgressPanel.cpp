@@ -1,7 +1,5 @@
 #include "ar/catalogue/DownloadProgressPanel.h"
 
-ENGINE_REGISTER_TYPE(globe::DownloadProgressPanel, engine::MonoBehaviour, "DownloadProgressPanel")
-
 namespace globe {
 
 void DownloadProgressPanel::Reflect(engine::TypeBuilder<DownloadProgressPanel>& t) {

@@ -2,8 +2,6 @@
 
 #include "frame/common/ButtonControllerCorvel.h"
 
-ENGINE_REGISTER_TYPE(globe::ErrorPanel, engine::MonoBehaviour, "ErrorPanel")
-
 namespace globe {
 
 void ErrorPanel::Reflect(engine::TypeBuilder<ErrorPanel>& t) {

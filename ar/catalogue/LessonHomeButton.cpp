@@ -5,8 +5,6 @@
 #include "frame/common/SceneListManagerCorvel.h"
 #include "frame/lessonkit/StudentConstants.h"
 
-ENGINE_REGISTER_TYPE(globe::LessonHomeButton, engine::MonoBehaviour, "LessonHomeButton")
-
 namespace globe {
 
 void LessonHomeButton::Reflect(engine::TypeBuilder<LessonHomeButton>& t) {

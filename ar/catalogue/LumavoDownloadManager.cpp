@@ -1,7 +1,5 @@
 #include "ar/catalogue/LumavoDownloadManager.h"
 
-ENGINE_REGISTER_TYPE(globe::LumavoDownloadManager, engine::MonoBehaviour, "LumavoDownloadManager")
-
 namespace globe {
 
 void LumavoDownloadManager::Reflect(engine::TypeBuilder<LumavoDownloadManager>& t) {

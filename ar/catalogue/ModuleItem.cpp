@@ -11,8 +11,6 @@
 #include "frame/common/ResourceManager.h"
 #include "frame/common/UtilitiesCorvel.h"
 
-ENGINE_REGISTER_TYPE(globe::ModuleItem, engine::MonoBehaviour, "ModuleItem")
-
 namespace globe {
 
 namespace {

@@ -8,8 +8,6 @@
 #include "frame/common/ResourceManager.h"
 #include "frame/common/UtilitiesCorvel.h"
 
-ENGINE_REGISTER_TYPE(globe::ModuleItemCorvel, engine::MonoBehaviour, "ModuleItemCorvel")
-
 namespace globe {
 
 namespace {

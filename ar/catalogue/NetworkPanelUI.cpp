@@ -2,8 +2,6 @@
 
 #include "frame/common/ButtonControllerCorvel.h"
 
-ENGINE_REGISTER_TYPE(globe::NetworkPanelUI, engine::MonoBehaviour, "NetworkPanelUI")
-
 namespace globe {
 
 void NetworkPanelUI::Reflect(engine::TypeBuilder<NetworkPanelUI>& t) {

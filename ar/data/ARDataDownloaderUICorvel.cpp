@@ -6,6 +6,7 @@
 
 #include "ar/data/ARDataManagerCorvel.h"
 #include "ar/data/UnPackerCorvel.h"
+#include "ar/data/detail/Registration.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
@@ -14,8 +15,6 @@
 #include "frame/common/ConstantsCorvel.h"
 #include "frame/common/SceneListManagerCorvel.h"
 
-ENGINE_REGISTER_TYPE(globe::ARDataDownloaderUICorvel, engine::MonoBehaviour, "ARDataDownloaderUICorvel")
-
 namespace globe {
 
 std::string ARDataDownloaderUICorvel::SKU;
@@ -23,17 +22,16 @@ FromSourceCorvel ARDataDownloaderUICorvel::Source = FromSourceCorvel::None;
 engine::Event<> ARDataDownloaderUICorvel::OnUIComplete;
 std::string ARDataDownloaderUICorvel::ARDataServiceBaseUrl = ARDataDownloaderUICorvel::kDefaultARDataServiceBaseUrl;
 
-namespace {
-
-const bool kReset = [] {
+void detail::RegisterARDataDownloaderUIReset() {
   engine::RegisterProcessReset([] {
     ARDataDownloaderUICorvel::SKU.clear();
     ARDataDownloaderUICorvel::Source = FromSourceCorvel::None;
     ARDataDownloaderUICorvel::OnUIComplete.Clear();
     ARDataDownloaderUICorvel::ARDataServiceBaseUrl = ARDataDownloaderUICorvel::kDefaultARDataServiceBaseUrl;
   });
-  return true;
-}();
+}
+
+namespace {
 
 void Show(const engine::Ref<engine::GameObject>& go, bool on) {
   if (engine::GameObject* g = go.get()) g->SetActive(on);

@@ -6,8 +6,6 @@
 #include "frame/common/ButtonControllerCorvel.h"
 #include "frame/common/ConstantsCorvel.h"
 
-ENGINE_REGISTER_TYPE(globe::SelectEarthTypeScriptCorvel, engine::MonoBehaviour, "SelectEarthTypeScriptCorvel")
-
 namespace globe {
 
 using Self = SelectEarthTypeScriptCorvel;

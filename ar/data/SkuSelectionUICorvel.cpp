@@ -2,6 +2,7 @@
 
 #include "ar/data/ARDataDownloaderUICorvel.h"
 #include "ar/data/ARDataManagerCorvel.h"
+#include "ar/data/detail/Registration.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
 #include "engine/platform/PlayerPrefs.h"
@@ -11,24 +12,21 @@
 #include "frame/common/ConstantsCorvel.h"
 #include "frame/common/SceneListManagerCorvel.h"
 
-ENGINE_REGISTER_TYPE(globe::SkuSelectionUICorvel, engine::MonoBehaviour, "SkuSelectionUICorvel")
-
 namespace globe {
 
 FromSourceCorvel SkuSelectionUICorvel::source = FromSourceCorvel::None;
 engine::Event<> SkuSelectionUICorvel::OnClose;
 engine::Event<> SkuSelectionUICorvel::OnCompleted;
 
-namespace {
-
-const bool kReset = [] {
+void detail::RegisterSkuSelectionUIReset() {
   engine::RegisterProcessReset([] {
     SkuSelectionUICorvel::source = FromSourceCorvel::None;
     SkuSelectionUICorvel::OnClose.Clear();
     SkuSelectionUICorvel::OnCompleted.Clear();
   });
-  return true;
-}();
+}
+
+namespace {
 
 // Listener keys: a list is initialised again without doubling its listeners.
 constexpr uintptr_t kItemListener = 1;

@@ -4,8 +4,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Shortcuts.h"
 
-ENGINE_REGISTER_TYPE(globe::ARShowAnimationCorvel, engine::MonoBehaviour, "ARShowAnimationCorvel")
-
 namespace globe {
 
 void ARShowAnimationCorvel::Reflect(engine::TypeBuilder<ARShowAnimationCorvel>& t) {

@@ -7,8 +7,6 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Prefab.h"
 
-ENGINE_REGISTER_TYPE(globe::DynamicLoadDatasetLumavo, engine::MonoBehaviour, "DynamicLoadDatasetLumavo")
-
 namespace globe {
 
 namespace {

@@ -14,8 +14,6 @@
 #include "engine/scene/SceneManager.h"
 #include "frame/common/UtilitiesCorvel.h"
 
-ENGINE_REGISTER_TYPE(globe::LostTrackingCtrlCorvel, engine::MonoBehaviour, "LostTrackingCtrlCorvel")
-
 namespace globe {
 
 using engine::Input;

@@ -14,8 +14,6 @@
 #include "frame/common/LoadTexCorvel.h"
 #include "frame/common/TransformExtensionsFunctionCorvel.h"
 
-ENGINE_REGISTER_TYPE(globe::LumavoTrackableHandler, engine::MonoBehaviour, "LumavoTrackableHandler")
-
 namespace globe {
 
 namespace {

@@ -1,5 +1,6 @@
 #include "ar/lesson/AREventDelegation.h"
 
+#include "ar/lesson/detail/Registration.h"
 #include "engine/core/ProcessState.h"
 
 namespace globe {
@@ -8,17 +9,14 @@ engine::Event<> AREventDelegation::plainAR;
 engine::Event<std::string> AREventDelegation::found;
 engine::Event<std::string> AREventDelegation::lost;
 
-namespace {
 // Listeners outlive scenes, not test cases.
-const bool kResetRegistered = [] {
+void detail::RegisterAREventDelegationReset() {
   engine::RegisterProcessReset([] {
     AREventDelegation::plainAR.Clear();
     AREventDelegation::found.Clear();
     AREventDelegation::lost.Clear();
   });
-  return true;
-}();
-}  // namespace
+}
 
 void AREventDelegation::HandlePlainAR() { plainAR(); }
 

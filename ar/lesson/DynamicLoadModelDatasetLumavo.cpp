@@ -7,8 +7,6 @@
 #include "engine/ar/AR.h"
 #include "engine/core/DateTime.h"
 
-ENGINE_REGISTER_TYPE(globe::DynamicLoadModelDatasetLumavo, engine::MonoBehaviour, "DynamicLoadModelDatasetLumavo")
-
 namespace globe {
 
 namespace {

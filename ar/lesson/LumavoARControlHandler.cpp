@@ -3,8 +3,6 @@
 #include "ar/lesson/LumavoModelTrackableHandler.h"
 #include "ar/shared/ViewerSteps.h"
 
-ENGINE_REGISTER_TYPE(globe::LumavoARControlHandler, engine::MonoBehaviour, "LumavoARControlHandler")
-
 namespace globe {
 
 void LumavoARControlHandler::Reflect(engine::TypeBuilder<LumavoARControlHandler>& t) {

@@ -4,8 +4,6 @@
 #include "engine/core/Log.h"
 #include "engine/tasks/Task.h"
 
-ENGINE_REGISTER_TYPE(globe::LumavoModelTrackableHandler, engine::MonoBehaviour, "LumavoModelTrackableHandler")
-
 namespace globe {
 
 using engine::GameObject;

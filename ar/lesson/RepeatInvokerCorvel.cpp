@@ -2,8 +2,6 @@
 
 #include "engine/core/Log.h"
 
-ENGINE_REGISTER_TYPE(globe::RepeatInvokerCorvel, engine::MonoBehaviour, "RepeatInvokerCorvel")
-
 namespace globe {
 
 void RepeatInvokerCorvel::Reflect(engine::TypeBuilder<RepeatInvokerCorvel>& t) {

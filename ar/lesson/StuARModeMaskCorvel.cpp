@@ -7,8 +7,6 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Find.h"
 
-ENGINE_REGISTER_TYPE(globe::StuARModeMaskCorvel, engine::MonoBehaviour, "StuARModeMaskCorvel")
-
 namespace globe {
 
 void StuARModeMaskCorvel::Reflect(engine::TypeBuilder<StuARModeMaskCorvel>& t) {

@@ -4,8 +4,6 @@
 #include "engine/scene/Find.h"
 #include "frame/common/ButtonControllerCorvel.h"
 
-ENGINE_REGISTER_TYPE(globe::ARModeEntryCorvel, engine::MonoBehaviour, "ARModeEntryCorvel")
-
 namespace globe {
 
 void ARModeEntryCorvel::Reflect(engine::TypeBuilder<ARModeEntryCorvel>& t) {

@@ -8,8 +8,6 @@
 #include "engine/ui/Canvas.h"
 #include "frame/common/SceneListManagerCorvel.h"
 
-ENGINE_REGISTER_TYPE(globe::ARModeMaskCorvel, engine::MonoBehaviour, "ARModeMaskCorvel")
-
 namespace globe {
 
 void ARModeMaskCorvel::Reflect(engine::TypeBuilder<ARModeMaskCorvel>& t) {

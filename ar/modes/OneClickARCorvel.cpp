@@ -6,8 +6,6 @@
 #include "engine/scene/Find.h"
 #include "engine/ui/Button.h"
 
-ENGINE_REGISTER_TYPE(globe::OneClickARCorvel, engine::MonoBehaviour, "OneClickARCorvel")
-
 namespace globe {
 
 void OneClickARCorvel::Start() {

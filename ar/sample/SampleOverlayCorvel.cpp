@@ -12,9 +12,6 @@
 #include "engine/scene/Ref.h"
 #include "frame/common/UtilitiesCorvel.h"
 
-ENGINE_REGISTER_TYPE(globe::SampleOverlayCorvel, engine::MonoBehaviour, "SampleOverlayCorvel")
-ENGINE_REGISTER_TYPE(globe::SampleARLessonCorvel, globe::SampleOverlayCorvel, "SampleARLessonCorvel")
-
 namespace globe {
 
 void SampleOverlayCorvel::Reflect(engine::TypeBuilder<SampleOverlayCorvel>& t) {

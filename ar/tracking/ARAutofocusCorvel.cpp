@@ -1,3 +1,2 @@
 #include "ar/tracking/ARAutofocusCorvel.h"
 
-ENGINE_REGISTER_TYPE(globe::ARAutofocusCorvel, engine::MonoBehaviour, "ARAutofocusCorvel")

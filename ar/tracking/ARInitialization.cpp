@@ -6,8 +6,6 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Screen.h"
 
-ENGINE_REGISTER_TYPE(globe::ARInitialization, engine::MonoBehaviour, "ARInitialization")
-
 namespace globe {
 
 using engine::ar::AREngine;

@@ -3,8 +3,6 @@
 #include "ar/shared/ViewerSteps.h"
 #include "ar/tracking/CorvelTrackableHandler.h"
 
-ENGINE_REGISTER_TYPE(globe::CorvelARControlHandler, engine::MonoBehaviour, "CorvelARControlHandler")
-
 namespace globe {
 
 void CorvelARControlHandler::Reflect(engine::TypeBuilder<CorvelARControlHandler>& t) {

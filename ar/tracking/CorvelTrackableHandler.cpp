@@ -12,8 +12,6 @@
 #include "engine/scene/Transform.h"
 #include "frame/common/UtilitiesCorvel.h"
 
-ENGINE_REGISTER_TYPE(globe::CorvelTrackableHandler, engine::MonoBehaviour, "CorvelTrackableHandler")
-
 namespace globe {
 
 using engine::GameObject;

@@ -7,8 +7,6 @@
 #include "ar/tracking/CorvelARControlHandler.h"
 #include "ar/tracking/CorvelTrackableHandler.h"
 
-ENGINE_REGISTER_TYPE(globe::DynamicLoadDatasetCorvel, engine::MonoBehaviour, "DynamicLoadDatasetCorvel")
-
 namespace globe {
 
 using engine::ar::AREngine;

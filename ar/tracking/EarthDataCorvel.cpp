@@ -2,8 +2,6 @@
 
 #include "engine/render/Renderer.h"
 
-ENGINE_REGISTER_TYPE(globe::EarthDataCorvel, engine::MonoBehaviour, "EarthDataCorvel")
-
 namespace globe {
 
 void EarthDataCorvel::Reflect(engine::TypeBuilder<EarthDataCorvel>& t) {

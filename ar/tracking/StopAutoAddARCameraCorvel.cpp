@@ -7,8 +7,6 @@
 #include "engine/core/Log.h"
 #include "engine/scene/SceneManager.h"
 
-ENGINE_REGISTER_TYPE(globe::StopAutoAddARCameraCorvel, engine::MonoBehaviour, "StopAutoAddARCameraCorvel")
-
 namespace globe {
 
 void StopAutoAddARCameraCorvel::Awake() {

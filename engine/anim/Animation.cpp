@@ -205,4 +205,3 @@ void Animation::Step(float deltaTime) {
 
 }  // namespace engine
 
-ENGINE_REGISTER_TYPE(engine::Animation, engine::Behaviour, "Animation")

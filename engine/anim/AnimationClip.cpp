@@ -338,4 +338,3 @@ Json FieldCodec<Ref<AnimationClip>>::Write(const Ref<AnimationClip>& v, SerialCo
 
 }  // namespace engine
 
-ENGINE_REGISTER_TYPE(engine::AnimationClip, engine::Object, "AnimationClip")

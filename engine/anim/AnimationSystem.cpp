@@ -1,6 +1,6 @@
 // The animation area's place in the frame and its asset loaders.
 //
-// The frame's animator step ("animators", Animation phase, order 10: after the tweens) advances
+// The frame's animator step ("anim.animators", Animation phase, order 10: after the tweens) advances
 // every enabled Animator, then every enabled Animation, by the frame's scaled time, over a
 // snapshot of the enabled components (a callback may enable, disable or destroy others).
 //
@@ -11,24 +11,25 @@
 // as the controller's dependencies).
 #include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/detail/Registration.h"
 #include "engine/content/ContentStore.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Files.h"
 #include "engine/scene/EnabledList.h"
-#include "engine/scene/Frame.h"
 
 namespace engine {
-namespace {
 
-void StepAnimators() {
+void anim_detail::StepAnimators() {
   float dt = Time::deltaTime();
   for (Animator* a : EnabledList<Animator>::Instance().Live())
     if (a->alive() && a->isActiveAndEnabled()) a->Update(dt);
   for (Animation* a : EnabledList<Animation>::Instance().Live())
     if (a->alive() && a->isActiveAndEnabled()) a->Step(dt);
 }
+
+namespace {
 
 std::unique_ptr<Object> LoadClip(const std::string& file, const std::string& name, const std::string& shownAs) {
   Result<std::string> text = ReadFile(file);
@@ -64,8 +65,9 @@ std::unique_ptr<Object> LoadController(const std::string& file, const std::strin
   return std::move(*c);
 }
 
-const bool kInstalled = [] {
-  Frame::AddSystem(FramePhase::Animation, "animators", StepAnimators, 10);
+}  // namespace
+
+void anim_detail::RegisterAnimationLoaders() {
   Resources::RegisterLoader(typeid(AnimationClip), {".anim"}, [](const std::string& file, const std::string& name) {
     return LoadClip(file, name, file);
   });
@@ -79,8 +81,6 @@ const bool kInstalled = [] {
   ContentStore::RegisterLoader("AnimatorController", [](const std::string& file, const std::string& name) {
     return LoadController(file, name, name, true);
   });
-  return true;
-}();
+}
 
-}  // namespace
 }  // namespace engine

@@ -506,5 +506,3 @@ void Animator::Update(float deltaTime) {
 
 }  // namespace engine
 
-ENGINE_REGISTER_TYPE(engine::StateMachineBehaviour, engine::Object, "StateMachineBehaviour")
-ENGINE_REGISTER_TYPE(engine::Animator, engine::Behaviour, "Animator")

@@ -56,7 +56,7 @@ struct AnimatorStateInfo {
 };
 
 // A behaviour attached to animator states in the controller. Derive, override, register with
-// ENGINE_REGISTER_TYPE(MyBehaviour, engine::StateMachineBehaviour, "MyBehaviour").
+// RegisterType<MyBehaviour, engine::StateMachineBehaviour>("MyBehaviour") in its library's registration call.
 class StateMachineBehaviour : public Object {
  public:
   ENGINE_TYPE_NAME("StateMachineBehaviour")

@@ -232,4 +232,3 @@ std::vector<AnimationClip*> AnimatorController::animationClips() const {
 
 }  // namespace engine
 
-ENGINE_REGISTER_TYPE(engine::AnimatorController, engine::Object, "AnimatorController")

@@ -238,6 +238,9 @@ class AREngine {
   // target name, completing in a later frame on the main loop.
   static TargetOperationPtr CreateModelTargetAsync(const std::string& datasetFile, const std::string& targetName);
 
+  // The tracking pass of a frame: the player's frame system "ar.tracking".
+  static void RunTrackingPass();
+
   // Internal hooks of the behaviours.
   static void CameraStarted(ARCameraBehaviour* cam);
   static void CameraEnabledChanged(ARCameraBehaviour* cam, bool enabled);

@@ -38,7 +38,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Find.h"
-#include "engine/scene/Frame.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 
@@ -206,14 +205,6 @@ void OnSceneLoaded() {
   if (main->GetComponent<ARCameraBehaviour>()) return;
   main->gameObject()->AddComponent<ARCameraBehaviour>();
 }
-
-const bool kWired = [] {
-  // The reset is registered now, not on first use: the engine's events can be subscribed to
-  // before anything else touches the engine, and a reset must clear them all the same.
-  (void)S();
-  Frame::AddSystem(FramePhase::Input, "AR.Tracking", [] { detail::TrackingPass(); }, 50);
-  return true;
-}();
 
 }  // namespace
 
@@ -401,6 +392,8 @@ void AREngine::CameraEnabledChanged(ARCameraBehaviour* cam, bool enabled) {
   }
   detail::UpdateBackground(cam);
 }
+
+void AREngine::RunTrackingPass() { detail::TrackingPass(); }
 
 void AREngine::ObserverEnabledChanged(ObserverBehaviour* obs, bool enabled) {
   if (!obs) return;

@@ -5,12 +5,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Subscribers.h"
 
-ENGINE_REGISTER_TYPE(engine::ar::ARCameraBehaviour, engine::Behaviour, "ARCameraBehaviour")
-ENGINE_REGISTER_TYPE(engine::ar::ObserverBehaviour, engine::Behaviour, "ObserverBehaviour")
-ENGINE_REGISTER_TYPE(engine::ar::ModelTargetBehaviour, engine::ar::ObserverBehaviour, "ModelTargetBehaviour")
-ENGINE_REGISTER_TYPE(engine::ar::ImageTargetBehaviour, engine::ar::ObserverBehaviour, "ImageTargetBehaviour")
-ENGINE_REGISTER_TYPE(engine::ar::DefaultObserverEventHandler, engine::Behaviour, "DefaultObserverEventHandler")
-
 namespace engine::ar {
 namespace {
 

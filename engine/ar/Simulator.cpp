@@ -9,7 +9,6 @@
 #include "engine/ar/detail/State.h"
 #include "engine/core/Strings.h"
 #include "engine/input/Input.h"
-#include "engine/player/Script.h"
 #include "engine/render/Texture2D.h"
 
 namespace engine::ar {
@@ -73,13 +72,6 @@ class Simulated final : public Tracker {
 };
 
 const char* kUsage = "ar: takes TARGET STATUS [X Y Z [RX RY RZ]], or init-error NAME";
-
-const bool kWired = [] {
-  ScriptCommands::Register("ar", [](std::string_view arguments, std::function<void()>& action) {
-    return Simulator::ParseScriptArguments(arguments, action);
-  });
-  return true;
-}();
 
 }  // namespace
 

@@ -21,7 +21,7 @@
 //
 // Backends. The mixer hands each frame's mixed block (stereo 32-bit float) to a backend:
 //   Silent   nothing is heard; positions still advance (tests, headless runs, no device);
-//   Device   an SDL2 audio device, loaded at run time (dlopen) so nothing links SDL2 for sound;
+//   Device   an SDL2 audio device;
 //            the main thread queues each frame's block (SDL_QueueAudio), the device thread only
 //            drains SDL's queue, so no engine state is shared with another thread;
 //   Capture  the mixed blocks are kept in memory for tests to read (TakeCaptured).
@@ -248,8 +248,11 @@ class AudioMixer {
   static std::vector<float> TakeCaptured();
   // Sources that are playing, scheduled or paused mid-play.
   static int activeSourceCount();
-  // Mixes one frame and advances every source by unscaledDelta seconds (the frame system calls this).
+  // Mixes one frame and advances every source by unscaledDelta seconds.
   static void Update(double unscaledDelta);
+  // Update with this frame's real-time step: the player's frame system "audio.mixer", first in
+  // the Input phase, right after time advances (see the top of this file).
+  static void RunFrame();
   // Name of a backend: "auto", "silent", "device", "capture".
   static const char* BackendName(AudioBackend kind);
 };

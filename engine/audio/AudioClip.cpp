@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "engine/audio/Audio.h"
+#include "engine/audio/detail/AudioInternal.h"
 #include "engine/content/ContentStore.h"
 #include "engine/content/Resources.h"
 #include "engine/net/WebRequest.h"
@@ -270,8 +271,10 @@ std::unique_ptr<Object> LoadClipFile(const std::string& file, const std::string&
   return std::move(*clip);
 }
 
+}  // namespace
+
 // The same decoder serves built-in resources, content-store files and downloaded bodies.
-const bool kClipLoader = [] {
+void audio_detail::RegisterClipLoaders() {
   Resources::RegisterLoader(typeid(AudioClip), {".ogg", ".mp3", ".wav"}, LoadClipFile);
   ContentStore::RegisterLoader("AudioClip", LoadClipFile);
   WebRequestDecoders::Register(WebRequestDecoders::kAudioClip, [](const std::string& bytes, const WebRequest& request) -> Object* {
@@ -279,10 +282,7 @@ const bool kClipLoader = [] {
     if (!clip) throw FormatError("audio clip from " + request.url() + ": " + clip.Error());
     return ObjectRegistry::Adopt(std::move(*clip));
   });
-  return true;
-}();
-}  // namespace
+}
 
 }  // namespace engine
 
-ENGINE_REGISTER_TYPE(engine::AudioClip, engine::Object, "AudioClip")

@@ -14,7 +14,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
 #include "engine/core/Time.h"
-#include "engine/scene/Frame.h"
 
 namespace engine {
 
@@ -337,12 +336,8 @@ double FrameDelta() {
   return dt;
 }
 
-// First in the Input phase, right after time advances: see the top of Audio.h.
-const bool kMixerSystem = [] {
-  Frame::AddSystem(FramePhase::Input, "AudioMixer", [] { AudioMixer::Update(FrameDelta()); });
-  return true;
-}();
-
 }  // namespace
+
+void AudioMixer::RunFrame() { Update(FrameDelta()); }
 
 }  // namespace engine

@@ -154,5 +154,3 @@ void AudioSource::OnDisable() { Stop(); }
 
 }  // namespace engine
 
-ENGINE_REGISTER_TYPE(engine::AudioSource, engine::Behaviour, "AudioSource")
-ENGINE_REGISTER_TYPE(engine::AudioListener, engine::Behaviour, "AudioListener")

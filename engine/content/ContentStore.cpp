@@ -16,6 +16,7 @@
 
 #include "engine/content/Sha256.h"
 #include "engine/content/TextAsset.h"
+#include "engine/content/detail/Registration.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
@@ -922,9 +923,7 @@ bool ContentStore::ClearCache() {
 
 // --- built-in loaders ----------------------------------------------------------------------------------
 
-namespace {
-
-const bool kTextLoader = [] {
+void content_detail::RegisterStoreLoaders() {
   ContentStore::RegisterLoader("TextAsset", [](const std::string& file, const std::string& name) -> std::unique_ptr<Object> {
     Result<std::string> text = ReadFile(file);
     if (!text) return nullptr;
@@ -943,8 +942,6 @@ const bool kTextLoader = [] {
           if (loaded.object.get() == o) return address;
         return {};
       });
-  return true;
-}();
-}  // namespace
+}
 
 }  // namespace engine

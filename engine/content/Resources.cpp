@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/content/TextAsset.h"
+#include "engine/content/detail/Registration.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
 #include "engine/platform/Files.h"
@@ -230,16 +231,13 @@ std::string TextAsset::text() const {
   return bytes_;
 }
 
-namespace {
-const bool kTextLoader = [] {
+void content_detail::RegisterResourceTextLoader() {
   Resources::RegisterLoader(typeid(TextAsset), {".txt", ".xml", ".json", ".bytes", ".csv", ".html", ".yaml"},
                             [](const std::string& file, const std::string& name) -> std::unique_ptr<Object> {
                               Result<std::string> text = ReadFile(file);
                               if (!text) return nullptr;
                               return std::make_unique<TextAsset>(name, std::move(*text));
                             });
-  return true;
-}();
-}  // namespace
+}
 
 }  // namespace engine

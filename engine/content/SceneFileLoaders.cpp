@@ -13,6 +13,7 @@
 
 #include "engine/content/Resources.h"
 #include "engine/content/TextAsset.h"
+#include "engine/content/detail/Registration.h"
 #include "engine/core/ProcessState.h"
 #include "engine/platform/Files.h"
 #include "engine/scene/Prefab.h"
@@ -61,7 +62,9 @@ std::unordered_map<const void*, std::pair<Ref<Object>, std::string>>& LoadedPath
   return paths;
 }
 
-const bool kInstalled = [] {
+}  // namespace
+
+void content_detail::RegisterSceneFileLoaders() {
   Resources::RegisterLoader(typeid(Prefab), {".prefab"},
                             [](const std::string& file, const std::string& name) -> std::unique_ptr<Object> {
                               std::string rel = RelativeFile(file);
@@ -88,8 +91,6 @@ const bool kInstalled = [] {
     return EndsWithIgnoreCase(file, ".scene") ? file : std::string();
   });
   SceneFile::InstallSceneResolver();
-  return true;
-}();
+}
 
-}  // namespace
 }  // namespace engine

@@ -11,7 +11,8 @@ namespace engine {
 
 // Registers fn to run on every ResetProcessState(). Resets run in reverse order of registration
 // (later, higher layers first). Call it from a function-local static initialiser so it registers
-// once.
+// once, or from the library's registration call (engine/scene/TypeRegistry.h) when the state
+// must be reset before anything touches it.
 void RegisterProcessReset(std::function<void()> fn);
 
 // Runs every registered reset. Not called while a frame is running.

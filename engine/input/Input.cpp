@@ -9,7 +9,6 @@
 #include "engine/core/ProcessState.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
-#include "engine/scene/Frame.h"
 
 namespace engine {
 namespace {
@@ -89,12 +88,6 @@ State& S() {
   }();
   return *s;
 }
-
-// Runs the sampling once per frame, first in the input phase.
-const bool kRegistered = [] {
-  Frame::AddSystem(FramePhase::Input, "Input", [] { Input::Sample(); });
-  return true;
-}();
 
 Contact* FindActive(int finger) {
   for (auto& c : S().contacts)
@@ -194,7 +187,6 @@ void ProcessEvent(State& s, const InputEvent& e, std::vector<InputEvent>& later)
 
 void Input::Sample() {
   State& s = S();
-  (void)kRegistered;
   float now = Time::unscaledTime();
 
   std::vector<InputEvent> events = std::move(s.deferred);

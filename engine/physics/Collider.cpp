@@ -11,13 +11,6 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 
-ENGINE_REGISTER_TYPE(engine::Collider, engine::Behaviour, "Collider")
-ENGINE_REGISTER_TYPE(engine::BoxCollider, engine::Collider, "BoxCollider")
-ENGINE_REGISTER_TYPE(engine::SphereCollider, engine::Collider, "SphereCollider")
-ENGINE_REGISTER_TYPE(engine::CapsuleCollider, engine::Collider, "CapsuleCollider")
-ENGINE_REGISTER_TYPE(engine::MeshCollider, engine::Collider, "MeshCollider")
-ENGINE_REGISTER_TYPE(engine::Rigidbody, engine::Component, "Rigidbody")
-
 namespace engine {
 
 using physics_detail::Shape;
@@ -36,8 +29,10 @@ float MaxAbs(float a, float b) { return std::max(std::abs(a), std::abs(b)); }
 
 Vector3 Axis(int i) { return i == 0 ? Vector3::right() : (i == 2 ? Vector3::forward() : Vector3::up()); }
 
+}  // namespace
+
 // CreatePrimitive's colliders, as the original gives them.
-const bool kPrimitiveColliders = [] {
+void physics_detail::RegisterPrimitiveColliders() {
   SetPrimitiveColliderHook([](GameObject* go, PrimitiveType type) {
     switch (type) {
       case PrimitiveType::Cube: go->AddComponent<BoxCollider>(); break;
@@ -55,10 +50,7 @@ const bool kPrimitiveColliders = [] {
       case PrimitiveType::Quad: go->AddComponent<MeshCollider>(); break;
     }
   });
-  return true;
-}();
-
-}  // namespace
+}
 
 // --- hits and collisions ------------------------------------------------------------------------
 

@@ -10,7 +10,6 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/detail/PhysicsInternal.h"
-#include "engine/scene/Frame.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
@@ -37,14 +36,6 @@ ContactState& C() {
   }();
   return *s;
 }
-
-// The contact pass runs after the FixedUpdate hooks of each step.
-const bool kContactSystem = [] {
-  Frame::AddSystem(FramePhase::Fixed, "Physics", [] {
-    if (Physics::autoSimulation()) Physics::Simulate(Time::fixedDeltaTime());
-  });
-  return true;
-}();
 
 bool SamePair(const Pair& p, const Collider* a, const Collider* b, bool trigger) {
   return p.trigger == trigger && ((p.a.get() == a && p.b.get() == b) || (p.a.get() == b && p.b.get() == a));

@@ -5,6 +5,7 @@
 #include "engine/core/Boundary.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
+#include "engine/platform/detail/Registration.h"
 #include "engine/tasks/MainLoop.h"
 
 namespace engine {
@@ -14,7 +15,7 @@ Event<const std::string&> HostChannel::messageSent;
 namespace {
 
 struct Wiring {
-  std::mutex mutex;  // the receiver is installed from static initialisers, read on the main loop
+  std::mutex mutex;  // the receiver is installed at registration, read on the main loop
   HostChannel::Receiver receiver;
 };
 
@@ -23,17 +24,16 @@ Wiring& W() {
   return w;
 }
 
-// Registered at load time: a subscriber may be added before anything is sent, and must not
-// outlive the test or run that added it.
-const bool kResetRegistered = [] {
+}  // namespace
+
+// Registered with the library, before any run: a subscriber may be added before anything is
+// sent, and must not outlive the test or run that added it.
+void detail::RegisterHostChannelReset() {
   RegisterProcessReset([] { HostChannel::messageSent.Clear(); });
   // The main-loop queue sets itself up on first use, registering its reset; that must not
   // happen on a host's thread while the main thread registers others.
   MainLoop::Pending();
-  return true;
-}();
-
-}  // namespace
+}
 
 const char* HostDeliveryName(HostDelivery result) {
   switch (result) {

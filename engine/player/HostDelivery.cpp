@@ -1,12 +1,13 @@
 // The scene side of the host channel: finds the addressed object and calls its registered method.
 //
 // The host channel (engine/platform/HostChannel.h) sits below the scene layer, so the lookup is
-// installed from here, at load time, by the library every program of this engine links. The
+// installed from here, by the player library's registration call. The
 // rules are the channel's (see its header): the first active object of the name, the first of its
 // components in order whose type registered the method, one string parameter or none.
 #include "engine/core/Boundary.h"
 #include "engine/core/Log.h"
 #include "engine/platform/HostChannel.h"
+#include "engine/player/detail/Registration.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TypeRegistry.h"
@@ -42,10 +43,10 @@ HostDelivery DeliverToScene(const HostMessage& m) {
   return HostDelivery::UnknownMethod;
 }
 
-const bool kInstalled = [] {
-  HostChannel::SetReceiver(DeliverToScene);
-  return true;
-}();
-
 }  // namespace
+
+void detail::RegisterHostDelivery() {
+  HostChannel::SetReceiver(DeliverToScene);
+}
+
 }  // namespace engine

@@ -17,8 +17,10 @@ bool EndsWithPng(const std::string& s) {
   return ext == ".png";
 }
 
+}  // namespace
+
 // `screenshot FILE.png`: the picture of the frame the line runs before, once it is finished.
-const bool kScreenshotCommand = [] {
+void RegisterScreenshotCommand() {
   ScriptCommands::Register("screenshot", [](std::string_view arguments, std::function<void()>& action) -> std::string {
     std::string path(arguments);
     while (!path.empty() && std::isspace(static_cast<unsigned char>(path.front()))) path.erase(path.begin());
@@ -27,10 +29,7 @@ const bool kScreenshotCommand = [] {
     action = [path] { gl::Graphics::ScreenshotAtEndOfFrame(path); };
     return "";
   });
-  return true;
-}();
-
-}  // namespace
+}
 
 // What the player found: an open device's drawing mode, given back when the player ends.
 struct Found {
@@ -43,7 +42,6 @@ Found& FoundDevice() {
 }
 
 bool OpenPlayerGraphics(const PlayerOptions& options, Player& player) {
-  (void)kScreenshotCommand;
   // Screenshots are asked for whatever the mode: without a device each is logged as an error.
   for (const auto& [frame, path] : options.screenshotsAt) {
     int64_t due = frame;

@@ -34,5 +34,7 @@ void RequestPlayerPicture();
 void SaveFinalScreenshot(const std::string& path);
 // Screenshots of this process that could not be written.
 int64_t ScreenshotFailures();
+// Adds the script's `screenshot FILE.png` command.
+void RegisterScreenshotCommand();
 
 }  // namespace engine::detail

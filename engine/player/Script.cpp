@@ -21,7 +21,7 @@ namespace engine {
 namespace {
 
 struct Commands {
-  std::mutex mutex;  // registrations may run from static initialisers of several libraries
+  std::mutex mutex;  // an embedding host may register the libraries from its own thread
   std::map<std::string, ScriptCommands::Parser> parsers;
 };
 

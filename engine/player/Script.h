@@ -58,11 +58,11 @@ class Player;
 
 // Commands other areas add to the script. A parser checks its arguments when the script is read
 // and returns "" with the action to run when due, or an error text. Registration is wiring (done
-// once, usually at load time) and is not undone by engine::ResetProcessState().
+// once, by a library's registration call) and is not undone by engine::ResetProcessState().
 class ScriptCommands {
  public:
   using Parser = std::function<std::string(std::string_view arguments, std::function<void()>& action)>;
-  // Adds or replaces a command (name in lower case). Main thread or static initialisation.
+  // Adds or replaces a command (name in lower case). Main thread.
   static void Register(const std::string& name, Parser parser);
   static void Unregister(const std::string& name);
   static bool Has(const std::string& name);

@@ -173,4 +173,3 @@ void Camera::CopyFrom(const Camera& o) {
 
 }  // namespace engine
 
-ENGINE_REGISTER_TYPE(engine::Camera, engine::Behaviour, "Camera")

@@ -26,4 +26,3 @@ void Light::OnDisable() { EnabledList<Light>::Instance().Remove(this); }
 
 }  // namespace engine
 
-ENGINE_REGISTER_TYPE(engine::Light, engine::Behaviour, "Light")

@@ -253,5 +253,3 @@ void TrailRenderer::BuildGeometry(const Vector3& viewPosition, DynamicGeometry& 
 
 }  // namespace engine
 
-ENGINE_REGISTER_TYPE(engine::LineRenderer, engine::Renderer, "LineRenderer")
-ENGINE_REGISTER_TYPE(engine::TrailRenderer, engine::Renderer, "TrailRenderer")

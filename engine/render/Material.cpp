@@ -295,4 +295,3 @@ Json FieldCodec<Ref<Material>>::Write(const Ref<Material>& v, SerialContext& ctx
 
 }  // namespace engine
 
-ENGINE_REGISTER_TYPE(engine::Material, engine::Object, "Material")

@@ -273,4 +273,3 @@ Json FieldCodec<Ref<Mesh>>::Write(const Ref<Mesh>& v, SerialContext& ctx) {
 
 }  // namespace engine
 
-ENGINE_REGISTER_TYPE(engine::Mesh, engine::Object, "Mesh")

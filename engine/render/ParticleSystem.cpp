@@ -5,7 +5,6 @@
 
 #include "engine/core/ProcessState.h"
 #include "engine/core/Time.h"
-#include "engine/scene/Frame.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
@@ -21,25 +20,20 @@ std::vector<Ref<ParticleSystem>>& Active() {
   static std::vector<Ref<ParticleSystem>> list;
   static bool registered = [] {
     RegisterProcessReset([] { Active().clear(); });
-    Frame::AddSystem(FramePhase::Animation, "engine.particles", [] {
-      auto snapshot = Active();
-      float dt = Time::deltaTime();
-      for (auto& r : snapshot)
-        if (ParticleSystem* ps = r.get()) ps->Advance(dt);
-    });
     return true;
   }();
   (void)registered;
   return list;
 }
 
-// The frame system exists from start-up, not from the first particle system.
-const bool kInstalled = [] {
-  Active();
-  return true;
-}();
-
 }  // namespace
+
+void ParticleSystem::AdvanceAll() {
+  auto snapshot = Active();
+  float dt = Time::deltaTime();
+  for (auto& r : snapshot)
+    if (ParticleSystem* ps = r.get()) ps->Advance(dt);
+}
 
 // --- MinMaxCurve / MinMaxGradient ----------------------------------------------------------------
 
@@ -535,5 +529,3 @@ void ParticleSystemRenderer::BuildGeometry(const Vector3& cameraRight, const Vec
 
 }  // namespace engine
 
-ENGINE_REGISTER_TYPE(engine::ParticleSystem, engine::Component, "ParticleSystem")
-ENGINE_REGISTER_TYPE(engine::ParticleSystemRenderer, engine::Renderer, "ParticleSystemRenderer")

@@ -232,8 +232,10 @@ class ParticleSystem final : public Component {
   // A particle's position in world space.
   Vector3 WorldPosition(const Particle& p) const;
 
-  // One simulation step (the frame system calls it with the frame's scaled delta time).
+  // One simulation step (AdvanceAll calls it with the frame's scaled delta time).
   void Advance(float dt);
+  // Advances every active particle system: the player's frame system "render.particles".
+  static void AdvanceAll();
 
  protected:
   void OnBecameActive() override;

@@ -7,12 +7,15 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SubAssets.h"
+#include "engine/render/detail/Registration.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
 namespace {
 
-const bool kInstalled = [] {
+}  // namespace
+
+void detail::RegisterRenderAnimationProperties() {
   AnimationProperties::Register(
       {"Renderer", "material.",
        [](Component& c, const std::string& base, const float* values, unsigned mask, bool whole) {
@@ -34,8 +37,6 @@ const bool kInstalled = [] {
       [](const Json& j, SerialContext& ctx, std::type_index type, const std::function<bool(Object*)>& assign,
          const std::function<void()>& clear) { detail::ReadAssetRef(j, ctx, type, assign, clear); },
       [](const Object* o, SerialContext& ctx) { return detail::WriteAssetRef(o, ctx); });
-  return true;
-}();
+}
 
-}  // namespace
 }  // namespace engine

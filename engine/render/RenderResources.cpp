@@ -21,6 +21,7 @@
 #include "engine/render/ModelImporter.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/detail/Registration.h"
 
 namespace fs = std::filesystem;
 
@@ -49,7 +50,9 @@ std::unique_ptr<Texture2D> LoadTexture(const std::string& file, const std::strin
   return std::move(*t);
 }
 
-const bool kInstalled = [] {
+}  // namespace
+
+void detail::RegisterRenderResourceLoaders() {
   // Texture2D first: a load as the base type Texture finds this loader before the sprite's.
   Resources::RegisterLoader(typeid(Texture2D), {".png", ".jpg", ".jpeg"},
                             [](const std::string& file, const std::string& name) -> std::unique_ptr<Object> {
@@ -131,8 +134,6 @@ const bool kInstalled = [] {
     }
     return std::move(*model);
   });
-  return true;
-}();
+}
 
-}  // namespace
 }  // namespace engine

@@ -128,4 +128,3 @@ void RenderTexture::OnObjectDestroyed() {
 
 }  // namespace engine
 
-ENGINE_REGISTER_TYPE(engine::RenderTexture, engine::Texture, "RenderTexture")

@@ -250,7 +250,3 @@ void SkinnedMeshRenderer::OnObjectDestroyed() {
 
 }  // namespace engine
 
-ENGINE_REGISTER_TYPE(engine::Renderer, engine::Behaviour, "Renderer")
-ENGINE_REGISTER_TYPE(engine::MeshFilter, engine::Component, "MeshFilter")
-ENGINE_REGISTER_TYPE(engine::MeshRenderer, engine::Renderer, "MeshRenderer")
-ENGINE_REGISTER_TYPE(engine::SkinnedMeshRenderer, engine::Renderer, "SkinnedMeshRenderer")

@@ -31,6 +31,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/FieldCodec.h"
+#include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
 
 namespace engine {

@@ -243,4 +243,3 @@ const ShaderProperty* Shader::FindProperty(const std::string& name) const {
 
 }  // namespace engine
 
-ENGINE_REGISTER_TYPE(engine::Shader, engine::Object, "Shader")

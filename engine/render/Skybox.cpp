@@ -64,4 +64,3 @@ void RenderSettings::SetFogEndDistance(float d) { S().fogEnd = d; }
 
 }  // namespace engine
 
-ENGINE_REGISTER_TYPE(engine::Skybox, engine::Behaviour, "Skybox")

@@ -81,4 +81,3 @@ void SpriteRenderer::BuildGeometry(DynamicGeometry& out) const {
 
 }  // namespace engine
 
-ENGINE_REGISTER_TYPE(engine::SpriteRenderer, engine::Renderer, "SpriteRenderer")

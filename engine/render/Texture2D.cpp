@@ -360,4 +360,3 @@ Json FieldCodec<Ref<Texture2D>>::Write(const Ref<Texture2D>& v, SerialContext& c
 
 }  // namespace engine
 
-ENGINE_REGISTER_TYPE(engine::Texture2D, engine::Texture, "Texture2D")

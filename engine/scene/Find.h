@@ -4,25 +4,24 @@
 #include <vector>
 
 #include "engine/scene/GameObject.h"
-#include "engine/scene/SceneManager.h"
-#include "engine/scene/detail/SceneInternals.h"
 
 namespace engine {
+
+namespace detail {
+// The root objects of the loaded scenes (scene order; scenes still being built left out), then
+// those kept alive across scene loads.
+std::vector<GameObject*> LoadedSceneRoots();
+}  // namespace detail
 
 // Every live component of type T in the loaded scenes (scene order, then hierarchy order);
 // components of inactive objects only with includeInactive.
 template <typename T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
   std::vector<T*> out;
-  auto visit = [&](SceneData& s) {
-    for (GameObject* root : std::vector<GameObject*>(s.roots)) {
-      if (!root->alive()) continue;
-      for (T* c : root->GetComponentsInChildren<T>(includeInactive)) out.push_back(c);
-    }
-  };
-  for (auto& s : SceneInternals::Scenes())
-    if (!s->loading) visit(*s);
-  visit(SceneInternals::KeepAliveScene());
+  for (GameObject* root : detail::LoadedSceneRoots()) {
+    if (!root->alive()) continue;
+    for (T* c : root->GetComponentsInChildren<T>(includeInactive)) out.push_back(c);
+  }
   return out;
 }
 

@@ -68,7 +68,7 @@ void Frame::Run(double unscaledDelta) {
   Time::BeginFrame(unscaledDelta);
   RunPhase(FramePhase::Input);
   MainLoop::Drain();
-  SceneManager::ProcessPending();
+  SceneInternals::ProcessPendingScenes();
 
   SceneInternals::RunStarts();
   while (Time::FixedStepDue()) {

@@ -1,6 +1,7 @@
 #include "engine/scene/GameObject.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/Find.h"
 #include "engine/scene/detail/SceneInternals.h"
 
 namespace engine {
@@ -124,13 +125,6 @@ Component* GameObject::GetComponent(const std::string& typeName) const {
   return nullptr;
 }
 
-void GameObject::VisitComponents(const std::function<void(Component*)>& fn, bool includeInactive) const {
-  if (!includeInactive && !activeInHierarchy()) return;
-  for (Component* c : components()) fn(c);
-  for (Transform* child : std::vector<Transform*>(transform_->children()))
-    if (child->alive()) child->gameObject()->VisitComponents(fn, includeInactive);
-}
-
 namespace {
 
 std::vector<SceneData*> SearchOrder() {
@@ -206,6 +200,13 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& t
   auto fn = [&](GameObject* go) { if (go->CompareTag(tag)) out.push_back(go); };
   for (SceneData* s : SearchOrder())
     for (GameObject* root : std::vector<GameObject*>(s->roots)) VisitActive(root, fn);
+  return out;
+}
+
+std::vector<GameObject*> detail::LoadedSceneRoots() {
+  std::vector<GameObject*> out;
+  for (SceneData* s : SearchOrder())
+    for (GameObject* root : s->roots) out.push_back(root);
   return out;
 }
 

@@ -116,12 +116,8 @@ class GameObject final : public Object {
   std::string TypeName() const override { return "GameObject"; }
   std::string ToString() const override { return name() + " (GameObject)"; }
 
-  // --- engine internals -------------------------------------------------------------------
-  const std::vector<std::unique_ptr<Component>>& componentList() const { return components_; }
-  void VisitComponents(const std::function<void(Component*)>& fn, bool includeInactive) const;
-  template <typename T> void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
-
  private:
+  template <typename T> void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
   friend struct SceneInternals;
   friend class RootList;
   friend class Transform;

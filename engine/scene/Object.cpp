@@ -154,7 +154,7 @@ void ObjectRegistry::FreeBuried() {
 void ObjectRegistry::DestroyAll() {
   auto& r = R();
   r.pending.clear();
-  SceneManager::Shutdown();
+  SceneInternals::ShutdownScenes();
   // Remaining free-standing objects (assets).
   for (Object* o : Snapshot()) {
     if (o->alive()) Object::DestroyImmediate(o);

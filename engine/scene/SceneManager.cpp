@@ -31,7 +31,7 @@ struct ManagerState {
 ManagerState& M() {
   static ManagerState m;
   static bool registered = [] {
-    RegisterProcessReset([] { SceneManager::Shutdown(); });
+    RegisterProcessReset([] { SceneInternals::ShutdownScenes(); });
     return true;
   }();
   (void)registered;
@@ -181,7 +181,7 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(Scene scene) {
   return op;
 }
 
-void SceneManager::ProcessPending() {
+void SceneInternals::ProcessPendingScenes() {
   auto& m = M();
   if (m.pending.empty()) return;
   int64_t frame = Time::frameCount();
@@ -271,7 +271,7 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadUnusedAssets() {
 
 void SceneManager::AddUnusedAssetsHandler(std::function<void()> fn) { M().unusedAssetHandlers.push_back(std::move(fn)); }
 
-void SceneManager::Shutdown() {
+void SceneInternals::ShutdownScenes() {
   auto& m = M();
   for (auto& p : m.pending)
     if (p.op) p.op->Fail("shut down");
@@ -288,9 +288,9 @@ void SceneManager::Shutdown() {
   m.registered.clear();
   // The resolver is installed once at start-up (scene files), like the type registrations.
   m.unusedAssetHandlers.clear();
-  sceneLoaded.Clear();
-  sceneUnloaded.Clear();
-  activeSceneChanged.Clear();
+  SceneManager::sceneLoaded.Clear();
+  SceneManager::sceneUnloaded.Clear();
+  SceneManager::activeSceneChanged.Clear();
 }
 
 // --- Scene -----------------------------------------------------------------------------------------

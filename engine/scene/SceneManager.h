@@ -72,12 +72,6 @@ class SceneManager {
   static Event<Scene, LoadSceneMode> sceneLoaded;
   static Event<Scene> sceneUnloaded;
   static Event<Scene, Scene> activeSceneChanged;
-
-  // --- engine internals -------------------------------------------------------------------
-  // Runs due async loads and unloads (the scene-load point of the frame).
-  static void ProcessPending();
-  // Destroys every scene and object (reset between tests, shutdown).
-  static void Shutdown();
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/scene/TypeRegistry.h"
 
-#include <cassert>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <unordered_map>
 
@@ -89,7 +90,12 @@ std::vector<const TypeInfo*> TypeRegistry::All() {
 
 TypeInfo& TypeRegistry::Add(TypeInfo info) {
   auto& t = T();
-  assert(!t.byName.count(info.name) && "two component types registered under one name");
+  // Checked in every build: a library registered twice, or two types under one name, would
+  // otherwise make scene files build the wrong type.
+  if (t.byName.count(info.name)) {
+    std::fprintf(stderr, "two component types registered under the name '%s'\n", info.name.c_str());
+    std::abort();
+  }
   auto owned = std::make_unique<TypeInfo>(std::move(info));
   TypeInfo* raw = owned.get();
   t.byCpp[raw->cpp] = raw;

@@ -1,15 +1,35 @@
 // The component type registry: names, fields and callable methods of every type scene data can
 // name.
 //
-// Each component type registers itself once, in its own source file, under the class name that
-// scene files use:
+// Registration is explicit: nothing registers itself when a library is loaded. Each library has
+// ONE registration call, `Register<Library>Library()`, defined in its folder's Registration.cpp,
+// which registers every type the library defines (in one list, so the library's names are
+// readable in one place) and whatever other wiring it has (resource loaders, script commands,
+// process resets). A type's fields and methods stay next to its class, in its Reflect function:
 //
+//   // engine/audio/Registration.cpp
+//   void RegisterAudioLibrary() {
+//     RegisterType<AudioSource, Behaviour>("AudioSource");
+//     ...
+//   }
 //   // AudioControllerCorvel.cpp
-//   ENGINE_REGISTER_TYPE(AudioControllerCorvel, MonoBehaviour, "AudioControllerCorvel")
 //   void AudioControllerCorvel::Reflect(TypeBuilder<AudioControllerCorvel>& t) {
 //     t.Field("volume", &AudioControllerCorvel::volume)
 //      .Method("PlayClick", &AudioControllerCorvel::PlayClick);
 //   }
+//
+// The library calls are made, in layer order, from one place each: engine::RegisterEngine()
+// (engine/Registration.h) for the engine layer, then the system's libraries in
+// app::RegisterLibraries() (app/Startup.h) for the application and its embedding; the test
+// harness (engine/testing) makes the same calls for the libraries a test executable links. A
+// new type therefore needs one line in its library's Registration.cpp; a new library needs a
+// Registration.cpp and a line in the one place above it (see frame/Registration.h).
+//
+// Frame systems are not installed by the libraries: the player's ordered table
+// (engine/player/FrameSystems.cpp) lists every one of them.
+//
+// A test executable may register its own types at load time with ENGINE_TEST_TYPE (test
+// executables link their objects directly, so the initialiser always runs).
 //
 // Scene data can set only declared fields and call only declared methods: this is the allow-list
 // for every content-bound call (button bindings, animation events, Invoke by name, host messages).
@@ -98,7 +118,8 @@ class TypeRegistry {
   static const TypeInfo* Of(const Object& obj);
   // Every registered type, in name order.
   static std::vector<const TypeInfo*> All();
-  // Registers a type; a second type under the same name is a programmer error (asserted).
+  // Registers a type; a second type under the same name is a programmer error (the process
+  // stops with a message, in every build).
   static TypeInfo& Add(TypeInfo info);
 };
 
@@ -175,37 +196,38 @@ std::unique_ptr<T> MakeComponent();  // engine/scene/Component.h
 // A Transform subtype replaces the object's transform instead of joining it.
 Component* AddTransformByFactory(GameObject& go, std::unique_ptr<Transform> t);
 
-template <typename T, typename Base>
-struct TypeRegistrar {
-  explicit TypeRegistrar(const char* name) {
-    TypeInfo info;
-    info.name = name;
-    info.cpp = typeid(T);
-    info.baseCpp = typeid(Base);
-    if constexpr (Addable<T>) {
-      if constexpr (std::is_base_of_v<Transform, T>)
-        info.add = [](GameObject& go) -> Component* { return AddTransformByFactory(go, MakeComponent<T>()); };
-      else
-        info.add = [](GameObject& go) -> Component* { return AddComponentByFactory(go, MakeComponent<T>()); };
-    } else if constexpr (!std::is_base_of_v<Component, T> && !std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
-      info.create = []() -> std::unique_ptr<Object> { return std::make_unique<T>(); };
-    }
-    TypeInfo& stored = TypeRegistry::Add(std::move(info));
-    if constexpr (HasReflect<T>) {
-      TypeBuilder<T> b(stored);
-      T::Reflect(b);
-    }
-  }
-};
 }  // namespace detail
 
-// Registers T (derived from Base) under a name. Use once, at namespace scope of T's source file.
-// The static type name is what TypeName() answers for T.
-#define ENGINE_REGISTER_TYPE(T, Base, Name) \
-  ENGINE_REGISTER_TYPE_AT(T, Base, Name, __LINE__)
-#define ENGINE_REGISTER_TYPE_AT(T, Base, Name, Line) ENGINE_REGISTER_TYPE_AT2(T, Base, Name, Line)
-#define ENGINE_REGISTER_TYPE_AT2(T, Base, Name, Line) \
-  namespace { const ::engine::detail::TypeRegistrar<T, Base> engine_type_registrar_##Line(Name); }
+// Registers T (derived from Base) under a name, with the fields and methods of T::Reflect when
+// it has one. Called from its library's registration call, once per process (see Add).
+template <typename T, typename Base>
+TypeInfo& RegisterType(const char* name) {
+  using namespace detail;
+  TypeInfo info;
+  info.name = name;
+  info.cpp = typeid(T);
+  info.baseCpp = typeid(Base);
+  if constexpr (Addable<T>) {
+    if constexpr (std::is_base_of_v<Transform, T>)
+      info.add = [](GameObject& go) -> Component* { return AddTransformByFactory(go, MakeComponent<T>()); };
+    else
+      info.add = [](GameObject& go) -> Component* { return AddComponentByFactory(go, MakeComponent<T>()); };
+  } else if constexpr (!std::is_base_of_v<Component, T> && !std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
+    info.create = []() -> std::unique_ptr<Object> { return std::make_unique<T>(); };
+  }
+  TypeInfo& stored = TypeRegistry::Add(std::move(info));
+  if constexpr (HasReflect<T>) {
+    TypeBuilder<T> b(stored);
+    T::Reflect(b);
+  }
+  return stored;
+}
+
+// Test executables only: registers T at load time (at namespace scope of a test source).
+#define ENGINE_TEST_TYPE(T, Base, Name) ENGINE_TEST_TYPE_AT(T, Base, Name, __LINE__)
+#define ENGINE_TEST_TYPE_AT(T, Base, Name, Line) ENGINE_TEST_TYPE_AT2(T, Base, Name, Line)
+#define ENGINE_TEST_TYPE_AT2(T, Base, Name, Line) \
+  namespace { const ::engine::TypeInfo& engine_test_type_##Line = ::engine::RegisterType<T, Base>(Name); }
 
 // Declares the static name accessor inside a class body (optional, for messages and Refs).
 #define ENGINE_TYPE_NAME(Name) \

@@ -25,6 +25,11 @@ struct LogLine {
 // Destroys every object and resets every process-wide state (scenes, tasks, singletons, time).
 void ResetEngine();
 
+// The test executable's main (TestMain.cpp) registers the engine (engine::RegisterEngine) and
+// then calls this, which globe_test (cmake/GlobeTargets.cmake) generates for each executable:
+// the registration calls of the libraries it tests, in layer order.
+void RegisterTestedLibraries();
+
 class EngineTest : public ::testing::Test {
  protected:
   void SetUp() override;

@@ -88,4 +88,3 @@ Bounds TextMesh::localBounds() const {
 
 }  // namespace engine
 
-ENGINE_REGISTER_TYPE(engine::TextMesh, engine::Renderer, "TextMesh")

@@ -12,7 +12,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
 #include "engine/core/Time.h"
-#include "engine/scene/Frame.h"
 #include "engine/scene/Object.h"
 #include "engine/tween/detail/Plugins.h"
 #include "engine/tween/detail/TweenCore.h"
@@ -23,7 +22,6 @@ namespace {
 
 struct ManagerState {
   std::vector<std::shared_ptr<TweenCore>> tweens;
-  bool systemInstalled = false;
   bool updating = false;
 };
 
@@ -72,10 +70,6 @@ void TweenManager::Add(const std::shared_ptr<TweenCore>& core) {
   core->isPlaying = play == AutoPlay::All ||
                     (core->isSequence ? play == AutoPlay::AutoPlaySequences : play == AutoPlay::AutoPlayTweeners);
   m.tweens.push_back(core);
-  if (!m.systemInstalled) {
-    Frame::AddSystem(FramePhase::Animation, "tween", [] { TweenManager::Update(); });
-    m.systemInstalled = true;
-  }
 }
 
 std::vector<std::shared_ptr<TweenCore>> TweenManager::Live() {
@@ -113,7 +107,6 @@ void TweenManager::Reset() {
     t->isPlaying = false;
     t->ReleaseClosures();
   }
-  m.systemInstalled = false;  // the next tween installs the system again (a no-op if it is there)
   ResetDefaults();
 }
 
@@ -194,6 +187,8 @@ std::vector<Tween> Collect(bool (*keep)(const TweenCore&, const void*), const vo
 }  // namespace
 
 void Tweening::Init() { (void)TweenManager::Live(); }
+
+void Tweening::UpdateAll() { TweenManager::Update(); }
 
 Tweener Tweening::To(std::function<void(float)> setter, float startValue, float endValue, float duration) {
   auto value = std::make_shared<float>(startValue);

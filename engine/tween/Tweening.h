@@ -126,6 +126,9 @@ class Tweening {
   static std::vector<Tween> PausedTweens();
   static int TotalPlayingTweens();
   static int TotalActiveTweens();
+
+  // Advances every playing tween by this frame's time: the player's frame system "tween.update".
+  static void UpdateAll();
 };
 
 class VirtualTween {

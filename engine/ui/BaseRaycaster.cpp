@@ -4,8 +4,6 @@
 
 #include "engine/core/ProcessState.h"
 
-ENGINE_REGISTER_TYPE(engine::ui::BaseRaycaster, engine::ui::UIBehaviour, "BaseRaycaster")
-
 namespace engine::ui {
 namespace {
 

@@ -1,7 +1,5 @@
 #include "engine/ui/Button.h"
 
-ENGINE_REGISTER_TYPE(engine::ui::Button, engine::ui::Selectable, "Button")
-
 namespace engine::ui {
 
 void Button::Reflect(TypeBuilder<Button>& t) { t.Field("onClick", &Button::onClick).Method("Press", &Button::Press); }

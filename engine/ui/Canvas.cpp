@@ -7,8 +7,6 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/detail/UIPass.h"
 
-ENGINE_REGISTER_TYPE(engine::Canvas, engine::Behaviour, "Canvas")
-
 namespace engine {
 
 Event<> Canvas::willRenderCanvases;

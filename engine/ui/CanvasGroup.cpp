@@ -4,9 +4,6 @@
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/UIBehaviour.h"
 
-ENGINE_REGISTER_TYPE(engine::CanvasGroup, engine::Behaviour, "CanvasGroup")
-ENGINE_REGISTER_TYPE(engine::CanvasRenderer, engine::Component, "CanvasRenderer")
-
 namespace engine {
 
 void CanvasRenderer::Reflect(TypeBuilder<CanvasRenderer>& t) {

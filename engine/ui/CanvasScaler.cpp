@@ -3,8 +3,6 @@
 #include "engine/platform/Screen.h"
 #include "engine/ui/Canvas.h"
 
-ENGINE_REGISTER_TYPE(engine::ui::CanvasScaler, engine::ui::UIBehaviour, "CanvasScaler")
-
 namespace engine::ui {
 
 void CanvasScaler::Reflect(TypeBuilder<CanvasScaler>& t) {

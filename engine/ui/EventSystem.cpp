@@ -9,8 +9,6 @@
 #include "engine/ui/InputModule.h"
 #include "engine/ui/RectTransformUtility.h"
 
-ENGINE_REGISTER_TYPE(engine::ui::EventSystem, engine::ui::UIBehaviour, "EventSystem")
-
 namespace engine::ui {
 namespace {
 

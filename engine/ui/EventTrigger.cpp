@@ -1,7 +1,5 @@
 #include "engine/ui/EventTrigger.h"
 
-ENGINE_REGISTER_TYPE(engine::ui::EventTrigger, engine::MonoBehaviour, "EventTrigger")
-
 namespace engine::ui {
 
 void EventTrigger::Entry::Reflect(StructBuilder<Entry>& s) {

@@ -6,7 +6,6 @@
 #include "engine/core/ProcessState.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
-#include "engine/scene/Frame.h"
 #include "engine/text/Font.h"
 
 namespace engine {
@@ -40,11 +39,6 @@ GuiState& G() {
   }();
   return *g;
 }
-
-const bool kRegistered = [] {
-  Frame::AddSystem(FramePhase::Render, "GUI", [] { GUI::BeginFrame(); });
-  return true;
-}();
 
 TextSettings SettingsFor(const GUIStyle& style, float width, bool wrap) {
   TextSettings s;
@@ -127,7 +121,6 @@ Vector2 GUI::pointerPosition() {
 }
 
 void GUI::BeginFrame() {
-  (void)kRegistered;
   GuiState& g = G();
   g.commands.clear();
   g.controlCounter = 0;

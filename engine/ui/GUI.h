@@ -108,7 +108,7 @@ class GUI {
   static const std::vector<GUIDrawCommand>& drawCommands();
   // The pointer in GUI coordinates.
   static Vector2 pointerPosition();
-  // Starts the frame's GUI pass (the frame system calls it before the OnGUI hooks).
+  // Starts the frame's GUI pass: the player's frame system "ui.gui", before the OnGUI hooks.
   static void BeginFrame();
 };
 

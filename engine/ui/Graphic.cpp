@@ -8,8 +8,6 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/detail/UIPass.h"
 
-ENGINE_REGISTER_TYPE(engine::ui::Graphic, engine::ui::UIBehaviour, "Graphic")
-
 namespace engine::ui {
 namespace {
 

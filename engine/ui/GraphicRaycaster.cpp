@@ -8,8 +8,6 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/detail/UIPass.h"
 
-ENGINE_REGISTER_TYPE(engine::ui::GraphicRaycaster, engine::ui::BaseRaycaster, "GraphicRaycaster")
-
 namespace engine::ui {
 
 void GraphicRaycaster::Reflect(TypeBuilder<GraphicRaycaster>& t) {

@@ -1,7 +1,5 @@
 #include "engine/ui/Image.h"
 
-ENGINE_REGISTER_TYPE(engine::ui::Image, engine::ui::Graphic, "Image")
-
 namespace engine::ui {
 
 void Image::Reflect(TypeBuilder<Image>& t) {

@@ -7,10 +7,6 @@
 #include "engine/input/Input.h"
 #include "engine/scene/FieldCodec.h"
 
-ENGINE_REGISTER_TYPE(engine::ui::BaseInputModule, engine::ui::UIBehaviour, "BaseInputModule")
-ENGINE_REGISTER_TYPE(engine::ui::PointerInputModule, engine::ui::BaseInputModule, "PointerInputModule")
-ENGINE_REGISTER_TYPE(engine::ui::StandaloneInputModule, engine::ui::PointerInputModule, "StandaloneInputModule")
-
 namespace engine::ui {
 
 // --- BaseInputModule ------------------------------------------------------------------------------

@@ -2,15 +2,6 @@
 
 #include <climits>
 
-ENGINE_REGISTER_TYPE(engine::ui::LayoutGroup, engine::ui::UIBehaviour, "LayoutGroup")
-ENGINE_REGISTER_TYPE(engine::ui::HorizontalOrVerticalLayoutGroup, engine::ui::LayoutGroup,
-                     "HorizontalOrVerticalLayoutGroup")
-ENGINE_REGISTER_TYPE(engine::ui::HorizontalLayoutGroup, engine::ui::HorizontalOrVerticalLayoutGroup,
-                     "HorizontalLayoutGroup")
-ENGINE_REGISTER_TYPE(engine::ui::VerticalLayoutGroup, engine::ui::HorizontalOrVerticalLayoutGroup,
-                     "VerticalLayoutGroup")
-ENGINE_REGISTER_TYPE(engine::ui::GridLayoutGroup, engine::ui::LayoutGroup, "GridLayoutGroup")
-
 namespace engine::ui {
 
 // --- LayoutGroup ---------------------------------------------------------------------------------

@@ -7,9 +7,6 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/detail/UIPass.h"
 
-ENGINE_REGISTER_TYPE(engine::ui::LayoutElement, engine::ui::UIBehaviour, "LayoutElement")
-ENGINE_REGISTER_TYPE(engine::ui::ContentSizeFitter, engine::ui::UIBehaviour, "ContentSizeFitter")
-
 namespace engine::ui {
 
 // --- LayoutElement, ContentSizeFitter --------------------------------------------------------------

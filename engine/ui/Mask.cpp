@@ -2,9 +2,6 @@
 
 #include "engine/ui/RectTransformUtility.h"
 
-ENGINE_REGISTER_TYPE(engine::ui::Mask, engine::ui::UIBehaviour, "Mask")
-ENGINE_REGISTER_TYPE(engine::ui::RectMask2D, engine::ui::UIBehaviour, "RectMask2D")
-
 namespace engine::ui {
 
 void Mask::Reflect(TypeBuilder<Mask>& t) { t.Field("showMaskGraphic", &Mask::showMaskGraphic_); }

@@ -4,25 +4,15 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/FieldCodec.h"
-#include "engine/scene/Frame.h"
-
-ENGINE_REGISTER_TYPE(engine::ui::PhysicsRaycaster, engine::ui::BaseRaycaster, "PhysicsRaycaster")
 
 namespace engine::ui {
-namespace {
 
-// The mouse messages, right after Input::Sample (whose system was added before this library's).
-const bool kMouseMessages = [] {
-  Frame::AddSystem(FramePhase::Input, "PhysicsMouseMessages", [] {
-    if (!Input::mousePresent() && Input::touchCount() == 0) return;
-    Vector3 p = Input::mousePosition();
-    Physics::SendMouseEvents(Vector2(p.x, p.y), Input::GetMouseButtonDown(0), Input::GetMouseButton(0),
-                             Input::GetMouseButtonUp(0));
-  });
-  return true;
-}();
-
-}  // namespace
+void PhysicsRaycaster::SendMouseMessages() {
+  if (!Input::mousePresent() && Input::touchCount() == 0) return;
+  Vector3 p = Input::mousePosition();
+  Physics::SendMouseEvents(Vector2(p.x, p.y), Input::GetMouseButtonDown(0), Input::GetMouseButton(0),
+                           Input::GetMouseButtonUp(0));
+}
 
 void PhysicsRaycaster::Reflect(TypeBuilder<PhysicsRaycaster>& t) {
   t.Field("eventMask", &PhysicsRaycaster::eventMask)

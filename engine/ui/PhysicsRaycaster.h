@@ -8,9 +8,9 @@
 // nothing. Triggers count as Physics::queriesHitTriggers says.
 //
 // This file also drives the physics mouse messages (IMouseHandler in engine/physics/Physics.h):
-// once per frame, in FramePhase::Input after input sampling, it hands the mouse position and
-// button 0 to Physics::SendMouseEvents (the UI library is the layer that sees both input and
-// physics).
+// once per frame, in FramePhase::Input after input sampling (the player's frame system
+// "physics.mouse-messages"), SendMouseMessages hands the mouse position and button 0 to
+// Physics::SendMouseEvents (the UI library is the layer that sees both input and physics).
 #pragma once
 
 #include "engine/ui/BaseRaycaster.h"
@@ -25,6 +25,8 @@ class PhysicsRaycaster : public BaseRaycaster {
  public:
   ENGINE_TYPE_NAME("PhysicsRaycaster")
   static void Reflect(TypeBuilder<PhysicsRaycaster>& t);
+  // This frame's physics mouse messages (see the top of this file).
+  static void SendMouseMessages();
 
   // Layers the raycaster may hit, together with the camera's culling mask (-1: all).
   int eventMask = -1;

@@ -1,7 +1,5 @@
 #include "engine/ui/RawImage.h"
 
-ENGINE_REGISTER_TYPE(engine::ui::RawImage, engine::ui::Graphic, "RawImage")
-
 namespace engine::ui {
 
 void RawImage::Reflect(TypeBuilder<RawImage>& t) {

@@ -6,8 +6,6 @@
 #include "engine/ui/UIBehaviour.h"
 #include "engine/ui/detail/UIPass.h"
 
-ENGINE_REGISTER_TYPE(engine::RectTransform, engine::Transform, "RectTransform")
-
 namespace engine {
 namespace {
 

@@ -7,8 +7,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransformUtility.h"
 
-ENGINE_REGISTER_TYPE(engine::ui::ScrollRect, engine::ui::UIBehaviour, "ScrollRect")
-
 namespace engine::ui {
 namespace {
 

@@ -3,8 +3,6 @@
 #include "engine/core/Time.h"
 #include "engine/ui/RectTransformUtility.h"
 
-ENGINE_REGISTER_TYPE(engine::ui::Scrollbar, engine::ui::Selectable, "Scrollbar")
-
 namespace engine::ui {
 
 void Scrollbar::Reflect(TypeBuilder<Scrollbar>& t) {

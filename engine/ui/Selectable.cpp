@@ -4,8 +4,6 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 
-ENGINE_REGISTER_TYPE(engine::ui::Selectable, engine::ui::UIBehaviour, "Selectable")
-
 namespace engine::ui {
 
 void ColorBlock::Reflect(StructBuilder<ColorBlock>& s) {

@@ -1,8 +1,5 @@
 #include "engine/ui/Shadow.h"
 
-ENGINE_REGISTER_TYPE(engine::ui::Shadow, engine::ui::UIBehaviour, "Shadow")
-ENGINE_REGISTER_TYPE(engine::ui::Outline, engine::ui::Shadow, "Outline")
-
 namespace engine::ui {
 
 void Shadow::Reflect(TypeBuilder<Shadow>& t) {

@@ -3,8 +3,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
 
-ENGINE_REGISTER_TYPE(engine::ui::Slider, engine::ui::Selectable, "Slider")
-
 namespace engine::ui {
 
 void Slider::Reflect(TypeBuilder<Slider>& t) {

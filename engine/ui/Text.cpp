@@ -4,8 +4,6 @@
 #include "engine/text/Font.h"
 #include "engine/text/TextEnums.h"
 
-ENGINE_REGISTER_TYPE(engine::ui::Text, engine::ui::Graphic, "Text")
-
 namespace engine::ui {
 
 void Text::Reflect(TypeBuilder<Text>& t) {

@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-ENGINE_REGISTER_TYPE(engine::ui::Toggle, engine::ui::Selectable, "Toggle")
-ENGINE_REGISTER_TYPE(engine::ui::ToggleGroup, engine::ui::UIBehaviour, "ToggleGroup")
-
 namespace engine::ui {
 
 // --- Toggle ----------------------------------------------------------------------------------

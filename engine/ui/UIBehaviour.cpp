@@ -4,8 +4,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/detail/UIPass.h"
 
-ENGINE_REGISTER_TYPE(engine::ui::UIBehaviour, engine::Behaviour, "UIBehaviour")
-
 namespace engine::ui {
 
 RectTransform* UIBehaviour::rectTransform() const { return RectTransform::From(transform()); }

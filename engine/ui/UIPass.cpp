@@ -1,12 +1,5 @@
-// The UI pass and the UI layer's frame systems.
+// The UI pass and the UI layer's frame systems (see detail/UIPass.h).
 //
-//   Input phase, after input sampling   "EventSystem": place and lay out the canvas trees that
-//                                       changed, then run the current event system (raycasts see
-//                                       this frame's layout)
-//   Animation phase                     "UI.CrossFades": colour and alpha fades of graphics
-//   Render phase                        "UI": place and lay out the trees that changed since
-//                                       (by Update and LateUpdate: they show this frame), then
-//                                       Canvas::willRenderCanvases
 // A tree nothing marked (UIPass.h, "Layout marks") is neither placed nor laid out again, so a
 // frame in which the UI did not change does no layout work.
 #include "engine/ui/detail/UIPass.h"
@@ -17,7 +10,6 @@
 #include <vector>
 
 #include "engine/core/ProcessState.h"
-#include "engine/scene/Frame.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
@@ -39,11 +31,6 @@ void CollectDrawn(Transform* t, Canvas* sortingCanvas, std::vector<Graphic*>& ou
   for (Transform* child : t->children())
     if (child->alive()) CollectDrawn(child, sortingCanvas, out);
 }
-
-const bool kRegistered = [] {
-  RegisterFrameSystems();
-  return true;
-}();
 
 struct Watched {
   Ref<UIBehaviour> behaviour;
@@ -143,7 +130,6 @@ std::vector<Graphic*> GraphicsInDrawOrder(Canvas* sortingCanvas) {
 }
 
 void UpdateCanvases(bool force) {
-  (void)kRegistered;
   Marks& m = M();
   CheckWatchedSettings();
   std::vector<Canvas*> canvases = Canvas::ActiveCanvases();
@@ -175,16 +161,14 @@ void UpdateCanvases(bool force) {
   m.dirtyRoots.clear();
 }
 
-void RegisterFrameSystems() {
-  Frame::AddSystem(FramePhase::Input, "EventSystem", [] {
-    UpdateCanvases();
-    EventSystem::ProcessCurrent();
-  });
-  Frame::AddSystem(FramePhase::Animation, "UI.CrossFades", [] { Graphic::UpdateCrossFades(); });
-  Frame::AddSystem(FramePhase::Render, "UI", [] {
-    UpdateCanvases();
-    Canvas::willRenderCanvases();
-  });
+void EventSystemPass() {
+  UpdateCanvases();
+  EventSystem::ProcessCurrent();
+}
+
+void LayoutPass() {
+  UpdateCanvases();
+  Canvas::willRenderCanvases();
 }
 
 }  // namespace engine::ui::detail

@@ -6,6 +6,7 @@
 #include "engine/content/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
+#include "engine/video/detail/Registration.h"
 
 namespace engine {
 namespace {
@@ -74,13 +75,13 @@ std::unique_ptr<Object> LoadFile(const std::string& file, const std::string& nam
   return std::move(*clip);
 }
 
-const bool kLoaders = [] {
+}  // namespace
+
+// Video clips as built-in resources and content-store files.
+void detail::RegisterVideoClipLoaders() {
   Resources::RegisterLoader(typeid(VideoClip), {".mp4", ".mov", ".m4v", ".webm"}, LoadFile);
   ContentStore::RegisterLoader("VideoClip", LoadFile);
-  return true;
-}();
-
-}  // namespace
+}
 
 Result<std::unique_ptr<VideoClip>> VideoClip::FromBytes(std::string bytes, const std::string& name) {
   auto fail = [](const char* why) { return Result<std::unique_ptr<VideoClip>>::Failure(why); };

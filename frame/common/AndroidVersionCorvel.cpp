@@ -9,19 +9,18 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "frame/common/ConstantsCorvel.h"
 #include "frame/common/WebRequesetHelperCorvel.h"
-
-ENGINE_REGISTER_TYPE(globe::AndroidVersionCorvel, engine::MonoBehaviour, "AndroidVersionCorvel")
+#include "frame/common/detail/Registration.h"
 
 namespace globe {
 
 std::string AndroidVersionCorvel::VersionServiceBaseUrl = AndroidVersionCorvel::kDefaultVersionServiceBaseUrl;
 
-namespace {
-const bool kReset = [] {
+void detail::RegisterAndroidVersionReset() {
   engine::RegisterProcessReset(
       [] { AndroidVersionCorvel::VersionServiceBaseUrl = AndroidVersionCorvel::kDefaultVersionServiceBaseUrl; });
-  return true;
-}();
+}
+
+namespace {
 
 void Show(const engine::Ref<engine::ui::Button>& button, bool on) {
   if (button) button->gameObject()->SetActive(on);

@@ -6,8 +6,6 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Transform.h"
 
-ENGINE_REGISTER_TYPE(globe::AnimationUtilityCorvel, engine::MonoBehaviour, "AnimationUtilityCorvel")
-
 namespace globe {
 
 namespace {

@@ -7,8 +7,6 @@
 #include "frame/common/ButtonControllerCorvel.h"
 #include "frame/common/GlobalScriptCorvel.h"
 
-ENGINE_REGISTER_TYPE(globe::AntiAddictionCorvel, engine::MonoBehaviour, "AntiAddictionCorvel")
-
 namespace globe {
 
 void AntiAddictionCorvel::Reflect(engine::TypeBuilder<AntiAddictionCorvel>& t) {

@@ -10,8 +10,6 @@
 
 namespace globe {
 
-ENGINE_REGISTER_TYPE(AudioControllerCorvel, engine::MonoBehaviour, "AudioControllerCorvel")
-
 void AudioControllerCorvel::Reflect(engine::TypeBuilder<AudioControllerCorvel>& t) {
   t.Field("BGMPath", &AudioControllerCorvel::BGMPath).Field("ClipPath", &AudioControllerCorvel::ClipPath);
 }

@@ -4,8 +4,6 @@
 #include "engine/ui/RectTransform.h"
 #include "frame/common/AnimationUtilityCorvel.h"
 
-ENGINE_REGISTER_TYPE(globe::BubbleAnimationCorvel, engine::MonoBehaviour, "BubbleAnimationCorvel")
-
 namespace globe {
 
 void BubbleAnimationCorvel::Reflect(engine::TypeBuilder<BubbleAnimationCorvel>& t) {

@@ -9,8 +9,6 @@
 #include "engine/ui/RectTransform.h"
 #include "frame/common/Debuger.h"
 
-ENGINE_REGISTER_TYPE(globe::ButtonControllerCorvel, engine::MonoBehaviour, "ButtonControllerCorvel")
-
 namespace globe {
 
 using engine::GameObject;

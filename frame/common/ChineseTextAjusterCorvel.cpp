@@ -6,8 +6,6 @@
 #include "engine/core/Strings.h"
 #include "engine/ui/Text.h"
 
-ENGINE_REGISTER_TYPE(globe::ChineseTextAjusterCorvel, globe::TextAdjusterCorvel, "ChineseTextAjusterCorvel")
-
 namespace globe {
 
 namespace {

@@ -12,8 +12,7 @@
 #include "engine/scene/Subscribers.h"
 #include "engine/ui/GUI.h"
 #include "frame/common/Debuger.h"
-
-ENGINE_REGISTER_TYPE(globe::DebugManagerCorvel, engine::MonoBehaviour, "DebugManagerCorvel")
+#include "frame/common/detail/Registration.h"
 
 namespace globe {
 
@@ -28,17 +27,16 @@ namespace {
 bool g_writeFailing = false;
 bool g_reportingFailure = false;
 
-const bool kReset = [] {
+}  // namespace
+
+void detail::RegisterDebugManagerReset() {
   engine::RegisterProcessReset([] {
     DebugManagerCorvel::m_GuiTextLines.clear();
     DebugManagerCorvel::m_TxtSavetoFile.clear();
     g_writeFailing = false;
     g_reportingFailure = false;
   });
-  return true;
-}();
-
-}  // namespace
+}
 
 void DebugManagerCorvel::Reflect(engine::TypeBuilder<DebugManagerCorvel>& t) {
   t.Field("dm_OpenDebugOut", &DebugManagerCorvel::dm_OpenDebugOut)

@@ -2,16 +2,17 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
+#include "frame/common/detail/Registration.h"
 
 namespace globe {
 
 bool Debuger::EnableLog = false;
 
-namespace {
-const bool kReset = [] {
+void detail::RegisterDebugerReset() {
   engine::RegisterProcessReset([] { Debuger::EnableLog = false; });
-  return true;
-}();
+}
+
+namespace {
 
 std::string Context(const engine::Object* o) { return o && o->alive() ? o->name() : std::string(); }
 }  // namespace

@@ -2,8 +2,6 @@
 
 #include "engine/core/Time.h"
 
-ENGINE_REGISTER_TYPE(globe::DelayExecutorCorvel, engine::MonoBehaviour, "DelayExecutorCorvel")
-
 namespace globe {
 
 namespace {

@@ -2,8 +2,6 @@
 
 #include "engine/scene/GameObject.h"
 
-ENGINE_REGISTER_TYPE(globe::EventTriggerListenerCorvel, engine::ui::EventTrigger, "EventTriggerListenerCorvel")
-
 namespace globe {
 
 EventTriggerListenerCorvel* EventTriggerListenerCorvel::Get(engine::GameObject* go) {

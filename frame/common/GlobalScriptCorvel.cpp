@@ -1,6 +1,5 @@
 #include "frame/common/GlobalScriptCorvel.h"
 
-
 #include <cstdint>
 
 #include "engine/core/Format.h"
@@ -18,23 +17,19 @@
 #include "frame/common/SceneListManagerCorvel.h"
 #include "frame/common/UtilitiesCorvel.h"
 #include "frame/common/WebRequesetHelperCorvel.h"
-
-ENGINE_REGISTER_TYPE(globe::GlobalScriptCorvel, engine::MonoBehaviour, "GlobalScriptCorvel")
+#include "frame/common/detail/Registration.h"
 
 namespace globe {
 
 std::string GlobalScriptCorvel::WebServiceBaseUrl = GlobalScriptCorvel::kDefaultWebServiceBaseUrl;
 bool GlobalScriptCorvel::LogOffAtStart = true;
 
-namespace {
-const bool kReset = [] {
+void detail::RegisterGlobalScriptReset() {
   engine::RegisterProcessReset([] {
     GlobalScriptCorvel::WebServiceBaseUrl = GlobalScriptCorvel::kDefaultWebServiceBaseUrl;
     GlobalScriptCorvel::LogOffAtStart = true;
   });
-  return true;
-}();
-}  // namespace
+}
 
 void GlobalScriptCorvel::Reflect(engine::TypeBuilder<GlobalScriptCorvel>& t) {
   t.Field("nowTime", &GlobalScriptCorvel::nowTime)

@@ -6,8 +6,6 @@
 #include "engine/render/Texture2D.h"
 #include "engine/scene/GameObject.h"
 
-ENGINE_REGISTER_TYPE(globe::LoadTexCorvel, engine::MonoBehaviour, "LoadTexCorvel")
-
 namespace globe {
 
 void LoadTexCorvel::Reflect(engine::TypeBuilder<LoadTexCorvel>& t) {

@@ -11,8 +11,6 @@
 #include "frame/common/TransformExtensionsFunctionCorvel.h"
 #include "frame/common/UtilitiesCorvel.h"
 
-ENGINE_REGISTER_TYPE(globe::ModelLoaderCorvel, engine::MonoBehaviour, "ModelLoaderCorvel")
-
 namespace globe {
 
 void ModelLoaderCorvel::Reflect(engine::TypeBuilder<ModelLoaderCorvel>& t) {

@@ -5,8 +5,6 @@
 
 namespace globe {
 
-ENGINE_REGISTER_TYPE(ResourceManager, engine::MonoBehaviour, "ResourceManager")
-
 void ResourceManager::Reflect(engine::TypeBuilder<ResourceManager>& t) { t.Field("isDownloading", &ResourceManager::isDownloading); }
 
 namespace {

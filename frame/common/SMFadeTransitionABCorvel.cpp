@@ -4,8 +4,6 @@
 #include "engine/core/Log.h"
 #include "frame/common/SMFadeTransitionCorvel.h"
 
-ENGINE_REGISTER_TYPE(globe::SMFadeTransitionABCorvel, globe::SMTransitionCorvel, "SMFadeTransitionABCorvel")
-
 namespace globe {
 
 void SMFadeTransitionABCorvel::Reflect(engine::TypeBuilder<SMFadeTransitionABCorvel>& t) {

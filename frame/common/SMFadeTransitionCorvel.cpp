@@ -3,8 +3,6 @@
 #include "engine/core/Log.h"
 #include "frame/common/SMTransitionUtilsCorvel.h"
 
-ENGINE_REGISTER_TYPE(globe::SMFadeTransitionCorvel, globe::SMTransitionCorvel, "SMFadeTransitionCorvel")
-
 namespace globe {
 
 namespace detail {

@@ -10,8 +10,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 
-ENGINE_REGISTER_TYPE(globe::SMTransitionCorvel, engine::MonoBehaviour, "SMTransitionCorvel")
-
 namespace globe {
 
 namespace {

@@ -3,8 +3,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
-ENGINE_REGISTER_TYPE(globe::ScaleParticesCorvel, engine::MonoBehaviour, "ScaleParticesCorvel")
-
 namespace globe {
 
 namespace {

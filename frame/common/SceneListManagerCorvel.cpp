@@ -13,6 +13,7 @@
 #include "frame/common/Debuger.h"
 #include "frame/common/SMFadeTransitionABCorvel.h"
 #include "frame/common/SMTransitionCorvel.h"
+#include "frame/common/detail/Registration.h"
 
 namespace globe {
 
@@ -21,12 +22,11 @@ std::map<std::string, std::string> SceneListManagerCorvel::backDict;
 const std::vector<std::string> SceneListManagerCorvel::INGORE_LIST = {
     "AboutUS", "AntiAddiction", "DownloadManager", "Help", "ARDataDownloader", "SkuSelection"};
 
-namespace {
-
-const bool kReset = [] {
+void detail::RegisterSceneListManagerReset() {
   engine::RegisterProcessReset([] { SceneListManagerCorvel::backDict.clear(); });
-  return true;
-}();
+}
+
+namespace {
 
 // A copy of the transition template at `path` in the current scene, and its transition of type T.
 template <typename T>

@@ -12,11 +12,10 @@
 #include "engine/core/Strings.h"
 #include "engine/player/Script.h"
 #include "frame/common/SceneListManagerCorvel.h"
+#include "frame/common/detail/Registration.h"
 
 namespace globe {
-namespace {
-
-const bool kRegistered = [] {
+void detail::RegisterSwitchCommand() {
   engine::ScriptCommands::Register("switch", [](std::string_view arguments, std::function<void()>& action) -> std::string {
     std::vector<std::string> words = engine::SplitAny(arguments, " \t", engine::SplitOptions::RemoveEmptyEntries);
     if (words.size() == 1) {
@@ -29,8 +28,6 @@ const bool kRegistered = [] {
     }
     return "switch: takes SCENE, or LABEL SCENE for a scene of the content store";
   });
-  return true;
-}();
+}
 
-}  // namespace
 }  // namespace globe

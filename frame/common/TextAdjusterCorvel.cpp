@@ -6,8 +6,6 @@
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Text.h"
 
-ENGINE_REGISTER_TYPE(globe::TextAdjusterCorvel, engine::MonoBehaviour, "TextAdjusterCorvel")
-
 namespace globe {
 
 namespace {

@@ -2,8 +2,6 @@
 
 #include "engine/scene/GameObject.h"
 
-ENGINE_REGISTER_TYPE(globe::VersionUpdateCorvel, engine::MonoBehaviour, "VersionUpdateCorvel")
-
 namespace globe {
 
 void VersionUpdateCorvel::Reflect(engine::TypeBuilder<VersionUpdateCorvel>& t) {

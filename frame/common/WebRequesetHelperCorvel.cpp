@@ -3,18 +3,16 @@
 #include <exception>
 
 #include "engine/core/ProcessState.h"
+#include "frame/common/detail/Registration.h"
 
 namespace globe {
 
 long WebRequesetHelperCorvel::requestTimeoutMilliseconds = WebRequesetHelperCorvel::kDefaultRequestTimeoutMilliseconds;
 
-namespace {
-const bool kReset = [] {
+void detail::RegisterWebRequestHelperReset() {
   engine::RegisterProcessReset(
       [] { WebRequesetHelperCorvel::requestTimeoutMilliseconds = WebRequesetHelperCorvel::kDefaultRequestTimeoutMilliseconds; });
-  return true;
-}();
-}  // namespace
+}
 
 engine::Result<void> WebRequesetHelperCorvel::Prepare(engine::WebRequest& request, const RequestHeaders& headers) {
   request.timeoutMilliseconds = requestTimeoutMilliseconds;

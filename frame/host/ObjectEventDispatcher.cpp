@@ -3,8 +3,6 @@
 #include "engine/core/ProcessState.h"
 #include "engine/scene/TypeRegistry.h"
 
-ENGINE_REGISTER_TYPE(globe::ObjectEventDispatcher, engine::MonoBehaviour, "ObjectEventDispatcher")
-
 namespace globe {
 
 UEventDispatcher& ObjectEventDispatcher::dispatcher() {

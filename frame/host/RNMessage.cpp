@@ -6,8 +6,6 @@
 #include "engine/platform/JavaBridge.h"
 #include "frame/host/RNMessageEnum.h"
 
-ENGINE_REGISTER_TYPE(globe::RNMessage, engine::MonoBehaviour, "RNMessage")
-
 namespace globe {
 
 void RNMessage::Reflect(engine::TypeBuilder<RNMessage>& t) {

@@ -4,8 +4,6 @@
 #include "engine/scene/SceneManager.h"
 #include "frame/host/CommonSceneUtil.h"
 
-ENGINE_REGISTER_TYPE(globe::SceneManage, engine::MonoBehaviour, "SceneManage")
-
 namespace globe {
 namespace {
 

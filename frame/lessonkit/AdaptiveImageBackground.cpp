@@ -5,8 +5,6 @@
 #include "engine/core/ProcessState.h"
 #include "engine/ui/RectTransform.h"
 
-ENGINE_REGISTER_TYPE(globe::AdaptiveImageBackground, engine::MonoBehaviour, "AdaptiveImageBackground")
-
 namespace globe {
 
 engine::Vector2 AdaptiveImageBackground::_SizeDelta;

@@ -1,7 +1,5 @@
 #include "frame/lessonkit/BGLayoutFixerCorvel.h"
 
-ENGINE_REGISTER_TYPE(globe::BGLayoutFixerCorvel, engine::MonoBehaviour, "BGLayoutFixerCorvel")
-
 namespace globe {
 
 void BGLayoutFixerCorvel::Reflect(engine::TypeBuilder<BGLayoutFixerCorvel>& t) {

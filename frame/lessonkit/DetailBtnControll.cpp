@@ -8,8 +8,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UITweens.h"
 
-ENGINE_REGISTER_TYPE(globe::DetailBtnControll, engine::MonoBehaviour, "DetailBtnControll")
-
 namespace globe {
 
 std::function<void()> DetailBtnControll::initializeAREngine;

@@ -5,8 +5,6 @@
 #include "frame/lessonkit/HighlightEventDelegation.h"
 #include "frame/lessonkit/HighlightType.h"
 
-ENGINE_REGISTER_TYPE(globe::HighLightControl, engine::MonoBehaviour, "HighLightControl")
-
 namespace globe {
 
 void HighLightControl::Reflect(engine::TypeBuilder<HighLightControl>& t) {

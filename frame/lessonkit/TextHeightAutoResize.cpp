@@ -2,8 +2,6 @@
 
 #include "engine/ui/RectTransform.h"
 
-ENGINE_REGISTER_TYPE(globe::TextHeightAutoResize, engine::MonoBehaviour, "TextHeightAutoResize")
-
 namespace globe {
 
 void TextHeightAutoResize::Reflect(engine::TypeBuilder<TextHeightAutoResize>& t) {

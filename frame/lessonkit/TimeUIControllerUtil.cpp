@@ -18,8 +18,6 @@
 #include "engine/ui/Text.h"
 #include "frame/lessonkit/StudentConstants.h"
 
-ENGINE_REGISTER_TYPE(globe::TimeUIControllerUtil, engine::MonoBehaviour, "TimeUIControllerUtil")
-
 namespace globe {
 
 using engine::GameObject;

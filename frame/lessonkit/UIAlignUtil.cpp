@@ -8,8 +8,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 
-ENGINE_REGISTER_TYPE(globe::UIAlignUtil, engine::MonoBehaviour, "UIAlignUtil")
-
 namespace globe {
 
 using engine::LineRenderer;

@@ -7,7 +7,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UITweens.h"
 
-ENGINE_REGISTER_TYPE(globe::AnswerButtonCorvel, engine::MonoBehaviour, "AnswerButtonCorvel")
 
 namespace globe {
 

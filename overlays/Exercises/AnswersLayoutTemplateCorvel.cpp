@@ -8,8 +8,6 @@
 #include "engine/ui/RectTransform.h"
 #include "overlays/Exercises/QuizPictures.h"
 
-ENGINE_REGISTER_TYPE(globe::AnswersLayoutTemplateCorvel, engine::MonoBehaviour, "AnswersLayoutTemplateCorvel")
-ENGINE_REGISTER_TYPE(globe::AnswerLayoutTempate3Corvel, globe::AnswersLayoutTemplateCorvel, "AnswerLayoutTempate3Corvel")
 
 namespace globe {
 

@@ -7,7 +7,6 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Text.h"
 
-ENGINE_REGISTER_TYPE(globe::ExercicesTimerCorvel, engine::MonoBehaviour, "ExercicesTimerCorvel")
 
 namespace globe {
 

@@ -5,7 +5,6 @@
 #include "engine/ui/Text.h"
 #include "frame/common/ButtonControllerCorvel.h"
 
-ENGINE_REGISTER_TYPE(globe::ExerciseResultsCorvel, engine::MonoBehaviour, "ExerciseResultsCorvel")
 
 namespace globe {
 

@@ -17,7 +17,6 @@
 #include "overlays/Exercises/AnswersLayoutTemplateCorvel.h"
 #include "overlays/Exercises/QuizPictures.h"
 
-ENGINE_REGISTER_TYPE(globe::ExercisesUICorvel, engine::MonoBehaviour, "ExercisesUICorvel")
 
 namespace globe {
 

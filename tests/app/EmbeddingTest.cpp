@@ -16,6 +16,7 @@
 #include "engine/platform/HostChannel.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "tests/tools/ToolTestSupport.h"
 
 namespace embedtest {
 
@@ -35,7 +36,7 @@ class Bridge : public MonoBehaviour {
 
 }  // namespace embedtest
 
-ENGINE_REGISTER_TYPE(embedtest::Bridge, engine::MonoBehaviour, "EmbedTestBridge")
+ENGINE_TEST_TYPE(embedtest::Bridge, engine::MonoBehaviour, "EmbedTestBridge")
 
 namespace {
 
@@ -149,5 +150,16 @@ TEST_F(EmbeddingTest, AScriptRunsInsideAnEmbeddedRun) {
   // Embedded, the end of the script does not end the run: the host decides.
   for (int i = 0; i < 100; ++i) ASSERT_EQ(globe_step(), 1);
 }
+
+#ifdef GLOBE_EMBED_HOST
+// The shared library itself, linked by a host program of its own: the application starts on its
+// built-in first scene, runs its frames and stops.
+TEST_F(EmbeddingTest, AHostProgramLinksTheSharedLibraryAndRunsTheApplication) {
+  tooltest::Finished run =
+      tooltest::RunProgram({GLOBE_EMBED_HOST, "--data", dir_ + "/host", "--frames", "3", "--log-level", "error"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "started 0\nframes 3\nstopped 0\n") << run.err;
+}
+#endif
 
 }  // namespace

@@ -35,8 +35,8 @@ class Counter : public MonoBehaviour {
 
 }  // namespace stdiotest
 
-ENGINE_REGISTER_TYPE(stdiotest::Echo, engine::MonoBehaviour, "StdioTestEcho")
-ENGINE_REGISTER_TYPE(stdiotest::Counter, engine::MonoBehaviour, "StdioTestCounter")
+ENGINE_TEST_TYPE(stdiotest::Echo, engine::MonoBehaviour, "StdioTestEcho")
+ENGINE_TEST_TYPE(stdiotest::Counter, engine::MonoBehaviour, "StdioTestCounter")
 
 namespace {
 

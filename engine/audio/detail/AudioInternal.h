@@ -30,4 +30,8 @@ void Record(AudioEventKind kind, const AudioSource& source, const AudioClip* cli
 // Tolerance of ends and delayed starts: the same as the task scheduler's time waits.
 constexpr double kTimeEpsilon = 1e-6;
 
+// The clip loaders of resources, the content store and web requests (the library's
+// registration call installs them).
+void RegisterClipLoaders();
+
 }  // namespace engine::audio_detail

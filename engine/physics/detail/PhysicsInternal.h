@@ -37,4 +37,7 @@ void SendToObject(GameObject* go, const char* hook, Fn&& fn) {
   }
 }
 
+// Installs CreatePrimitive's colliders (SetPrimitiveColliderHook).
+void RegisterPrimitiveColliders();
+
 }  // namespace engine::physics_detail

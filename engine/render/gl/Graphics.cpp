@@ -11,14 +11,9 @@
 #include "engine/render/RenderBackend.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/gl/detail/Backend.h"
-#include "engine/scene/Frame.h"
 
 namespace engine::gl {
 namespace {
-
-constexpr const char* kEvents = "gl.Events";
-constexpr const char* kRender = "gl.Render";
-constexpr const char* kPresent = "gl.Present";
 
 int64_t g_screenshotFailures = 0;  // main thread
 
@@ -129,12 +124,20 @@ std::shared_ptr<Device>& D() {
 
 detail::Backend* BackendNow() { return D() ? D()->backend() : nullptr; }
 
-void RenderSystem() {
+}  // namespace
+
+void Graphics::FrameEvents() {
+  if (detail::Backend* b = BackendNow()) b->context().PollEvents(Screen::width(), Screen::height());
+}
+
+void Graphics::FrameRender() {
+  if (!D()) return;
   Device& d = *D();
   if (!d.onDemand() || d.wanted_ || !d.shots.empty()) d.Draw();
 }
 
-void EndOfFrame() {
+void Graphics::FramePresent() {
+  if (!D()) return;
   Device& d = *D();
   // A screenshot asked for after the Render phase (an end-of-frame task) still gets this frame.
   if (!d.shots.empty()) d.DrawIfStale();
@@ -152,8 +155,6 @@ void EndOfFrame() {
   b->Present();
 }
 
-}  // namespace
-
 bool Graphics::Open(const GraphicsOptions& options, std::string* error) {
   Close();
   auto device = std::make_shared<Device>(options);
@@ -167,20 +168,12 @@ bool Graphics::Open(const GraphicsOptions& options, std::string* error) {
   }
   D() = device;
   RenderBackend::Install(device);
-  Frame::AddSystem(FramePhase::Input, kEvents, [] {
-    if (detail::Backend* b = BackendNow()) b->context().PollEvents(Screen::width(), Screen::height());
-  }, -100);
-  Frame::AddSystem(FramePhase::Render, kRender, [] { RenderSystem(); }, 100);
-  Frame::AddSystem(FramePhase::PostFrame, kPresent, [] { EndOfFrame(); }, 100);
   return true;
 }
 
 void Graphics::Close() {
   auto& d = D();
   if (!d) return;
-  Frame::RemoveSystem(kEvents);
-  Frame::RemoveSystem(kRender);
-  Frame::RemoveSystem(kPresent);
   if (RenderBackend::current() == d.get()) RenderBackend::Install(nullptr);
   d.reset();
 }

@@ -8,8 +8,9 @@
 //   gl::Graphics::ScreenshotAtEndOfFrame("end.png"); // the finished picture of this frame
 //
 // One device per process. Open makes the context, installs itself as the RenderBackend (so
-// Texture2D::ReadPixels reads real pixels of the screen or of RenderTexture::active()) and adds
-// three frame systems (below).
+// Texture2D::ReadPixels reads real pixels of the screen or of RenderTexture::active()); three of
+// the player's frame systems (engine/player/FrameSystems.cpp) drive it and do nothing while no
+// device is open (below).
 //
 // Drawing on demand (GraphicsOptions::onDemand, headless only): software rasterising is nearly
 // all the time a headless run takes, so such a device draws only the frames whose picture is
@@ -21,15 +22,16 @@
 // visibility (Renderer::isVisible) is left as it was in frames that are not drawn.
 //
 // The frame systems:
-//   Input phase, before input sampling  "gl.Events": window events into engine::Input (the
-//                                       mouse as the desktop mouse and touch 0, keys, Escape
-//                                       as back, closing the window quits)
-//   Render phase, after the UI pass     "gl.Render": cameras by depth (clear flags, skybox,
-//                                       culling mask, viewport, target texture), their renderers
-//                                       opaque then transparent, camera and world canvases with
-//                                       them, then the overlay canvases
-//   PostFrame                           "gl.Present": the immediate-mode GUI that OnGUI drew,
-//                                       screenshots asked for this frame, then the window shows
+//   Input phase, before input sampling  "gl.events", FrameEvents: window events into
+//                                       engine::Input (the mouse as the desktop mouse and touch 0,
+//                                       keys, Escape as back, closing the window quits)
+//   Render phase, after the UI pass     "gl.render", FrameRender: cameras by depth (clear flags,
+//                                       skybox, culling mask, viewport, target texture), their
+//                                       renderers opaque then transparent, camera and world
+//                                       canvases with them, then the overlay canvases
+//   PostFrame                           "gl.present", FramePresent: the immediate-mode GUI that
+//                                       OnGUI drew, screenshots asked for this frame, then the
+//                                       window shows
 // The screen is an offscreen picture of Screen::width() x Screen::height(): read-back gives the
 // same pixels with and without a window, and a window shows the picture scaled to fit.
 //
@@ -89,6 +91,11 @@ class Graphics {
   // Asks for the picture of the current frame (outside a frame: of the next one); on demand,
   // the Render phase then draws it.
   static void RequestFrame();
+
+  // The frame systems (see the top of this file).
+  static void FrameEvents();
+  static void FrameRender();
+  static void FramePresent();
   // The screen's pixels as they are now (this frame's GUI included): RGBA, bottom row first,
   // opaque. False when no device is open.
   static bool ReadScreen(std::vector<Color32>& pixels, int& width, int& height);

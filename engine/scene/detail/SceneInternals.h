@@ -117,6 +117,11 @@ struct SceneInternals {
   static void RunHook(Hook hook);
   static size_t HookListSize(Hook hook);
 
+  // Runs due async scene loads and unloads (the scene-load point of the frame).
+  static void ProcessPendingScenes();
+  // Destroys every scene and object (reset between tests, shutdown).
+  static void ShutdownScenes();
+
   static void Reset();
 };
 

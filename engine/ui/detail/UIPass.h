@@ -29,9 +29,14 @@ void WatchLayoutSettings(UIBehaviour* b);
 void UnwatchLayoutSettings(UIBehaviour* b);
 // Canvas trees placed and laid out so far (the layout benchmark reads it).
 int64_t canvasTreesLaidOut();
-// Ensures the frame systems of the UI layer are registered (they register at load; a test that
-// cleared the frame's systems can call this).
-void RegisterFrameSystems();
+// The UI layer's frame systems (the player's table, engine/player/FrameSystems.cpp):
+// "ui.event-system", in the Input phase after input sampling: place and lay out the canvas trees
+// that changed, then run the current event system (raycasts see this frame's layout);
+void EventSystemPass();
+// "ui.layout", in the Render phase: place and lay out the trees that changed since (by Update and
+// LateUpdate: they show this frame), then Canvas::willRenderCanvases. ("ui.cross-fades", in the
+// Animation phase, is Graphic::UpdateCrossFades: colour and alpha fades of graphics.)
+void LayoutPass();
 
 }  // namespace engine::ui::detail
 

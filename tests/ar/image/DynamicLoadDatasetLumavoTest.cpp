@@ -24,7 +24,7 @@ class StandInARInitialization : public engine::MonoBehaviour {
 
 }  // namespace
 
-ENGINE_REGISTER_TYPE(StandInARInitialization, engine::MonoBehaviour, "ARInitialization")
+ENGINE_TEST_TYPE(StandInARInitialization, engine::MonoBehaviour, "ARInitialization")
 
 namespace {
 

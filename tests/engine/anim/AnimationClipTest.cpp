@@ -34,7 +34,7 @@ class EventProbe : public MonoBehaviour {
 
 }  // namespace
 
-ENGINE_REGISTER_TYPE(EventProbe, engine::MonoBehaviour, "AnimTest.EventProbe")
+ENGINE_TEST_TYPE(EventProbe, engine::MonoBehaviour, "AnimTest.EventProbe")
 
 namespace {
 

@@ -45,7 +45,7 @@ class Recorder : public StateMachineBehaviour {
 
 }  // namespace
 
-ENGINE_REGISTER_TYPE(Recorder, engine::StateMachineBehaviour, "AnimTest.Recorder")
+ENGINE_TEST_TYPE(Recorder, engine::StateMachineBehaviour, "AnimTest.Recorder")
 
 namespace {
 

@@ -25,7 +25,7 @@ class FoundLostProbe : public Behaviour {
 
 }  // namespace artest
 
-ENGINE_REGISTER_TYPE(artest::FoundLostProbe, engine::Behaviour, "ArFoundLostProbe")
+ENGINE_TEST_TYPE(artest::FoundLostProbe, engine::Behaviour, "ArFoundLostProbe")
 
 namespace artest {
 namespace {

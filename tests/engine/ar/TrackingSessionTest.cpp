@@ -23,7 +23,7 @@ class PoseProbe : public Behaviour {
 
 }  // namespace artest
 
-ENGINE_REGISTER_TYPE(artest::PoseProbe, engine::Behaviour, "ArPoseProbe")
+ENGINE_TEST_TYPE(artest::PoseProbe, engine::Behaviour, "ArPoseProbe")
 
 namespace artest {
 namespace {

@@ -43,8 +43,8 @@ class Shadow : public MonoBehaviour {
 
 }  // namespace hosttest
 
-ENGINE_REGISTER_TYPE(hosttest::Bridge, engine::MonoBehaviour, "HostTestBridge")
-ENGINE_REGISTER_TYPE(hosttest::Shadow, engine::MonoBehaviour, "HostTestShadow")
+ENGINE_TEST_TYPE(hosttest::Bridge, engine::MonoBehaviour, "HostTestBridge")
+ENGINE_TEST_TYPE(hosttest::Shadow, engine::MonoBehaviour, "HostTestShadow")
 
 namespace {
 

@@ -30,7 +30,7 @@ class Receiver : public MonoBehaviour {
 
 }  // namespace scripttest
 
-ENGINE_REGISTER_TYPE(scripttest::Receiver, engine::MonoBehaviour, "ScriptTestReceiver")
+ENGINE_TEST_TYPE(scripttest::Receiver, engine::MonoBehaviour, "ScriptTestReceiver")
 
 namespace {
 

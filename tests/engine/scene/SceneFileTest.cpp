@@ -13,8 +13,8 @@
 using namespace engine;
 using namespace sftest;
 
-ENGINE_REGISTER_TYPE(sftest::Other, engine::MonoBehaviour, "SfOther")
-ENGINE_REGISTER_TYPE(sftest::Probe, engine::MonoBehaviour, "SfProbe")
+ENGINE_TEST_TYPE(sftest::Other, engine::MonoBehaviour, "SfOther")
+ENGINE_TEST_TYPE(sftest::Probe, engine::MonoBehaviour, "SfProbe")
 
 namespace {
 

@@ -24,7 +24,7 @@ class Host : public MonoBehaviour {
 
 }  // namespace
 
-ENGINE_REGISTER_TYPE(Host, engine::MonoBehaviour, "TaskTest.Host")
+ENGINE_TEST_TYPE(Host, engine::MonoBehaviour, "TaskTest.Host")
 
 namespace {
 

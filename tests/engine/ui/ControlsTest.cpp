@@ -19,7 +19,7 @@ class ClickCounter : public MonoBehaviour {
 }  // namespace
 }  // namespace engine
 
-ENGINE_REGISTER_TYPE(engine::ClickCounter, engine::MonoBehaviour, "UITest.ClickCounter")
+ENGINE_TEST_TYPE(engine::ClickCounter, engine::MonoBehaviour, "UITest.ClickCounter")
 
 namespace engine {
 namespace {

@@ -23,7 +23,7 @@ class Recorder : public MonoBehaviour {
 }  // namespace
 }  // namespace engine
 
-ENGINE_REGISTER_TYPE(engine::Recorder, engine::MonoBehaviour, "UITest.Recorder")
+ENGINE_TEST_TYPE(engine::Recorder, engine::MonoBehaviour, "UITest.Recorder")
 
 namespace engine {
 namespace {

@@ -36,8 +36,8 @@ class EarlyReader : public MonoBehaviour {
 
 }  // namespace
 
-ENGINE_REGISTER_TYPE(Service, engine::MonoBehaviour, "SingletonTest.Service")
-ENGINE_REGISTER_TYPE(Runner, engine::MonoBehaviour, "SingletonTest.Runner")
+ENGINE_TEST_TYPE(Service, engine::MonoBehaviour, "SingletonTest.Service")
+ENGINE_TEST_TYPE(Runner, engine::MonoBehaviour, "SingletonTest.Runner")
 
 namespace {
 

@@ -238,5 +238,5 @@ TEST_F(UEventDispatcherTest, TheProcessWideDispatcherKeepsRegistrationsAcrossSce
 
 }  // namespace
 
-ENGINE_REGISTER_TYPE(Planet, engine::MonoBehaviour, "UEventDispatcherTest.Planet")
-ENGINE_REGISTER_TYPE(Careless, engine::MonoBehaviour, "UEventDispatcherTest.Careless")
+ENGINE_TEST_TYPE(Planet, engine::MonoBehaviour, "UEventDispatcherTest.Planet")
+ENGINE_TEST_TYPE(Careless, engine::MonoBehaviour, "UEventDispatcherTest.Careless")

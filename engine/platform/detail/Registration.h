@@ -1,0 +1,8 @@
+// Internal to engine/platform: the wiring its registration call installs.
+#pragma once
+
+namespace engine::detail {
+
+void RegisterHostChannelReset();
+
+}  // namespace engine::detail

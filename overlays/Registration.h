@@ -1,0 +1,9 @@
+// The registration calls of the overlays' libraries (see engine/scene/TypeRegistry.h), made
+// after the AR layer's (ar/Registration.h), in this order, by app::RegisterLibraries().
+#pragma once
+
+namespace globe {
+
+void RegisterOverlaysExercisesLibrary();  // overlays/Exercises
+
+}  // namespace globe
