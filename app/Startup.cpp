@@ -23,6 +23,7 @@
 #include "frame/common/AndroidVersionCorvel.h"
 #include "frame/common/GlobalScriptCorvel.h"
 #include "frame/Registration.h"
+#include "overlays/base/OverlayLayersCorvel.h"
 
 namespace app {
 
@@ -40,6 +41,8 @@ void RegisterLibraries() {
     globe::RegisterArCatalogueLibrary();
     globe::RegisterArDataLibrary();
     globe::RegisterArSampleLibrary();
+    globe::RegisterOverlaysBaseLibrary();
+    globe::RegisterOverlaysDinosaurLibrary();
     globe::RegisterOverlaysExercisesLibrary();
   });
 }
@@ -50,6 +53,7 @@ void RegisterBuiltinContent() {
   if (!engine::SceneManager::HasScene("DownloadManager")) {
     engine::SceneManager::RegisterScene("DownloadManager", [] { engine::GameObject::Create("Main"); });
   }
+  globe::NameOverlayLayers();
 }
 
 void ApplySettings(const CommandLine& cl) {

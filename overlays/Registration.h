@@ -4,6 +4,8 @@
 
 namespace globe {
 
+void RegisterOverlaysBaseLibrary();       // overlays/base
+void RegisterOverlaysDinosaurLibrary();   // overlays/Dinosaur
 void RegisterOverlaysExercisesLibrary();  // overlays/Exercises
 
 }  // namespace globe

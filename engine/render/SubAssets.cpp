@@ -3,11 +3,31 @@
 #include <unordered_map>
 
 #include "engine/core/ProcessState.h"
+#include "engine/render/ModelImporter.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Ref.h"
 
 namespace engine {
 namespace {
+
+// The sub-asset "kind/index" of a loaded model, or null.
+Object* FromModel(const Model* model, const std::string& kindIndex) {
+  if (!model) return nullptr;
+  const size_t slash = kindIndex.find('/');
+  if (slash == std::string::npos) return nullptr;
+  const std::string kind = kindIndex.substr(0, slash);
+  size_t index = 0;
+  try {
+    index = std::stoul(kindIndex.substr(slash + 1));
+  } catch (const std::exception&) {
+    return nullptr;
+  }
+  auto pick = [index](const auto& list) -> Object* { return index < list.size() ? list[index].get() : nullptr; };
+  if (kind == "meshes") return pick(model->meshes());
+  if (kind == "materials") return pick(model->materials());
+  if (kind == "textures") return pick(model->textures());
+  return nullptr;
+}
 
 struct Table {
   std::unordered_map<std::string, Ref<Object>> byKey;
@@ -80,8 +100,15 @@ void ReadAssetRef(const Json& j, SerialContext& ctx, std::type_index type, const
       if (ctx.loadAsset) ctx.loadAsset(source, typeid(Prefab));
       o = SubAssets::Find(key);
       if (!o && ctx.resolveAddress) {
-        ctx.resolveAddress(source, typeid(Prefab));
+        Object* model = ctx.resolveAddress(source, typeid(Prefab));
         o = SubAssets::Find(key);
+        // The content store's loaders know a model by its asset name only, so its sub-assets
+        // come under "memory:" keys: take the one asked for from the model and give it its
+        // address key, which later reads and writes then use.
+        if (!o) {
+          o = FromModel(dynamic_cast<Model*>(model), key.substr(key.find('#') + 1));
+          if (o) SubAssets::Add(key, o);
+        }
       }
     }
   }

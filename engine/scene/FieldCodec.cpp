@@ -95,7 +95,9 @@ void ReadRef(const Json& j, SerialContext& ctx, std::type_index type, std::funct
     clear();
     return;
   }
-  if (!j.is_object() || j.size() != 1) {
+  // One key, or {"ref": id, "path": "a/b"} into a placed template.
+  const bool refWithPath = j.is_object() && j.size() == 2 && j.contains("ref") && j.contains("path");
+  if (!j.is_object() || (j.size() != 1 && !refWithPath)) {
     ctx.Error(kRefForms);
     return;
   }

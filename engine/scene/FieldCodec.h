@@ -17,6 +17,8 @@
 //   Bounds                        {"center": [0, 0, 0], "size": [1, 1, 1]} ("extents" instead of size)
 //   Ref<T> to an object/component {"ref": 12}   an id of the same file; an object's id given for a
 //                                               component-typed field means that object's component
+//                                 {"ref": 12, "path": "a/b"}   the object at that path below object 12
+//                                               (a placed template's insides)
 //   Ref<T> to a built-in asset    {"asset": "Path/Without/Ext"}   (loaded as a T)
 //   Ref<T> to a content asset     {"address": "group/name.ext"}
 //   no reference                  null

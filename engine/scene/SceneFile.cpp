@@ -151,7 +151,7 @@ class TreeReader {
   // A copy of the template the entry names; rootActive gets the template root's own state.
   GameObject* CreateFromTemplate(const Json& j, bool& rootActive) {
     for (auto& [k, v] : j.items()) {
-      if (!IsOneOf(k, {"prefab", "id", "name", "parent", "active", "transform", "children"}))
+      if (!IsOneOf(k, {"prefab", "id", "name", "parent", "active", "transform", "components", "extend", "children"}))
         ctx_.Error("unknown key '" + k + "' in a template entry");
     }
     const Json& p = j["prefab"];
@@ -243,15 +243,40 @@ class TreeReader {
       }
     }
     if (auto t = j.find("transform"); t != j.end()) ReadTransform(*e.go, *t, j.contains("prefab"));
-    if (!j.contains("prefab")) {
-      if (auto c = j.find("components"); c != j.end()) {
-        if (!c->is_array()) ctx_.Error("\"components\" must be a list");
-        else
-          for (auto& comp : *c) ReadComponent(*e.go, comp);
-      }
+    // A template entry's components join the copy's root after the template's own.
+    if (auto c = j.find("components"); c != j.end()) {
+      if (!c->is_array()) ctx_.Error("\"components\" must be a list");
+      else
+        for (auto& comp : *c) ReadComponent(*e.go, comp);
     }
+    if (auto x = j.find("extend"); x != j.end() && j.contains("prefab")) Extend(*e.go, *x);
     // Roots wait for FinishTree; the rest take their state now, while their root is held off.
     if (!rootEntries_.count(i)) e.go->SetActive(e.active);
+  }
+
+  // "extend": [{"path": "a/b", "components": [...]}]: components for objects inside a placed
+  // template, after their own.
+  void Extend(GameObject& root, const Json& x) {
+    if (!x.is_array()) {
+      ctx_.Error("\"extend\" must be a list");
+      return;
+    }
+    for (const Json& item : x) {
+      const Json* path = item.is_object() && item.contains("path") ? &item["path"] : nullptr;
+      const Json* comps = item.is_object() && item.contains("components") ? &item["components"] : nullptr;
+      if (!path || !path->is_string() || !comps || !comps->is_array() || item.size() != 2) {
+        ctx_.Error("an \"extend\" item is {\"path\": \"a/b\", \"components\": [...]}");
+        continue;
+      }
+      Transform* target = root.transform()->Find(path->get<std::string>());
+      if (!target) {
+        ctx_.Error("no object at '" + path->get<std::string>() + "' below " + root.name());
+        continue;
+      }
+      ctx_.objectName = target->name();
+      for (auto& comp : *comps) ReadComponent(*target->gameObject(), comp);
+      ctx_.objectName = root.name();
+    }
   }
 
   void ReadTransform(GameObject& go, const Json& t, bool poseOnly) {
@@ -395,12 +420,32 @@ class TreeReader {
         ctx_.Error("no object or component has id " + Dump(*r) + " in this file");
         return nullptr;
       }
-      return it->second->alive() ? it->second : nullptr;
+      if (!it->second->alive()) return nullptr;
+      auto p = j.find("path");
+      if (p == j.end()) return it->second;
+      return ResolvePath(it->second, *p);
     }
     if (auto o = j.find("outside"); o != j.end() && opt_.outside && o->is_number_integer())
       return opt_.outside(o->get<long long>());
     ctx_.Error("unknown reference form " + Dump(j));
     return nullptr;
+  }
+
+  // {"ref": id, "path": "a/b"}: the object at that path below the object id (how a file reaches
+  // into a template it places).
+  Object* ResolvePath(Object* from, const Json& path) {
+    GameObject* go = dynamic_cast<GameObject*>(from);
+    if (auto* c = dynamic_cast<Component*>(from)) go = c->gameObject();
+    if (!path.is_string() || !go) {
+      ctx_.Error("\"path\" must be a string after the id of an object");
+      return nullptr;
+    }
+    Transform* found = go->transform()->Find(path.get<std::string>());
+    if (!found) {
+      ctx_.Error("no object at '" + path.get<std::string>() + "' below " + go->name());
+      return nullptr;
+    }
+    return found->gameObject();
   }
 
   const Json& doc_;

@@ -34,8 +34,12 @@
 //   children    optional nested form: entries whose parent is this object (they may not give
 //               "parent" themselves); handy for small subtrees
 // A template entry {"prefab": "Path/Without/Ext"} places a copy of a built-in template there; it
-// may give id, name, parent, active, children and a "transform" pose that replaces the
-// template root's. References inside the template stay inside the copy.
+// may give id, name, parent, active, children, a "transform" pose that replaces the template
+// root's, components that join the copy's root after the template's own, and "extend": [{"path":
+// "a/b", "components": [...]}] for objects inside the copy. References inside the template stay
+// inside the copy; the file reaches into the copy with {"ref": id, "path": "a/b"}, the object at
+// that path below the entry's object. So a shared scene skeleton is placed by many scenes, each
+// adding its own objects and components and wiring them to the skeleton's.
 // References between objects are {"ref": id} (see FieldCodec.h for every value form). A
 // template (".prefab") file has the same shape with exactly one root object. Comments (// and
 // /* */) are allowed: these files are written by people.

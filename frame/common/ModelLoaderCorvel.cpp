@@ -49,7 +49,11 @@ void ModelLoaderCorvel::DynamicLoadModelInAssetBundleById(const std::string& gro
       true));
 }
 
-void ModelLoaderCorvel::DestroyModel() { TransformExtensionsFunctionCorvel::RemoveAllChild(transform()); }
+void ModelLoaderCorvel::DestroyModel() {
+  // A load still running was started for the model being cleared away: it must not land later.
+  StopAllCoroutines();
+  TransformExtensionsFunctionCorvel::RemoveAllChild(transform());
+}
 
 void ModelLoaderCorvel::DynamicLoadModelById(const std::string& id, ModelCallback callback) {
   const std::string name = ModelNameOf(id);

@@ -13,8 +13,8 @@
 // Loads run as tasks of the loader itself, so a loader that is destroyed (or deactivated) before
 // the model arrives creates nothing and calls nothing. A content-store failure is logged as
 // "Asset Load Error: <failure>" by the content loader and calls nothing. Several loads may run at
-// once; each adds its own child. Registered as "ModelLoaderCorvel"; scene data may call
-// DestroyModel.
+// once; each adds its own child; DestroyModel cancels those still running. Registered as
+// "ModelLoaderCorvel"; scene data may call DestroyModel.
 #pragma once
 
 #include <functional>
@@ -41,7 +41,8 @@ class ModelLoaderCorvel : public engine::MonoBehaviour {
   // Loads the template group + name + ".prefab" from the content store and places an instance
   // named id under the loader, then calls callback with it.
   void DynamicLoadModelInAssetBundleById(const std::string& group, const std::string& id, ModelCallback callback);
-  // Destroys every child of the loader's object (at the end of the frame).
+  // Destroys every child of the loader's object (at the end of the frame) and cancels the loads
+  // still running, so no model of an earlier request arrives afterwards.
   void DestroyModel();
   // The same from the resources built into the app, at path with {0} = id and {1} = the name.
   // Logs nothing.

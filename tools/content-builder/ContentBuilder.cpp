@@ -19,6 +19,7 @@
 #include "engine/platform/Files.h"
 #include "tools/content-builder/AnimatedModel.h"
 #include "tools/content-builder/GlobeModel.h"
+#include "tools/content-builder/ShapeModel.h"
 #include "tools/content-builder/Process.h"
 
 namespace fs = std::filesystem;
@@ -32,7 +33,7 @@ using Json = nlohmann::json;
 // different model layout): every file is then made again.
 constexpr int kRecipeVersion = 1;
 
-const char* const kRecipeKinds[] = {"copy", "narration", "synth", "video", "image", "globe", "arPackage", "animatedModel"};
+const char* const kRecipeKinds[] = {"copy", "narration", "synth", "video", "image", "globe", "shapes", "arPackage", "animatedModel"};
 
 // The sections of an AR data package, in their order in the file.
 const char* const kPackageParts[] = {"json", "xml", "data"};
@@ -146,7 +147,7 @@ Manifest ReadManifest(const fs::path& source, std::vector<std::string>& faults) 
       a.kind = kind;
       a.recipe = e[kind];
     }
-    if (a.kind.empty()) throw BuildError(where + ": no recipe (copy, narration, synth, video, image, globe, arPackage or animatedModel)");
+    if (a.kind.empty()) throw BuildError(where + ": no recipe (copy, narration, synth, video, image, globe, shapes, arPackage or animatedModel)");
     if (a.kind == "copy" ? !a.recipe.is_string() : !a.recipe.is_object())
       throw BuildError(where + ": the \"" + a.kind + "\" recipe has the wrong form");
     if (e.contains("package")) {
@@ -421,6 +422,12 @@ class Maker {
       MakeImage(a, tmp);
     } else if (a.kind == "globe") {
       MakeGlobe(a, tmp, assets);
+    } else if (a.kind == "shapes") {
+      try {
+        WriteFile(tmp, MakeShapeGlb(a.recipe));
+      } catch (const std::invalid_argument& e) {
+        throw BuildError(where + ": " + e.what());
+      }
     } else if (a.kind == "arPackage") {
       MakeARPackage(a, tmp);
     } else if (a.kind == "animatedModel") {

@@ -134,6 +134,43 @@ TEST_F(SceneFileTest, TemplatesPlacedByASceneKeepTheirReferencesInsideEachCopy) 
   EXPECT_EQ(row->GetComponent<Probe>()->onDone.GetPersistentTarget(0), row->transform()->Find("Icon")->GetComponent<Other>());
 }
 
+TEST_F(SceneFileTest, AFileAddsComponentsToAPlacedTemplateAndReachesIntoItByPath) {
+  SceneManager::CreateScene("T");
+  SceneFile::Loaded r = SceneFile::LoadText(R"({"objects": [
+      { "prefab": "Prefabs/Row", "id": 1, "name": "Skeleton",
+        "components": [ { "id": 12, "type": "SfProbe",
+                          "fields": { "label": "own", "target": {"ref": 1, "path": "Icon"},
+                                      "other": {"ref": 1, "path": "Icon"}, "buddy": {"ref": 12, "path": "Icon"} } } ],
+        "extend": [ { "path": "Icon", "components": [ { "id": 13, "type": "SfProbe",
+                                                          "fields": { "label": "inside", "buddy": {"ref": 1} } } ] } ] },
+      { "id": 3, "name": "Own", "components": [
+        { "id": 31, "type": "SfProbe", "fields": { "buddy": {"ref": 1, "path": "Nowhere"} } } ] } ]})",
+                                            "skeleton.scene");
+  ASSERT_TRUE(r.Ok());
+  GameObject* root = GameObject::Find("Skeleton");
+  ASSERT_NE(root, nullptr);
+  std::vector<Probe*> probes;
+  for (Component* c : root->components())
+    if (auto* p = dynamic_cast<Probe*>(c)) probes.push_back(p);
+  ASSERT_EQ(probes.size(), 2u) << "the template's own probe, then the file's";
+  EXPECT_EQ(probes[0]->label, "row");
+  Probe* own = probes[1];
+  EXPECT_EQ(own->label, "own");
+  GameObject* icon = root->transform()->Find("Icon")->gameObject();
+  EXPECT_EQ(own->target.get(), icon->transform());
+  EXPECT_EQ(own->other.get(), icon->GetComponent<Other>());
+  EXPECT_EQ(own->buddy.get(), icon);
+  auto* inside = icon->GetComponent<Probe>();
+  ASSERT_NE(inside, nullptr);
+  EXPECT_EQ(inside->label, "inside");
+  EXPECT_EQ(inside->buddy.get(), root);
+  // A path that leads nowhere is reported and leaves the field empty.
+  EXPECT_FALSE(GameObject::Find("Own")->GetComponent<Probe>()->buddy);
+  bool reported = false;
+  for (auto& e : r.Diagnostics()) reported |= e.find("no object at 'Nowhere' below Skeleton") != std::string::npos;
+  EXPECT_TRUE(reported);
+}
+
 TEST_F(SceneFileTest, BuiltInSceneNamesResolveToSceneFilesIgnoringCase) {
   EXPECT_TRUE(SceneManager::HasScene("Menu"));
   EXPECT_TRUE(SceneManager::HasScene("menu"));

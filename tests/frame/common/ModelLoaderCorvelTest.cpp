@@ -204,6 +204,24 @@ TEST_F(ModelLoaderCorvelTest, ALoaderDestroyedBeforeTheModelArrivesCreatesNothin
   EXPECT_EQ(GameObject::Find("12_ISS"), arrived) << "only the live loader's instance exists";
 }
 
+TEST_F(ModelLoaderCorvelTest, DestroyModelCancelsTheLoadsStillRunning) {
+  // A second loader asks for the same model at the same time, so the model surely arrives.
+  auto* other = GameObject::Create("other")->AddComponent<ModelLoaderCorvel>();
+  int calls = 0;
+  GameObject* arrived = nullptr;
+  loader->DynamicLoadModelInAssetBundleById("AerospaceModels/LoadModels/ISS/1/", "12_ISS",
+                                            [&](GameObject*) { ++calls; });
+  other->DynamicLoadModelInAssetBundleById("AerospaceModels/LoadModels/ISS/1/", "12_ISS",
+                                           [&](GameObject* go) { arrived = go; });
+  loader->DestroyModel();
+  ASSERT_TRUE(StepUntil([&] { return arrived != nullptr; }));
+  StepFrames(3);
+  EXPECT_EQ(calls, 0);
+  EXPECT_EQ(loader->transform()->childCount(), 0);
+  // The loader still loads what is asked after the clearing.
+  EXPECT_EQ(Load("AerospaceModels/LoadModels/ISS/1/", "12_ISS").size(), 1u);
+}
+
 TEST_F(ModelLoaderCorvelTest, TheBuiltInVariantLoadsFromThePathPatternWithoutLogging) {
   fs::create_directories(dataDir() + "/res/Models/7_Probe/1");
   std::ofstream(dataDir() + "/res/Models/7_Probe/1/Probe.prefab") << kPosedTemplate;

@@ -1,0 +1,16 @@
+// The library's one registration call (see engine/scene/TypeRegistry.h): every type of the dinosaur overlay,
+// under the name scene data uses.
+#include "overlays/Registration.h"
+
+#include "engine/scene/TypeRegistry.h"
+#include "overlays/Dinosaur/DinosaurCtrlCorvel.h"
+#include "overlays/Dinosaur/DinosaurTouchHandlerCorvel.h"
+
+namespace globe {
+
+void RegisterOverlaysDinosaurLibrary() {
+  engine::RegisterType<DinosaurCtrlCorvel, UICtrlCorvel>("DinosaurCtrlCorvel");
+  engine::RegisterType<DinosaurTouchHandlerCorvel, TouchHandlerCorvel>("DinosaurTouchHandlerCorvel");
+}
+
+}  // namespace globe

@@ -1,0 +1,29 @@
+// The library's one registration call (see engine/scene/TypeRegistry.h): every type of the overlay
+// bases, panels and button groups, under the name scene data uses; bases before their subclasses.
+#include "overlays/Registration.h"
+
+#include "engine/scene/TypeRegistry.h"
+#include "overlays/base/BaseCtrlCorvel.h"
+#include "overlays/base/LeftButtonGroupCorvel.h"
+#include "overlays/base/ListPanelControlCorvel.h"
+#include "overlays/base/ModeItemPanelCorvel.h"
+#include "overlays/base/TouchHandlerCorvel.h"
+#include "overlays/base/UICtrlCorvel.h"
+
+namespace globe {
+
+void RegisterOverlaysBaseLibrary() {
+  engine::RegisterType<UICtrlCorvel, engine::MonoBehaviour>("UICtrlCorvel");
+  engine::RegisterType<TouchHandlerCorvel, engine::MonoBehaviour>("TouchHandlerCorvel");
+  engine::RegisterType<BaseCtrlCorvel, UICtrlCorvel>("BaseCtrlCorvel");
+  engine::RegisterType<ListPanelBaseCtrlCorvel, BaseCtrlCorvel>("ListPanelBaseCtrlCorvel");
+  engine::RegisterType<LeftButtonGroupCorvel, engine::MonoBehaviour>("LeftButtonGroupCorvel");
+  engine::RegisterType<LeftButtonGroup1Corvel, engine::MonoBehaviour>("LeftButtonGroup1Corvel");
+  engine::RegisterType<TagCorvel, engine::MonoBehaviour>("TagCorvel");
+  engine::RegisterType<ListItemCorvel, engine::MonoBehaviour>("ListItemCorvel");
+  engine::RegisterType<ListPanelControlCorvel, engine::MonoBehaviour>("ListPanelControlCorvel");
+  engine::RegisterType<ModeItemPanelCorvel, engine::MonoBehaviour>("ModeItemPanelCorvel");
+  engine::RegisterType<DetailPanelCorvel, engine::MonoBehaviour>("DetailPanelCorvel");
+}
+
+}  // namespace globe
