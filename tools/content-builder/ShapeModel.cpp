@@ -1,11 +1,14 @@
 #include "tools/content-builder/ShapeModel.h"
 
+#include "tools/content-builder/Glb.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <cstdint>
 #include <map>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace contentbuilder {
@@ -13,8 +16,6 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr int kFloat = 5126;
-constexpr int kUnsignedShort = 5123;
 constexpr double kPi = 3.14159265358979323846;
 
 struct Shape {
@@ -68,27 +69,6 @@ Shape Ball() {
   return s;
 }
 
-class Buffer {
- public:
-  int Add(const void* data, size_t size, Json& views, int target = 0) {
-    while (bytes_.size() % 4) bytes_.push_back(0);
-    Json view{{"buffer", 0}, {"byteOffset", bytes_.size()}, {"byteLength", size}};
-    if (target) view["target"] = target;
-    const auto* p = static_cast<const uint8_t*>(data);
-    bytes_.insert(bytes_.end(), p, p + size);
-    views.push_back(view);
-    return static_cast<int>(views.size()) - 1;
-  }
-  std::vector<uint8_t>& bytes() { return bytes_; }
-
- private:
-  std::vector<uint8_t> bytes_;
-};
-
-void AppendU32(std::string& out, uint32_t v) {
-  for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
-}
-
 std::vector<double> Numbers(const Json& part, const char* key, size_t n, std::vector<double> fallback,
                             const std::string& where) {
   if (!part.contains(key)) return fallback;
@@ -129,7 +109,7 @@ std::string MakeShapeGlb(const Json& recipe) {
     throw std::invalid_argument("a shape model needs a list of \"parts\"");
   Json views = Json::array(), accessors = Json::array(), meshes = Json::array(), materials = Json::array(),
        nodes = Json::array();
-  Buffer bin;
+  GlbBuffer bin;
   auto accessor = [&](int view, int type, size_t count, const char* kind) {
     accessors.push_back({{"bufferView", view}, {"componentType", type}, {"count", count}, {"type", kind}});
     return static_cast<int>(accessors.size()) - 1;
@@ -139,13 +119,13 @@ std::string MakeShapeGlb(const Json& recipe) {
   std::map<std::string, int> indexAccessor;
   for (const auto& [name, shape] : {std::pair<std::string, Shape>{"box", Box()}, {"ball", Ball()}}) {
     const size_t count = shape.positions.size() / 3;
-    int pos = accessor(bin.Add(shape.positions.data(), shape.positions.size() * 4, views, 34962), kFloat, count, "VEC3");
+    int pos = accessor(bin.Add(shape.positions.data(), shape.positions.size() * 4, views, kGlbArrayBuffer), kGlbFloat, count, "VEC3");
     accessors[pos]["min"] = {-0.5, -0.5, -0.5};
     accessors[pos]["max"] = {0.5, 0.5, 0.5};
-    int nrm = accessor(bin.Add(shape.normals.data(), shape.normals.size() * 4, views, 34962), kFloat, count, "VEC3");
+    int nrm = accessor(bin.Add(shape.normals.data(), shape.normals.size() * 4, views, kGlbArrayBuffer), kGlbFloat, count, "VEC3");
     attributes[name] = {{"POSITION", pos}, {"NORMAL", nrm}};
-    indexAccessor[name] = accessor(bin.Add(shape.indices.data(), shape.indices.size() * 2, views, 34963),
-                                   kUnsignedShort, shape.indices.size(), "SCALAR");
+    indexAccessor[name] = accessor(bin.Add(shape.indices.data(), shape.indices.size() * 2, views, kGlbElementArrayBuffer),
+                                   kGlbUnsignedShort, shape.indices.size(), "SCALAR");
   }
 
   std::map<std::string, int> nodeOf;
@@ -220,33 +200,18 @@ std::string MakeShapeGlb(const Json& recipe) {
       times.push_back(static_cast<float>(seconds * i / (angles.size() - 1)));
       for (double q : Multiply(base, AxisAngle(axis, angles[i]))) values.push_back(static_cast<float>(q));
     }
-    int in = accessor(bin.Add(times.data(), times.size() * 4, views), kFloat, times.size(), "SCALAR");
+    int in = accessor(bin.Add(times.data(), times.size() * 4, views, 0), kGlbFloat, times.size(), "SCALAR");
     accessors[in]["min"] = {times.front()};
     accessors[in]["max"] = {times.back()};
-    int out = accessor(bin.Add(values.data(), values.size() * 4, views), kFloat, times.size(), "VEC4");
+    int out = accessor(bin.Add(values.data(), values.size() * 4, views, 0), kGlbFloat, times.size(), "VEC4");
     gltf["animations"] = Json::array(
         {{{"name", a.value("name", std::string("idle"))},
           {"samplers", Json::array({{{"input", in}, {"output", out}, {"interpolation", "LINEAR"}}})},
           {"channels", Json::array({{{"sampler", 0}, {"target", {{"node", node}, {"path", "rotation"}}}}})}}});
   }
-  while (bin.bytes().size() % 4) bin.bytes().push_back(0);
   gltf["bufferViews"] = views;
   gltf["accessors"] = accessors;
-  gltf["buffers"] = Json::array({{{"byteLength", bin.bytes().size()}}});
-
-  std::string json = gltf.dump();
-  while (json.size() % 4) json.push_back(' ');
-  std::string glb;
-  glb.append("glTF", 4);
-  AppendU32(glb, 2);
-  AppendU32(glb, static_cast<uint32_t>(12 + 8 + json.size() + 8 + bin.bytes().size()));
-  AppendU32(glb, static_cast<uint32_t>(json.size()));
-  glb.append("JSON", 4);
-  glb += json;
-  AppendU32(glb, static_cast<uint32_t>(bin.bytes().size()));
-  glb.append("BIN\0", 4);
-  glb.append(reinterpret_cast<const char*>(bin.bytes().data()), bin.bytes().size());
-  return glb;
+  return PackGlb(std::move(gltf), bin);
 }
 
 }  // namespace contentbuilder
