@@ -25,10 +25,7 @@ using tooltest::ReadFile;
 // assets it names made small: the mode mask as it is and the maps from a tiny picture.
 std::string Manifest() {
   const fs::path src = GLOBE_SOURCE_DIR;
-  nlohmann::json sample = nlohmann::json::parse(ReadFile(src / "content/manifest.json"), nullptr, true, true);
-  nlohmann::json label = sample["labels"]["dinosaur"];
-  for (auto& entry : label)
-    if (entry.is_object() && entry.contains("copy")) entry["copy"] = (src / "content" / entry["copy"].get<std::string>()).string();
+  nlohmann::json label = runtest::SampleLabel("dinosaur");
   const nlohmann::json map = {{"input", (src / "tests/tools/fixtures/tiny/north.png").string()}, {"filter", "scale=64:32"}};
   nlohmann::json common = nlohmann::json::array();
   common.push_back({{"address", "CorvelCommonPrefabs/ARModeMask.prefab"}, {"type", "Prefab"}, {"file", "ARModeMask.prefab"},

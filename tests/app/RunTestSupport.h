@@ -3,6 +3,8 @@
 // the screenshot check.
 #pragma once
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -12,6 +14,28 @@
 #include "tests/tools/ToolTestSupport.h"
 
 namespace runtest {
+
+#ifdef GLOBE_SOURCE_DIR
+// A label of the sample content (content/manifest.json or a content/*/label.json) with its
+// copies' paths made absolute, for a test's own manifest; null when no file gives it.
+inline nlohmann::json SampleLabel(const std::string& name) {
+  namespace fs = std::filesystem;
+  const fs::path content = fs::path(GLOBE_SOURCE_DIR) / "content";
+  std::vector<fs::path> files{content / "manifest.json"};
+  for (auto& dir : fs::directory_iterator(content))
+    if (fs::is_regular_file(dir.path() / "label.json")) files.push_back(dir.path() / "label.json");
+  for (auto& file : files) {
+    nlohmann::json j = nlohmann::json::parse(tooltest::ReadFile(file), nullptr, true, true);
+    if (!j.contains("labels") || !j["labels"].contains(name)) continue;
+    nlohmann::json label = j["labels"][name];
+    for (auto& entry : label)
+      if (entry.is_object() && entry.contains("copy"))
+        entry["copy"] = (content / entry["copy"].get<std::string>()).string();
+    return label;
+  }
+  return nullptr;
+}
+#endif
 
 #if defined(GLOBE_CONTENT_BUILDER) && defined(GLOBE_CONTENT_SERVER)
 // A pack built from a manifest into a temporary folder and served on loopback while it lives.

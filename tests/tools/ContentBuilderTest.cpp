@@ -121,6 +121,26 @@ TEST_F(ContentBuilderTest, SameSourcesGiveTheSamePackByteForByte) {
   EXPECT_TRUE(one == two);
 }
 
+// A label moved into its own folder's label.json builds the same pack; given in both, it is a fault.
+TEST_F(ContentBuilderTest, ALabelInItsOwnFolderJoinsTheManifest) {
+  ASSERT_EQ(Build(temp_ / "one").status, 0);
+  Json m = Manifest();
+  Json second = m["labels"]["second"];
+  m["labels"].erase("second");
+  SetManifest(m);
+  fs::create_directories(source() / "second");
+  WriteFile(source() / "second" / "label.json", Json{{"labels", {{"second", second}}}}.dump(2));
+  Finished r = Build(temp_ / "two");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(PackFiles(temp_ / "one") == PackFiles(temp_ / "two"));
+
+  m["labels"]["second"] = second;
+  SetManifest(m);
+  r = Build(temp_ / "three");
+  EXPECT_NE(r.status, 0);
+  EXPECT_NE(r.err.find("label \"second\": given twice (again in "), std::string::npos) << r.err;
+}
+
 TEST_F(ContentBuilderTest, RebuildMakesOnlyWhatChangedAndDeletesWhatLeftTheManifest) {
   ASSERT_EQ(Build().status, 0);
   const std::string glb = ReadFile(out() / "second/Earth.glb");

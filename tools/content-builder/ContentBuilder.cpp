@@ -179,48 +179,74 @@ Manifest ReadManifest(const fs::path& source, std::vector<std::string>& faults) 
     }
   }
   if (!m.hasCatalogue) return m;
-  for (auto& [label, entries] : j["labels"].items()) {
-    if (!IsLabelName(label)) {
-      faults.push_back("label \"" + label + "\": a label is letters, digits, '_' and '-'");
-      continue;
+  // A label may also live in its own folder's "label.json" ({"labels": {...}}), so that labels
+  // are added without touching one shared file. Those folders are read in name order.
+  std::vector<std::pair<std::string, Json>> labelSets{{file.string(), j["labels"]}};
+  std::vector<fs::path> labelFiles;
+  for (auto& dir : fs::directory_iterator(source))
+    if (dir.is_directory() && fs::is_regular_file(dir.path() / "label.json")) labelFiles.push_back(dir.path() / "label.json");
+  std::sort(labelFiles.begin(), labelFiles.end());
+  for (auto& lf : labelFiles) {
+    auto lt = ReadFile(lf);
+    if (!lt) throw BuildError("cannot read " + lf.string());
+    Json lj;
+    try {
+      lj = Json::parse(*lt, nullptr, true, /*ignore_comments=*/true);
+    } catch (const Json::parse_error& e) {
+      throw BuildError(lf.string() + ": broken JSON: " + e.what());
     }
-    if (!entries.is_array()) {
-      faults.push_back("label \"" + label + "\": must be an array of assets");
-      continue;
-    }
-    auto& list = m.labels[label];
-    for (auto& e : entries) {
-      if (e.is_string()) {
-        references.emplace_back(label, e.get<std::string>());
-        list.push_back(e.get<std::string>());
+    if (!lj.is_object() || !lj.contains("labels") || !lj["labels"].is_object())
+      throw BuildError(lf.string() + ": \"labels\" must be an object");
+    labelSets.emplace_back(lf.string(), std::move(lj["labels"]));
+  }
+  for (auto& [setFile, set] : labelSets) {
+    for (auto& [label, entries] : set.items()) {
+      if (m.labels.count(label)) {
+        faults.push_back("label \"" + label + "\": given twice (again in " + setFile + ")");
         continue;
       }
-      std::string where = "label \"" + label + "\"";
-      try {
-        if (!e.is_object()) throw BuildError(where + ": an entry must be an address or an asset object");
-        Asset a;
-        a.label = label;
-        a.address = StringField(e, "address", where, {}, true);
-        where = "asset \"" + a.address + "\"";
-        if (a.address.empty()) throw BuildError(where + ": empty address");
-        a.type = StringField(e, "type", where, {}, true);
-        std::string file = StringField(e, "file", where, a.address);
-        if (!engine::Catalogue::IsSafeRelativePath(file))
-          throw BuildError(where + ": \"" + file + "\" is not a plain relative path; give the asset a \"file\"");
-        a.file = label + "/" + file;
-        readRecipe(e, a, where);
-        a.dependencies = ArgList(e, "dependencies", where);
-        if (a.kind == "globe") {
-          a.inputs.push_back(StringField(a.recipe, "north", where, {}, true));
-          a.inputs.push_back(StringField(a.recipe, "south", where, {}, true));
+      if (!IsLabelName(label)) {
+        faults.push_back("label \"" + label + "\": a label is letters, digits, '_' and '-'");
+        continue;
+      }
+      if (!entries.is_array()) {
+        faults.push_back("label \"" + label + "\": must be an array of assets");
+        continue;
+      }
+      auto& list = m.labels[label];
+      for (auto& e : entries) {
+        if (e.is_string()) {
+          references.emplace_back(label, e.get<std::string>());
+          list.push_back(e.get<std::string>());
+          continue;
         }
-        if (m.byAddress.count(a.address)) throw BuildError(where + ": made twice");
-        if (!files.insert(a.file).second) throw BuildError(where + ": another asset has the file " + a.file);
-        m.byAddress[a.address] = m.assets.size();
-        list.push_back(a.address);
-        m.assets.push_back(std::move(a));
-      } catch (const BuildError& err) {
-        faults.push_back(err.what());
+        std::string where = "label \"" + label + "\"";
+        try {
+          if (!e.is_object()) throw BuildError(where + ": an entry must be an address or an asset object");
+          Asset a;
+          a.label = label;
+          a.address = StringField(e, "address", where, {}, true);
+          where = "asset \"" + a.address + "\"";
+          if (a.address.empty()) throw BuildError(where + ": empty address");
+          a.type = StringField(e, "type", where, {}, true);
+          std::string file = StringField(e, "file", where, a.address);
+          if (!engine::Catalogue::IsSafeRelativePath(file))
+            throw BuildError(where + ": \"" + file + "\" is not a plain relative path; give the asset a \"file\"");
+          a.file = label + "/" + file;
+          readRecipe(e, a, where);
+          a.dependencies = ArgList(e, "dependencies", where);
+          if (a.kind == "globe") {
+            a.inputs.push_back(StringField(a.recipe, "north", where, {}, true));
+            a.inputs.push_back(StringField(a.recipe, "south", where, {}, true));
+          }
+          if (m.byAddress.count(a.address)) throw BuildError(where + ": made twice");
+          if (!files.insert(a.file).second) throw BuildError(where + ": another asset has the file " + a.file);
+          m.byAddress[a.address] = m.assets.size();
+          list.push_back(a.address);
+          m.assets.push_back(std::move(a));
+        } catch (const BuildError& err) {
+          faults.push_back(err.what());
+        }
       }
     }
   }

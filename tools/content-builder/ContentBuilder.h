@@ -44,6 +44,9 @@
 //                                      body as it is) and the body
 //   "animatedModel": {seconds, size}   the animated sample model (AnimatedModel.h): a node
 //                                      animation and a skinned arm, made in code
+// A label may instead be given in a "label.json" ({"labels": {...}}, same form) in any folder
+// directly below the source folder; all are read, and a label given twice is a fault. Paths in
+// them are relative to the source folder too.
 // Optional "files": [{"file": path, <recipe>}, ...] are made at their path below the output
 // folder and are not in the catalogue (the loopback service's stand-ins of outside services). A
 // manifest without "labels" makes only its files and writes no catalogue (the built-in sounds
