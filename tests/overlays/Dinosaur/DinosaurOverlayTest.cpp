@@ -9,12 +9,14 @@
 #include <fstream>
 #include <string>
 
+#include "engine/anim/Animation.h"
 #include "engine/audio/Audio.h"
 #include "engine/content/ContentStore.h"
 #include "engine/content/Resources.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Find.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/scene/SceneManager.h"
@@ -38,6 +40,21 @@ const char* kRexModel =
     R"("accessors":[{"bufferView":0,"componentType":5126,"count":3,"type":"VEC3","min":[0,0,0],"max":[2,2,0]},)"
     R"({"bufferView":1,"componentType":5123,"count":3,"type":"SCALAR"}]})";
 
+// The same triangle turning a quarter round its up axis in one second (a looping node animation).
+const char* kTurningRexModel =
+    R"({"asset":{"version":"2.0"},"scene":0,"scenes":[{"nodes":[0]}],"nodes":[{"name":"Rex","children":[1]},)"
+    R"({"name":"body","mesh":0}],"meshes":[{"primitives":[{"attributes":{"POSITION":0},"indices":1}]}],)"
+    R"("animations":[{"name":"turn","channels":[{"sampler":0,"target":{"node":1,"path":"rotation"}}],)"
+    R"("samplers":[{"input":2,"output":3}]}],)"
+    R"("buffers":[{"byteLength":84,"uri":"data:application/octet-stream;base64,)"
+    R"(AAAAAAAAAAAAAAAAAAAAQAAAAAAAAAAAAAAAAAAAAEAAAAAAAAABAAIAAAAAAAAAAACAPwAAAAAAAAAAAAAAAAAAgD8AAAAA8wQ1PwAAAADzBDU/"}],)"
+    R"("bufferViews":[{"buffer":0,"byteOffset":0,"byteLength":36},{"buffer":0,"byteOffset":36,"byteLength":6},)"
+    R"({"buffer":0,"byteOffset":44,"byteLength":8},{"buffer":0,"byteOffset":52,"byteLength":32}],)"
+    R"("accessors":[{"bufferView":0,"componentType":5126,"count":3,"type":"VEC3","min":[0,0,0],"max":[2,2,0]},)"
+    R"({"bufferView":1,"componentType":5123,"count":3,"type":"SCALAR"},)"
+    R"({"bufferView":2,"componentType":5126,"count":2,"type":"SCALAR","min":[0],"max":[1]},)"
+    R"({"bufferView":3,"componentType":5126,"count":2,"type":"VEC4"}]})";
+
 class DinosaurOverlayTest : public nettest::NetTest {
  protected:
   void SetUp() override {
@@ -51,7 +68,7 @@ class DinosaurOverlayTest : public nettest::NetTest {
              ReadText(GLOBE_TEST_DIR "/fixtures/ConfigDinosaurSet.xml"), "TextAsset")
         .Add("DinosaurModels/TargetModels/Earth.prefab", "models/Earth.prefab",
              ReadText(GLOBE_TEST_DIR "/fixtures/Earth.prefab"), "Prefab")
-        .Add("DinosaurModels/LoadModels/1_Rex/2/Rex.prefab", "models/Rex.gltf", kRexModel, "Model")
+        .Add("DinosaurModels/LoadModels/1_Rex/2/Rex.prefab", "models/Rex.gltf", RexModel(), "Model")
         .Add("DinosaurAudios/cn/Rex.ogg", "audio/cn/Rex.ogg", servicetest::Wav(3.0), "AudioClip")
         .Add("DinosaurAudios/en/Rex.ogg", "audio/en/Rex.ogg", servicetest::Wav(2.0), "AudioClip");
     pack.WriteTo(dataDir() + "/remote");
@@ -70,6 +87,7 @@ class DinosaurOverlayTest : public nettest::NetTest {
     EXPECT_TRUE(StepUntilIdle());
     NetTest::TearDown();
   }
+  virtual const char* RexModel() const { return kRexModel; }
   static std::string ReadText(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
@@ -177,6 +195,26 @@ TEST_F(DinosaurOverlayTest, BrokenContentIsSkippedWithOneLogLineAndTheFirstRecor
   // An object that is no marker picks nothing.
   TapMarker("3_Rock/Rock");
   EXPECT_FALSE(handler->showView);
+}
+
+class AnimatedDinosaurOverlayTest : public DinosaurOverlayTest {
+ protected:
+  const char* RexModel() const override { return kTurningRexModel; }
+};
+
+TEST_F(AnimatedDinosaurOverlayTest, TheDetailModelsAnimationPlaysOnceItIsShown) {
+  TapMarker("1_Rex/Rex");
+  ASSERT_TRUE(StepUntil([&] { return DetailModel() != nullptr; })) << LogText();
+  auto* animation = DetailModel()->GetComponentInChildren<Animation>();
+  ASSERT_NE(animation, nullptr);
+  EXPECT_TRUE(animation->enabled());
+  EXPECT_TRUE(animation->isPlaying());
+  auto* mesh = DetailModel()->GetComponentInChildren<MeshRenderer>();
+  ASSERT_NE(mesh, nullptr);
+  Transform* body = mesh->transform();
+  const Quaternion before = body->localRotation();
+  StepSeconds(0.5f);
+  EXPECT_GT(Quaternion::Angle(before, body->localRotation()), 10.0f) << "the body turns";
 }
 
 }  // namespace
