@@ -5,6 +5,8 @@ GLOBE_BUILD_PACKAGES=(
   cmake g++ make pkg-config
   nlohmann-json3-dev libpugixml-dev libcurl4-openssl-dev libssl-dev
   libsndfile1-dev libfreetype-dev fonts-wqy-microhei libpng-dev libjpeg-dev libcpp-httplib-dev
+  # video: FFmpeg's libraries
+  libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev
   # rendering: EGL headless and an SDL2 window on Mesa (llvmpipe)
   libegl-dev libgl-dev libsdl2-dev libegl-mesa0 libgl1-mesa-dri libglx-mesa0
   # the sample content pack is made from these at set-up

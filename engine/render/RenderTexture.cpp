@@ -106,6 +106,14 @@ bool RenderTexture::Create() {
   return true;
 }
 
+bool RenderTexture::WritePixels(const std::vector<Color32>& pixels) {
+  if (pixels.size() != static_cast<size_t>(width()) * height()) return false;
+  Create();
+  pixels_ = pixels;
+  ++pixelsVersion_;
+  return true;
+}
+
 void RenderTexture::Recreate() {
   pixels_.assign(static_cast<size_t>(width()) * height(), Color32(0, 0, 0, 0));
   created_ = true;

@@ -67,6 +67,13 @@ class RenderTexture final : public Texture {
   // Drops the contents (a hint; the stand-in clears to transparent black).
   void DiscardContents();
 
+  // Replaces the contents with a picture of this size (bottom row first), e.g. a video frame;
+  // the backend uploads it before the texture is next drawn. False (nothing changes) on a size
+  // that does not match.
+  bool WritePixels(const std::vector<Color32>& pixels);
+  // Bumped by WritePixels: the backend compares it with what it uploaded.
+  uint64_t pixelsVersion() const { return pixelsVersion_; }
+
   // --- the CPU stand-in and the backend's side ---
   // Pixels bottom row first (width * height once created).
   std::vector<Color32>& cpuPixels() { return pixels_; }
@@ -87,6 +94,7 @@ class RenderTexture final : public Texture {
   bool inUse_ = false;
   TextureSampling sampling_ = {TextureWrapMode::Clamp, TextureWrapMode::Clamp, FilterMode::Bilinear, 1};
   std::vector<Color32> pixels_;
+  uint64_t pixelsVersion_ = 0;
   mutable GpuSlot gpu_;
 };
 

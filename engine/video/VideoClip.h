@@ -1,11 +1,11 @@
 // VideoClip: a video file shipped with the application or loaded from the content store.
 //
-// The clip keeps the file's bytes and what its container says about it: length, frame size.
-// MP4/MOV files are read from their movie and track headers; other containers (WebM) load with
-// an unknown length (0) and size. Playing a clip is the video player's work; the clip only
-// describes it.
+// The clip keeps the file's bytes and what its container says about it (read by FFmpeg's
+// libavformat): length and frame size. MP4/MOV and WebM/Matroska files are clips. Playing a clip
+// is the video player's work (VideoPlayer.h); the clip only describes it.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/core/Result.h"
@@ -25,11 +25,13 @@ class VideoClip : public Object {
   int height() const { return height_; }
   // "mp4" or "webm".
   const std::string& container() const { return container_; }
-  const std::string& bytes() const { return bytes_; }
+  const std::string& bytes() const { return *bytes_; }
+  // The bytes for a reader that may outlive the clip (the player's decoding thread).
+  std::shared_ptr<const std::string> sharedBytes() const { return bytes_; }
   std::string TypeName() const override { return "VideoClip"; }
 
  private:
-  std::string bytes_;
+  std::shared_ptr<const std::string> bytes_ = std::make_shared<const std::string>();
   std::string container_;
   double length_ = 0;
   int width_ = 0;

@@ -1,5 +1,5 @@
 // Cameras: clear flags, viewports, depth order and culling masks; render-texture targets and
-// their read-back; the panoramic skybox; the order of transparent geometry.
+// their read-back and pixels written into them; the panoramic skybox; the order of transparent geometry.
 #include "tests/engine/gl/GlTestUtil.h"
 
 namespace gltest {
@@ -101,6 +101,24 @@ TEST_F(CameraPassTest, ARenderTextureNoCameraDrewReadsItsOwnPixels) {
   read->ReadPixels(Rect(0, 0, 4, 4), 0, 0);
   RenderTexture::SetActive(nullptr);
   EXPECT_TRUE(Close(read->GetPixels32()[5], Color32(10, 20, 30, 40), 0));
+}
+
+// Pixels written on the CPU side (a video frame) reach the GPU texture before it is next drawn,
+// each time they change; a render texture first made while a pass samples it leaves the pass
+// drawing where it drew.
+TEST_F(CameraPassTest, PixelsWrittenIntoARenderTextureShowWhereItIsDrawn) {
+  RenderTexture* rt = RenderTexture::Create(4, 4, 0);
+  Camera* main = MakeCamera(Vector3::zero(), kGreen, 0);
+  Material* shows = Material::Create(Shader::Find("Unlit/Texture"));
+  shows->SetMainTexture(rt);
+  MakeQuad(Vector3(0, 0, 1), 1, shows);
+  const Vector3 centre = main->WorldToScreenPoint(Vector3(0, 0, 1));
+  for (Color c : {kRed, kBlue}) {
+    ASSERT_TRUE(rt->WritePixels(std::vector<Color32>(16, ToBytes(c))));
+    StepFrames(1);
+    EXPECT_TRUE(Close(Screen().at(centre), ToBytes(c)));
+  }
+  EXPECT_FALSE(rt->WritePixels(std::vector<Color32>(15))) << "a picture of another size";
 }
 
 TEST_F(CameraPassTest, ThePanoramicSkyboxWrapsAroundTheCamera) {

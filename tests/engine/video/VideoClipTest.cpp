@@ -1,4 +1,4 @@
-// Video clips: length and size from the container's headers; damaged or foreign bytes refused.
+// Video clips: length and size from the container; damaged or foreign bytes refused.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -40,11 +40,12 @@ TEST_F(VideoClipTest, Mp4LengthAndSizeComeFromItsHeaders) {
   EXPECT_NE(refused.Error().find("not an MP4 or WebM"), std::string::npos);
 }
 
-TEST_F(VideoClipTest, WebmLoadsWithUnknownLengthAndResourcesFindClips) {
+TEST_F(VideoClipTest, WebmLoadsWithItsLengthAndResourcesFindClips) {
   auto clip = VideoClip::FromBytes(MakeClip(".webm"), "clip");
   ASSERT_TRUE(clip) << clip.Error();
   EXPECT_EQ((*clip)->container(), "webm");
-  EXPECT_EQ((*clip)->length(), 0);
+  EXPECT_NEAR((*clip)->length(), 2.0, 0.05);
+  EXPECT_EQ((*clip)->width(), 64);
 
   MakeClip(".mp4");
   Resources::SetRoot(dataDir());

@@ -316,7 +316,17 @@ GpuTarget* Backend::TargetFor(RenderTexture* rt, bool create) {
   if (slot.aux == serial_ && slot.id) {
     auto it = targets_.find(slot.id);
     if (it != targets_.end()) {
-      if (it->second.width == rt->width() && it->second.height == rt->height()) return &it->second;
+      if (it->second.width == rt->width() && it->second.height == rt->height()) {
+        if (slot.uploadedVersion != rt->pixelsVersion()) {
+          // Pixels written on the CPU side (a video frame) replace what was drawn.
+          gl.BindTexture(GL_TEXTURE_2D, it->second.color);
+          gl.PixelStorei(GL_UNPACK_ALIGNMENT, 4);
+          gl.TexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, rt->width(), rt->height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                           rt->cpuPixels().data());
+          slot.uploadedVersion = rt->pixelsVersion();
+        }
+        return &it->second;
+      }
       DeleteTarget(it->second);
       targets_.erase(it);
     }
@@ -325,6 +335,7 @@ GpuTarget* Backend::TargetFor(RenderTexture* rt, bool create) {
   if (!create) return nullptr;
   rt->Create();
   uint32_t key = nextKey_++;
+  GpuTarget* drawingInto = bound_;  // a texture first sampled mid-pass must not take over the pass
   GpuTarget& t = targets_[key];
   // The first contents are the CPU stand-in's (transparent black unless a test filled it).
   bool havePixels = rt->cpuPixels().size() == static_cast<size_t>(rt->width()) * rt->height();
@@ -333,7 +344,9 @@ GpuTarget* Backend::TargetFor(RenderTexture* rt, bool create) {
     Log::Error("OpenGL: the render texture's framebuffer is incomplete", rt->name());
   slot.id = key;
   slot.aux = serial_;
-  bound_ = nullptr;
+  slot.uploadedVersion = rt->pixelsVersion();
+  if (drawingInto) BindTarget(*drawingInto);
+  else bound_ = nullptr;
   return &t;
 }
 
