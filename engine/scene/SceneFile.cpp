@@ -194,6 +194,8 @@ class TreeReader {
     if (e.nestedParent >= 0) {
       parent = entries_[static_cast<size_t>(e.nestedParent)].go;
       if (j.contains("parent")) ctx_.Error("a nested object cannot also give \"parent\"");
+    } else if (auto at = j.find("parent"); at != j.end() && at->is_object()) {
+      parent = ParentInsideCopy(*at);
     } else if (long long pid = ReadId(j, "parent"); pid != 0) {
       auto it = objectIds_.find(pid);
       if (pid < 0) {
@@ -217,6 +219,29 @@ class TreeReader {
     tree_.roots.push_back(e.go);
     tree_.rootActive.push_back(e.active);
     rootEntries_.insert(i);
+  }
+
+  // "parent": {"ref": id, "path": "a/b"}: the object at that path below the object of that id (a
+  // placed template's copy, as a rule), so a file can add objects inside a skeleton it places.
+  GameObject* ParentInsideCopy(const Json& at) {
+    auto ref = at.find("ref");
+    auto path = at.find("path");
+    if (at.size() != 2 || ref == at.end() || !ref->is_number_integer() || path == at.end() || !path->is_string()) {
+      ctx_.Error("\"parent\" is an id or {\"ref\": id, \"path\": \"a/b\"}");
+      return nullptr;
+    }
+    auto it = objectIds_.find(ref->get<long long>());
+    GameObject* base = it == objectIds_.end() ? nullptr : entries_[it->second].go;
+    if (!base) {
+      ctx_.Error("parent " + std::to_string(ref->get<long long>()) + " is not an object of this file");
+      return nullptr;
+    }
+    Transform* target = base->transform()->Find(path->get<std::string>());
+    if (!target) {
+      ctx_.Error("no object at '" + path->get<std::string>() + "' below " + base->name());
+      return nullptr;
+    }
+    return target->gameObject();
   }
 
   void Fill(size_t i) {
@@ -254,8 +279,8 @@ class TreeReader {
     if (!rootEntries_.count(i)) e.go->SetActive(e.active);
   }
 
-  // "extend": [{"path": "a/b", "components": [...]}]: components for objects inside a placed
-  // template, after their own.
+  // "extend": [{"path": "a/b", "components": [...], "active": bool}]: components for objects
+  // inside a placed template, after their own, and their active state.
   void Extend(GameObject& root, const Json& x) {
     if (!x.is_array()) {
       ctx_.Error("\"extend\" must be a list");
@@ -264,8 +289,11 @@ class TreeReader {
     for (const Json& item : x) {
       const Json* path = item.is_object() && item.contains("path") ? &item["path"] : nullptr;
       const Json* comps = item.is_object() && item.contains("components") ? &item["components"] : nullptr;
-      if (!path || !path->is_string() || !comps || !comps->is_array() || item.size() != 2) {
-        ctx_.Error("an \"extend\" item is {\"path\": \"a/b\", \"components\": [...]}");
+      const Json* active = item.is_object() && item.contains("active") ? &item["active"] : nullptr;
+      const size_t keys = 1 + (comps ? 1 : 0) + (active ? 1 : 0);
+      if (!path || !path->is_string() || (!comps && !active) || (comps && !comps->is_array()) ||
+          (active && !active->is_boolean()) || item.size() != keys) {
+        ctx_.Error("an \"extend\" item is {\"path\": \"a/b\", \"components\": [...], \"active\": bool}");
         continue;
       }
       Transform* target = root.transform()->Find(path->get<std::string>());
@@ -274,7 +302,9 @@ class TreeReader {
         continue;
       }
       ctx_.objectName = target->name();
-      for (auto& comp : *comps) ReadComponent(*target->gameObject(), comp);
+      if (active) target->gameObject()->SetActive(active->get<bool>());
+      if (comps)
+        for (auto& comp : *comps) ReadComponent(*target->gameObject(), comp);
       ctx_.objectName = root.name();
     }
   }

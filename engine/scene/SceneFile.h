@@ -22,7 +22,9 @@
 //   id          a positive whole number, unique in the file among objects and components; needed
 //               only by what refers to the object (children's "parent", references)
 //   name        default "GameObject"
-//   parent      the id of another object of the file (before or after this one); absent: a root
+//   parent      the id of another object of the file (before or after this one), or {"ref": id,
+//               "path": "a/b"}, the object at that path below it (inside a placed template's
+//               copy); absent: a root
 //   active      default true          layer   0..31, default 0          tag   default "Untagged"
 //   transform   the local pose: "position" and "scale" as [x, y, z] (or {"x", "y", "z"}),
 //               "rotation" as local Euler angles [x, y, z] in degrees (a quaternion
@@ -36,7 +38,7 @@
 // A template entry {"prefab": "Path/Without/Ext"} places a copy of a built-in template there; it
 // may give id, name, parent, active, children, a "transform" pose that replaces the template
 // root's, components that join the copy's root after the template's own, and "extend": [{"path":
-// "a/b", "components": [...]}] for objects inside the copy. References inside the template stay
+// "a/b", "components": [...], "active": bool}] (either or both) for objects inside the copy. References inside the template stay
 // inside the copy; the file reaches into the copy with {"ref": id, "path": "a/b"}, the object at
 // that path below the entry's object. So a shared scene skeleton is placed by many scenes, each
 // adding its own objects and components and wiring them to the skeleton's.

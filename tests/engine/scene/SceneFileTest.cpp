@@ -171,6 +171,35 @@ TEST_F(SceneFileTest, AFileAddsComponentsToAPlacedTemplateAndReachesIntoItByPath
   EXPECT_TRUE(reported);
 }
 
+TEST_F(SceneFileTest, AFileSwitchesObjectsInsideAPlacedTemplateAndAddsChildrenThere) {
+  SceneManager::CreateScene("T");
+  SceneFile::Loaded r = SceneFile::LoadText(R"({"objects": [
+      { "prefab": "Prefabs/Row", "id": 1, "name": "Skeleton",
+        "extend": [ { "path": "Icon", "active": false } ] },
+      { "id": 2, "name": "Badge", "parent": {"ref": 1, "path": "Icon"},
+        "components": [ { "id": 21, "type": "SfProbe", "fields": { "buddy": {"ref": 1, "path": "Icon"} } } ] },
+      { "id": 3, "name": "Lost", "parent": {"ref": 1, "path": "Nowhere"} },
+      { "id": 4, "name": "Odd", "parent": {"ref": 1} } ]})",
+                                            "inside.scene");
+  ASSERT_TRUE(r.Ok());
+  GameObject* icon = GameObject::Find("Skeleton")->transform()->Find("Icon")->gameObject();
+  EXPECT_FALSE(icon->activeSelf());
+  ASSERT_EQ(icon->transform()->childCount(), 1);
+  GameObject* badge = icon->transform()->GetChild(0)->gameObject();
+  EXPECT_EQ(badge->name(), "Badge");
+  EXPECT_TRUE(badge->activeSelf());
+  EXPECT_FALSE(badge->activeInHierarchy());
+  EXPECT_EQ(badge->GetComponent<Probe>()->buddy.get(), icon);
+  // A path that leads nowhere, or a parent of neither form, is reported; the object stays a root.
+  EXPECT_EQ(GameObject::Find("Lost")->transform()->parent(), nullptr);
+  std::vector<std::string> want = {"no object at 'Nowhere' below Skeleton", "\"parent\" is an id or {\"ref\": id"};
+  for (const std::string& w : want) {
+    bool reported = false;
+    for (auto& e : r.Diagnostics()) reported |= e.find(w) != std::string::npos;
+    EXPECT_TRUE(reported) << w;
+  }
+}
+
 TEST_F(SceneFileTest, BuiltInSceneNamesResolveToSceneFilesIgnoringCase) {
   EXPECT_TRUE(SceneManager::HasScene("Menu"));
   EXPECT_TRUE(SceneManager::HasScene("menu"));
