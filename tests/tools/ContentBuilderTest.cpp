@@ -214,6 +214,31 @@ TEST_F(ContentBuilderTest, FilesBesideThePackAreMadeAtTheirPathsOutsideTheCatalo
   EXPECT_FALSE(fs::exists(temp_ / "files/catalogue.json"));
 }
 
+// A picture is a template of one UI object whose Image shows a sprite of the pack by address; the
+// sprite becomes its dependency, so the store brings it along.
+TEST_F(ContentBuilderTest, APictureIsATemplateOfOneImageShowingItsSprite) {
+  Json m = Manifest();
+  m["labels"]["first"].push_back({{"address", "TinyPictures/flag.png"}, {"type", "Sprite"}, {"copy", "north.png"}});
+  m["labels"]["first"].push_back({{"address", "TinyPrefabs/q1_a.prefab"}, {"type", "Prefab"},
+                                  {"picture", {{"sprite", "TinyPictures/flag.png"}}}});
+  SetManifest(m);
+  Finished r = Build();
+  ASSERT_EQ(r.status, 0) << r.err;
+  const engine::Catalogue catalogue = Catalogue(out());
+  const engine::CatalogueEntry* entry = catalogue.Find("TinyPrefabs/q1_a.prefab");
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->type, "Prefab");
+  EXPECT_EQ(entry->dependencies, std::vector<std::string>{"TinyPictures/flag.png"});
+  Json doc = Json::parse(ReadFile(out() / entry->file));
+  ASSERT_EQ(doc["objects"].size(), 1u);
+  const Json& root = doc["objects"][0];
+  EXPECT_EQ(root["name"], "q1_a");
+  bool shown = false;
+  for (const Json& c : root["components"])
+    if (c["type"] == "Image") shown = c["fields"]["sprite"] == Json{{"address", "TinyPictures/flag.png"}};
+  EXPECT_TRUE(shown) << doc.dump();
+}
+
 TEST_F(ContentBuilderTest, FaultsNameTheFileTheCommandAndThePackage) {
   struct Case {
     const char* name;
@@ -263,6 +288,12 @@ TEST_F(ContentBuilderTest, FaultsNameTheFileTheCommandAndThePackage) {
        [&](Json& m, const fs::path&) { first(m)[1]["narration"] = {{"voice", "en"}, {"say", "x"}}; },
        {},
        {"TinyData/ConfigTinySet.xml", "more than one recipe"}},
+      {"a picture whose sprite is not in the pack",
+       [&](Json& m, const fs::path&) {
+         first(m).push_back({{"address", "TinyPrefabs/q1_a.prefab"}, {"type", "Prefab"}, {"picture", {{"sprite", "Nope/x.png"}}}});
+       },
+       {},
+       {"asset \"TinyPrefabs/q1_a.prefab\"", "its sprite \"Nope/x.png\" is not in the pack"}},
       {"a label naming an address that nothing makes",
        [](Json& m, const fs::path&) { m["labels"]["second"].push_back("Nowhere/x.png"); },
        {},

@@ -33,7 +33,8 @@ using Json = nlohmann::json;
 // different model layout): every file is then made again.
 constexpr int kRecipeVersion = 1;
 
-const char* const kRecipeKinds[] = {"copy", "narration", "synth", "video", "image", "globe", "shapes", "arPackage", "animatedModel"};
+const char* const kRecipeKinds[] = {"copy", "narration", "synth", "video", "image", "globe", "shapes", "arPackage", "animatedModel",
+                                    "picture"};
 
 // The sections of an AR data package, in their order in the file.
 const char* const kPackageParts[] = {"json", "xml", "data"};
@@ -147,7 +148,8 @@ Manifest ReadManifest(const fs::path& source, std::vector<std::string>& faults) 
       a.kind = kind;
       a.recipe = e[kind];
     }
-    if (a.kind.empty()) throw BuildError(where + ": no recipe (copy, narration, synth, video, image, globe, shapes, arPackage or animatedModel)");
+    if (a.kind.empty())
+      throw BuildError(where + ": no recipe (copy, narration, synth, video, image, globe, shapes, arPackage, animatedModel or picture)");
     if (a.kind == "copy" ? !a.recipe.is_string() : !a.recipe.is_object())
       throw BuildError(where + ": the \"" + a.kind + "\" recipe has the wrong form");
     if (e.contains("package")) {
@@ -310,6 +312,16 @@ std::optional<fs::path> ImageInputOf(const Asset& a, const fs::path& source) {
   return candidates.front();
 }
 
+// A picture template: one UI object whose Image shows the sprite at that content address (the
+// form in which the content keeps pictures that code reads the sprite of).
+std::string PictureTemplate(const std::string& sprite, const std::string& name) {
+  Json doc{{"objects", Json::array({{{"id", 1}, {"name", name}, {"layer", 5}, {"transform", {{"type", "RectTransform"}}},
+                                     {"components", Json::array({{{"id", 2}, {"type", "CanvasRenderer"}},
+                                                                  {{"id", 3}, {"type", "Image"},
+                                                                   {"fields", {{"sprite", {{"address", sprite}}}}}}})}}})}};
+  return doc.dump() + "\n";
+}
+
 // Checks what can be checked without running a tool: sources exist, scene references resolve,
 // XML is well-formed. Adds scene references to the dependencies.
 void CheckSources(Manifest& m, const fs::path& source, std::vector<std::string>& faults) {
@@ -357,6 +369,11 @@ void CheckSources(Manifest& m, const fs::path& source, std::vector<std::string>&
           fs::path p = SourcePath(source, StringField(a.recipe, part, where, {}, true));
           if (!fs::is_regular_file(p)) throw BuildError(where + ": the package's " + part + " section " + p.string() + " is missing");
         }
+      } else if (a.kind == "picture") {
+        if (a.type != "Prefab" || Extension(a.file) != ".prefab") throw BuildError(where + ": a picture is a \"Prefab\" in a .prefab file");
+        const std::string sprite = StringField(a.recipe, "sprite", where, {}, true);
+        if (!m.byAddress.count(sprite)) throw BuildError(where + ": its sprite \"" + sprite + "\" is not in the pack");
+        a.dependencies.push_back(sprite);
       } else if (a.kind == "image") {
         if (!a.recipe.contains("input") && !a.recipe.contains("lavfi"))
           throw BuildError(where + ": an image needs \"input\" or \"lavfi\"");
@@ -456,6 +473,8 @@ class Maker {
       }
     } else if (a.kind == "arPackage") {
       MakeARPackage(a, tmp);
+    } else if (a.kind == "picture") {
+      WriteFile(tmp, PictureTemplate(a.recipe["sprite"].get<std::string>(), fs::path(a.file).stem().string()));
     } else if (a.kind == "animatedModel") {
       AnimatedModelInput in;
       in.seconds = NumberField(a.recipe, "seconds", a.file, 4.0);

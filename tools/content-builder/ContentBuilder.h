@@ -44,6 +44,9 @@
 //                                      body as it is) and the body
 //   "animatedModel": {seconds, size}   the animated sample model (AnimatedModel.h): a node
 //                                      animation and a skinned arm, made in code
+//   "picture": {sprite}                a template (type "Prefab", a .prefab file) of one UI
+//                                      object whose Image shows the sprite at that address of
+//                                      the pack, which becomes its dependency
 // A label may instead be given in a "label.json" ({"labels": {...}}, same form) in any folder
 // directly below the source folder; all are read, and a label given twice is a fault. Paths in
 // them are relative to the source folder too.
