@@ -7,6 +7,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Boundary.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Files.h"
 #include "engine/input/Input.h"
@@ -83,6 +84,16 @@ std::string ParseQuit(std::string_view args, std::function<void()>& action) {
   return {};
 }
 
+// seed N: restarts the shared random sequence, so a walk-through that draws at random draws the
+// same each run.
+std::string ParseSeed(std::string_view args, std::function<void()>& action) {
+  std::string_view rest;
+  std::optional<int> seed = TryParseInt(FirstWord(args, rest));
+  if (!seed || !rest.empty()) return "seed: a whole number is needed (seed N), not '" + std::string(args) + "'";
+  action = [n = *seed] { Random::InitState(n); };
+  return {};
+}
+
 std::string ParseHost(std::string_view args, std::function<void()>& action) {
   Result<HostMessage> m = HostChannel::ParseLine(args);
   if (!m) return "host: " + m.Error() + " (host OBJECT METHOD [ARGUMENT])";
@@ -123,6 +134,7 @@ std::string ParseCommand(Script::Line& line) {
   if (line.command == "waitscene" || line.command == "waitobject") return ParseWait(line.command, line.arguments, line.action);
   if (line.command == "host") return ParseHost(line.arguments, line.action);
   if (line.command == "quit") return ParseQuit(line.arguments, line.action);
+  if (line.command == "seed") return ParseSeed(line.arguments, line.action);
   ScriptCommands::Parser registered;
   {
     std::lock_guard lock(C().mutex);
@@ -137,7 +149,7 @@ std::string ParseCommand(Script::Line& line) {
   InputCommand input;
   std::string error = ParseInputScriptLine(line.command + " " + line.arguments, input);
   if (error.rfind("unknown command", 0) == 0) {
-    return "unknown command '" + line.command + "' (host, quit, an input command or a command of this build)";
+    return "unknown command '" + line.command + "' (host, quit, seed, an input command or a command of this build)";
   }
   if (!error.empty()) return error;
   line.action = [input] { ApplyInputCommand(input); };

@@ -17,6 +17,8 @@
 //             that frame's main-loop drain, exactly as a message from the host would be.
 //   quit [CODE]
 //             asks the application to quit after that frame, with exit code CODE (0-255, default 0)
+//   seed N    restarts the engine's shared random sequence from the whole number N
+//             (Random::InitState), so what a run draws at random is the same on every run
 //   waitscene NAME [SECONDS]
 //             holds the script until a scene named NAME is loaded (at most SECONDS of real time,
 //             default 30; past that an error is logged and the script goes on). No other line

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
@@ -132,6 +133,9 @@ TEST_F(ScriptTest, EveryBadLineIsReportedWithItsFileAndLineNumber) {
       {"1 waitscene", "waitscene: a scene name is needed"},
       {"1 waitscene Later soon", "waitscene: the time limit"},
       {"1 waitobject", "waitobject: an object name is needed"},
+      {"1 seed", "seed: a whole number is needed"},
+      {"1 seed 1.5", "seed: a whole number is needed"},
+      {"1 seed 1 2", "seed: a whole number is needed"},
   };
   std::string text = "0 tap 1 1\n";
   for (const auto& c : cases) text += c.line + "\n";
@@ -180,6 +184,20 @@ TEST_F(ScriptTest, InputQuitAndRegisteredCommandsRunWhenDue) {
   EXPECT_EQ(probed, std::vector<int64_t>{3});
   EXPECT_EQ(framesRun, 5);
   EXPECT_EQ(exitCode, 7);
+}
+
+TEST_F(ScriptTest, ASeedLineRestartsTheRandomSequence) {
+  std::vector<int> drawn;
+  ScriptCommands::Register("probe", [&](std::string_view, std::function<void()>& action) -> std::string {
+    action = [&] { drawn.push_back(Random::Range(0, 1000000)); };
+    return {};
+  });
+  Play(Parse("@2 seed 42\n@2 probe\n@3 probe\n@4 seed 42\n@4 probe\n@5 seed -7\n@5 probe\n"), 6);
+  ASSERT_EQ(drawn.size(), 4u);
+  EXPECT_EQ(drawn[2], drawn[0]) << "the same seed, the same draw";
+  EXPECT_NE(drawn[1], drawn[0]);
+  Random::InitState(-7);
+  EXPECT_EQ(drawn[3], Random::Range(0, 1000000));
 }
 
 TEST_F(ScriptTest, AScriptFileIsReadAndFinishesWhenItsLastLineHasRun) {
