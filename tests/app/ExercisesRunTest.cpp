@@ -8,18 +8,15 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
-#include <regex>
-#include <sstream>
 #include <string>
+#include <vector>
 
-#include "engine/render/Texture2D.h"
 #include "tests/app/RunTestSupport.h"
-#include "tests/tools/ToolTestSupport.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using tooltest::ReadFile;
+using runtest::PixelAt;
 
 std::string Manifest() {
   nlohmann::json manifest = {
@@ -27,12 +24,6 @@ std::string Manifest() {
   return manifest.dump();
 }
 
-// The colour at a point given as the script gives it (pixels from the bottom-left corner).
-engine::Color PixelAt(const fs::path& shot, int x, int y) {
-  auto picture = engine::Texture2D::DecodeUnowned(ReadFile(shot), shot.filename().string());
-  if (!picture) return {};
-  return (*picture)->GetPixel(x, y);
-}
 // The verdict frames, and the results panel against the screen's pale blue.
 bool Red(engine::Color c) { return c.r > 0.7f && c.g < 0.35f && c.b < 0.35f; }
 bool Green(engine::Color c) { return c.g > 0.6f && c.r < 0.4f && c.b < 0.4f; }
@@ -44,20 +35,12 @@ TEST(ExercisesRunTest, TheWalkThroughAnswersTwentyQuestionsPlaysAgainAndGoesBack
   runtest::ServedPack pack(Manifest());
   ASSERT_EQ(pack.error(), "");
   const fs::path temp = pack.temp().path();
-  const std::string script = std::regex_replace(ReadFile(GLOBE_SOURCE_DIR "/scripts/exercises-demo.script"),
-                                                std::regex(R"(screenshot (\S+))"), "screenshot " + temp.string() + "/$1");
-  tooltest::WriteFile(temp / "exercises.script", script);
-  tooltest::Finished run = tooltest::RunProgram({GLOBE_EXECUTABLE, "--data", (temp / "data").string(), "--content",
-                                                 pack.url(), "--script", (temp / "exercises.script").string(),
-                                                 "--device", "desktop"});
+  tooltest::Finished run = runtest::RunWalkThrough(pack, "exercises");
   ASSERT_EQ(run.status, 0) << run.err;
   const std::string& log = run.err;
 
   // Nothing goes wrong; only the catalogue's items without a label in this pack answer errors.
-  std::istringstream lines(log);
-  for (std::string line; std::getline(lines, line);)
-    if (line.rfind("[Error]", 0) == 0 && line.rfind("[Error] Failed to get download size: ", 0) != 0)
-      ADD_FAILURE() << line << "\n" << log;
+  EXPECT_EQ(runtest::UnexpectedErrors(log), "") << log;
   EXPECT_EQ(log.find("did not appear"), std::string::npos) << log;
 
   // In order: the quiz opens, a layout is shown for each of the twenty questions, the results
@@ -65,12 +48,7 @@ TEST(ExercisesRunTest, TheWalkThroughAnswersTwentyQuestionsPlaysAgainAndGoesBack
   std::vector<std::string> steps = {"waitscene Exercises"};
   for (int q = 0; q < 20; ++q) steps.push_back(q < 19 ? "waitobject Answers(Clone)" : "waitobject Results");
   steps.insert(steps.end(), {"waitobject Answers(Clone)", "waitscene DownloadManager"});
-  size_t at = 0;
-  for (const std::string& step : steps) {
-    size_t found = log.find(step, at);
-    ASSERT_NE(found, std::string::npos) << step << "\n" << log;
-    at = found + step.size();
-  }
+  EXPECT_EQ(runtest::MissingInOrder(log, steps), "") << log;
 
   for (const char* shot : {"exercises-catalogue.png", "exercises-confirm.png", "exercises-layout1-wrong.png",
                            "exercises-layout1-answered.png", "exercises-mode4-wrong.png", "exercises-mode3-wrong.png",

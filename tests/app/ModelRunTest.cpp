@@ -7,7 +7,6 @@
 
 #include <filesystem>
 #include <regex>
-#include <sstream>
 #include <string>
 
 #include "tests/app/RunTestSupport.h"
@@ -71,10 +70,7 @@ TEST_F(ModelRunTest, TheWalkThroughPicksAModelWhoseARDataDownloadsAndIsStored) {
   ASSERT_NE(opened, std::string::npos) << log;
   // Nothing goes wrong on the way. The catalogue the run starts in asks the sizes of its items,
   // whose labels this pack lacks; those answers may come in after the host message.
-  std::istringstream after(log.substr(opened));
-  for (std::string line; std::getline(after, line);)
-    if (line.rfind("[Error]", 0) == 0 && line.rfind("[Error] Failed to get download size: ", 0) != 0)
-      ADD_FAILURE() << line << "\n" << log.substr(opened);
+  EXPECT_EQ(runtest::UnexpectedErrors(log.substr(opened)), "") << log.substr(opened);
   EXPECT_EQ(log.find("did not appear"), std::string::npos) << "the completed panel shows\n" << log;
   EXPECT_NE(log.find("waitobject CompletedPanel"), std::string::npos) << log;
 

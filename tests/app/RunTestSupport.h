@@ -7,6 +7,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -67,6 +69,49 @@ class ServedPack {
   std::string url_, error_;
 };
 #endif
+
+#if defined(GLOBE_EXECUTABLE) && defined(GLOBE_CONTENT_BUILDER) && defined(GLOBE_CONTENT_SERVER) && defined(GLOBE_SOURCE_DIR)
+// Runs a walk-through of scripts/ (NAME-demo.script) through the executable on the served pack,
+// as a new user would (a fresh data folder below the pack's temporary folder), with its
+// screenshots written to that folder.
+inline tooltest::Finished RunWalkThrough(const ServedPack& pack, const std::string& name) {
+  const std::filesystem::path temp = pack.temp().path();
+  const std::string script = std::regex_replace(tooltest::ReadFile(GLOBE_SOURCE_DIR "/scripts/" + name + "-demo.script"),
+                                                std::regex(R"(screenshot (\S+))"), "screenshot " + temp.string() + "/$1");
+  tooltest::WriteFile(temp / (name + ".script"), script);
+  return tooltest::RunProgram({GLOBE_EXECUTABLE, "--data", (temp / "data").string(), "--content", pack.url(),
+                               "--script", (temp / (name + ".script")).string(), "--device", "desktop"});
+}
+#endif
+
+// The lines of a run's log at error level, but for the overlay catalogue's size queries of the
+// items whose labels a test's pack lacks.
+inline std::string UnexpectedErrors(const std::string& log) {
+  std::istringstream lines(log);
+  std::string errors;
+  for (std::string line; std::getline(lines, line);)
+    if (line.rfind("[Error]", 0) == 0 && line.rfind("[Error] Failed to get download size: ", 0) != 0) errors += line + "\n";
+  return errors;
+}
+
+// "" when the texts occur in the log in this order; otherwise the first one missing.
+inline std::string MissingInOrder(const std::string& log, const std::vector<std::string>& steps) {
+  size_t at = 0;
+  for (const std::string& step : steps) {
+    const size_t found = log.find(step, at);
+    if (found == std::string::npos) return step;
+    at = found + step.size();
+  }
+  return {};
+}
+
+// The colour of a screenshot at a point given as scripts give it (pixels from the bottom-left
+// corner); black when the file is not a picture.
+inline engine::Color PixelAt(const std::filesystem::path& shot, int x, int y) {
+  auto picture = engine::Texture2D::DecodeUnowned(tooltest::ReadFile(shot), shot.filename().string());
+  if (!picture) return {};
+  return (*picture)->GetPixel(x, y);
+}
 
 // "" when the PNG at path shows more than one colour; otherwise what is wrong with it. A blank
 // or cleared-only frame is one colour; its file size says nothing about that.
