@@ -279,6 +279,46 @@ TEST_F(ContactsTest, ADetectorCapsuleTouchesAMeshWhereItCrossesTheSurface) {
   EXPECT_TRUE(g_events.empty());
 }
 
+TEST_F(ContactsTest, ASolidDetectorCapsuleCollidesWithEachMeshRegionItsAxisCrossesNamingItInTheContact) {
+  // Two regions side by side on a globe's near face, and a detector that hangs under a turned
+  // camera, stretched along its forward axis as far as the globe: as the globe slides under the
+  // line of sight the detector meets one region after the other.
+  GameObject* globe = NewObject("globe", {0, 0, 6});
+  MeshCollider* west = MeshObject("west", SquareMesh(), {-1, 0, 5});
+  MeshCollider* east = MeshObject("east", SquareMesh(), {1.01f, 0, 5});
+  west->transform()->SetParent(globe->transform());
+  east->transform()->SetParent(globe->transform());
+  auto* eastHeard = east->gameObject()->AddComponent<Recorder>();
+  GameObject* camera = NewObject("camera", {0, 0, 0}, Vector3::one(), {0, 10, 0});
+  GameObject* detector = NewObject("detector", {0, 0, 0});
+  detector->transform()->SetParent(camera->transform(), true);
+  detector->transform()->SetRotation(camera->transform()->rotation() * Quaternion::Euler(90, 0, 0));
+  detector->transform()->SetLocalScale({1, 6, 1});
+  auto* capsule = detector->AddComponent<CapsuleCollider>();
+  capsule->SetRadius(0.01f);
+  detector->AddComponent<Rigidbody>();  // a dynamic body: solid pairs send collisions
+  auto* heard = detector->AddComponent<Recorder>();
+  // The axis runs along the camera's forward, turned 10 degrees towards +x.
+  const Vector3 forward = camera->transform()->forward();
+
+  using Heard = std::vector<std::string>;
+  Physics::Simulate(0.02f);
+  ASSERT_EQ(heard->heard, Heard{"CollisionEnter east"});
+  EXPECT_EQ(eastHeard->heard, Heard{"CollisionEnter detector"});
+  ASSERT_EQ(heard->last->contactCount(), 1);
+  ContactPoint p = heard->last->GetContact(0);
+  EXPECT_EQ(p.otherCollider(), east);
+  EXPECT_EQ(p.thisCollider(), capsule);
+  ExpectNear(p.point, forward * (5.0f / forward.z), 1e-3f, "where the axis crosses the region");
+
+  globe->transform()->SetPosition({1.6f, 0, 6});  // the west region moves under the line of sight
+  Physics::Simulate(0.02f);
+  EXPECT_EQ(heard->heard, (Heard{"CollisionEnter east", "CollisionExit east", "CollisionEnter west"}));
+  ASSERT_EQ(heard->last->contactCount(), 1);
+  EXPECT_EQ(heard->last->GetContact(0).otherCollider(), west);
+  EXPECT_EQ(heard->last->collider(), west);
+}
+
 TEST_F(ContactsTest, ABallInsideAMeshTouchesItOnlyWhenTheMeshIsConvex) {
   MeshCollider* hull = MeshObject("hull", GetPrimitiveMesh(PrimitiveType::Cube), {0, 0, 0}, {4, 4, 4});
   hull->gameObject()->AddComponent<Recorder>();
