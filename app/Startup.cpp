@@ -44,6 +44,7 @@ void RegisterLibraries() {
     globe::RegisterOverlaysBaseLibrary();
     globe::RegisterOverlaysDinosaurLibrary();
     globe::RegisterOverlaysExercisesLibrary();
+    globe::RegisterOverlaysContinentsSystemLibrary();
   });
 }
 

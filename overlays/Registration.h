@@ -7,5 +7,6 @@ namespace globe {
 void RegisterOverlaysBaseLibrary();       // overlays/base
 void RegisterOverlaysDinosaurLibrary();   // overlays/Dinosaur
 void RegisterOverlaysExercisesLibrary();  // overlays/Exercises
+void RegisterOverlaysContinentsSystemLibrary();  // overlays/ContinentsSystem
 
 }  // namespace globe

@@ -94,10 +94,13 @@ std::string UtilitiesCorvel::GetSizeDescription(int64_t bytes) {
 // --- assets -----------------------------------------------------------------------------------
 
 engine::Sprite* UtilitiesCorvel::ResourcesLoadSpriteFromPrefab(const std::string& path) {
-  engine::Prefab* prefab = engine::Resources::Load<engine::Prefab>(path);
+  return SpriteOfPrefab(engine::Resources::Load<engine::Prefab>(path));
+}
+
+engine::Sprite* UtilitiesCorvel::SpriteOfPrefab(engine::Prefab* prefab) {
   if (!prefab) return nullptr;
   // A copy under an inactive holder runs no hooks; only its image's sprite is kept.
-  engine::GameObject* holder = engine::GameObject::Create("ResourcesLoadSpriteFromPrefab");
+  engine::GameObject* holder = engine::GameObject::Create("SpriteOfPrefab");
   holder->SetActive(false);
   engine::Sprite* sprite = nullptr;
   try {

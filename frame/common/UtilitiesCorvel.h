@@ -34,6 +34,7 @@
 #include "frame/common/XmlSerializerHelperCorvel.h"
 
 namespace engine {
+class Prefab;
 class Sprite;
 class Texture2D;
 namespace ui {
@@ -98,6 +99,9 @@ class UtilitiesCorvel {
   // The sprite of the image on the root of the built-in template at path; null when either is
   // missing. The template is not placed in the scene.
   static engine::Sprite* ResourcesLoadSpriteFromPrefab(const std::string& path);
+  // The sprite of the image on the root of a template (a picture kept as an object asset); null
+  // when either is missing. The template is not placed in the scene.
+  static engine::Sprite* SpriteOfPrefab(engine::Prefab* prefab);
   // The sprite's texture when the sprite is as wide as it; otherwise a new texture of the
   // sprite's rectangle (sizes truncated) holding a copy of those pixels. Null for a null sprite
   // or one whose texture has no pixels to copy.

@@ -19,6 +19,7 @@
 #include "engine/platform/Files.h"
 #include "tools/content-builder/AnimatedModel.h"
 #include "tools/content-builder/GlobeModel.h"
+#include "tools/content-builder/Regions.h"
 #include "tools/content-builder/ShapeModel.h"
 #include "tools/content-builder/Process.h"
 
@@ -34,7 +35,7 @@ using Json = nlohmann::json;
 constexpr int kRecipeVersion = 1;
 
 const char* const kRecipeKinds[] = {"copy", "narration", "synth", "video", "image", "globe", "shapes", "arPackage", "animatedModel",
-                                    "picture"};
+                                    "picture", "regions"};
 
 // The sections of an AR data package, in their order in the file.
 const char* const kPackageParts[] = {"json", "xml", "data"};
@@ -149,7 +150,8 @@ Manifest ReadManifest(const fs::path& source, std::vector<std::string>& faults) 
       a.recipe = e[kind];
     }
     if (a.kind.empty())
-      throw BuildError(where + ": no recipe (copy, narration, synth, video, image, globe, shapes, arPackage, animatedModel or picture)");
+      throw BuildError(where + ": no recipe (copy, narration, synth, video, image, globe, shapes, arPackage, animatedModel, "
+                               "picture or regions)");
     if (a.kind == "copy" ? !a.recipe.is_string() : !a.recipe.is_object())
       throw BuildError(where + ": the \"" + a.kind + "\" recipe has the wrong form");
     if (e.contains("package")) {
@@ -379,6 +381,11 @@ void CheckSources(Manifest& m, const fs::path& source, std::vector<std::string>&
           throw BuildError(where + ": an image needs \"input\" or \"lavfi\"");
         auto input = ImageInputOf(a, source);
         if (input && !fs::is_regular_file(*input)) throw BuildError(MissingInput(where, *input, a.recipe));
+      } else if (a.kind == "regions") {
+        for (const char* part : {"table", "map"}) {
+          fs::path p = SourcePath(source, StringField(a.recipe, part, where, {}, true));
+          if (!fs::is_regular_file(p)) throw BuildError(MissingInput(where, p, a.recipe));
+        }
       }
     } catch (const BuildError& e) {
       faults.push_back(e.what());
@@ -438,6 +445,8 @@ class Maker {
       auto in = ImageInput(a);
       if (in) addFile(*in);
     }
+    if (a.kind == "regions")
+      for (const char* part : {"table", "map"}) addFile(SourcePath(source_, a.recipe[part].get<std::string>()));
     for (auto& address : a.inputs) {
       auto it = built.find(address);
       inputs.push_back({{"address", address}, {"sha256", it == built.end() ? "" : it->second.sha256}});
@@ -475,6 +484,8 @@ class Maker {
       MakeARPackage(a, tmp);
     } else if (a.kind == "picture") {
       WriteFile(tmp, PictureTemplate(a.recipe["sprite"].get<std::string>(), fs::path(a.file).stem().string()));
+    } else if (a.kind == "regions") {
+      MakeRegions(a, tmp);
     } else if (a.kind == "animatedModel") {
       AnimatedModelInput in;
       in.seconds = NumberField(a.recipe, "seconds", a.file, 4.0);
@@ -681,6 +692,70 @@ class Maker {
     if (in.segments < 3 || in.segments > 512 || in.rings < 1 || in.rings > 256 || !(in.radius > 0))
       throw BuildError(where + ": segments 3..512, rings 1..256 and a positive radius");
     WriteFile(tmp, MakeGlobeGlb(in));
+  }
+
+  // The regions of a map (Regions.h): their sphere patches as a model (.glb), or one region's
+  // highlight over one half of the map (.png): the map's pixels recoloured by "tint" (an ffmpeg
+  // filter), opaque inside the region and transparent elsewhere.
+  void MakeRegions(const Asset& a, const fs::path& tmp) {
+    const std::string where = a.file;
+    const std::string ext = Extension(a.file);
+    const fs::path tablePath = SourcePath(source_, StringField(a.recipe, "table", where, {}, true));
+    const fs::path mapPath = SourcePath(source_, StringField(a.recipe, "map", where, {}, true));
+    auto tableText = ReadFile(tablePath);
+    if (!tableText) throw BuildError(MissingInput(where, tablePath, a.recipe));
+    RegionTable table;
+    try {
+      table = ReadRegionTable(Json::parse(*tableText, nullptr, true, /*ignore_comments=*/true));
+    } catch (const std::exception& e) {
+      throw BuildError(where + ": " + tablePath.string() + ": " + e.what());
+    }
+    MapPixels map;
+    map.width = static_cast<int>(NumberField(a.recipe, "width", where, 144));
+    map.height = static_cast<int>(NumberField(a.recipe, "height", where, 72));
+    if (map.width < 4 || map.width > 4096 || map.height < 2 || map.height > 2048 || map.height % 2)
+      throw BuildError(where + ": width 4..4096 and an even height 2..2048");
+    const std::string size = std::to_string(map.width) + ":" + std::to_string(map.height);
+    fs::create_directories(work_);
+    const fs::path raw = work_ / "regions-map.rgb";
+    std::vector<std::string> argv = {"ffmpeg", "-nostdin", "-hide_banner", "-loglevel", "error", "-y",
+                                     "-i", mapPath.string(), "-vf", "scale=" + size + ":flags=area",
+                                     "-sws_flags", "area+accurate_rnd+full_chroma_int+bitexact",
+                                     "-frames:v", "1", "-f", "rawvideo", "-pix_fmt", "rgb24"};
+    Repeatable(argv);
+    argv.push_back(raw.string());
+    RunTool(a, Ffmpeg(), argv);
+    auto pixels = ReadFile(raw);
+    if (!pixels || pixels->size() != static_cast<size_t>(map.width) * map.height * 3)
+      throw BuildError(where + ": ffmpeg gave no map of " + size);
+    map.rgb.assign(pixels->begin(), pixels->end());
+
+    if (ext == ".glb") {
+      const double radius = NumberField(a.recipe, "radius", where, 0.5);
+      if (!(radius > 0)) throw BuildError(where + ": a positive radius");
+      WriteFile(tmp, MakeRegionsGlb(table, map, radius));
+      return;
+    }
+    if (ext != ".png") throw BuildError(where + ": regions make a .glb model or a .png highlight, not " + ext);
+    const std::string half = StringField(a.recipe, "half", where, {}, true);
+    if (half != "north" && half != "south") throw BuildError(where + ": \"half\" is \"north\" or \"south\"");
+    std::string mask;
+    try {
+      mask = MakeRegionMaskPgm(table, StringField(a.recipe, "highlight", where, {}, true), half == "north", map);
+    } catch (const std::invalid_argument& e) {
+      throw BuildError(where + ": " + e.what());
+    }
+    const fs::path maskPath = work_ / "regions-mask.pgm";
+    WriteFile(maskPath, mask);
+    std::string tint = StringField(a.recipe, "tint", where, "null");
+    std::string graph = "[0]scale=" + size + ":flags=area,crop=iw:ih/2:0:" + (half == "north" ? "0" : "ih/2") + "," +
+                        tint + ",format=rgb24[c];[1]format=gray[m];[c][m]alphamerge";
+    argv = {"ffmpeg", "-nostdin", "-hide_banner", "-loglevel", "error", "-y", "-i", mapPath.string(),
+            "-i", maskPath.string(), "-filter_complex", graph, "-frames:v", "1", "-update", "1",
+            "-sws_flags", "area+accurate_rnd+full_chroma_int+bitexact", "-c:v", "png", "-pix_fmt", "rgba"};
+    Repeatable(argv);
+    argv.push_back(tmp.string());
+    RunTool(a, Ffmpeg(), argv);
   }
 
   fs::path source_, out_, work_;

@@ -47,6 +47,14 @@
 //   "picture": {sprite}                a template (type "Prefab", a .prefab file) of one UI
 //                                      object whose Image shows the sprite at that address of
 //                                      the pack, which becomes its dependency
+//   "regions": {table, map, width, height, radius | highlight, half, tint}
+//                                      the regions of a world map (Regions.h): a table of
+//                                      longitude/latitude boxes and a map (scaled to width x
+//                                      height by ffmpeg) whose blue is water; a .glb has one
+//                                      sphere-patch mesh per region at radius, a .png is one
+//                                      region's highlight over the "north" or "south" half:
+//                                      the map through the ffmpeg filter tint, the region
+//                                      opaque, the rest transparent (ffmpeg's alphamerge)
 // A label may instead be given in a "label.json" ({"labels": {...}}, same form) in any folder
 // directly below the source folder; all are read, and a label given twice is a fault. Paths in
 // them are relative to the source folder too.
