@@ -1,0 +1,103 @@
+// The continents overlay end to end through the built `globe` executable, run as a new user would:
+// the walk-through scripts/continents-demo.script downloads the label "continentssystem" from the
+// catalogue, opens the globe, whose continent in the camera's line of sight lights up, turns it
+// so the highlight follows to another continent, taps that continent for its picture detail,
+// closes it, turns the globe to an ocean (no highlight) and goes back to the catalogue. The pack
+// is the sample content's label as it is, with small generated maps for the globe itself.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include "engine/render/Texture2D.h"
+#include "tests/app/RunTestSupport.h"
+#include "tests/tools/ToolTestSupport.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using tooltest::ReadFile;
+
+// The sample content's "continentssystem" label, its copies read from the source tree, and the
+// shared assets it names: the mode mask and scan effect as they are, the maps from a tiny picture.
+std::string Manifest() {
+  const fs::path src = GLOBE_SOURCE_DIR;
+  nlohmann::json label = runtest::SampleLabel("continentssystem");
+  for (auto& entry : label)  // the region table is a source file too
+    if (entry.is_object() && entry.contains("regions"))
+      entry["regions"]["table"] = (src / "content" / entry["regions"]["table"].get<std::string>()).string();
+  const nlohmann::json map = {{"input", (src / "tests/tools/fixtures/tiny/north.png").string()}, {"filter", "scale=64:32"}};
+  nlohmann::json common = nlohmann::json::array();
+  common.push_back({{"address", "CorvelCommonPrefabs/ARModeMask.prefab"}, {"type", "Prefab"}, {"file", "ARModeMask.prefab"},
+                    {"copy", (src / "content/arcommon/ARModeMask.prefab").string()}});
+  common.push_back({{"address", "CorvelCommonPrefabs/scaneffect.prefab"}, {"type", "Prefab"}, {"file", "scaneffect.prefab"},
+                    {"copy", (src / "content/arcommon/scaneffect.prefab").string()}});
+  for (const char* address : {"AerospaceModels/Textures/mapn.jpg", "AerospaceModels/Textures/maps.jpg",
+                              "CorvelCommonTexture/9131/mapn.jpg", "CorvelCommonTexture/9131/maps.jpg"})
+    common.push_back({{"address", address}, {"type", "Texture2D"}, {"image", map}});
+  nlohmann::json manifest = {{"format", 1}, {"version", "continents-run"},
+                             {"labels", {{"continentssystem", label}, {"common", common}}}};
+  return manifest.dump();
+}
+
+// The colour at a point given as the script gives it (pixels from the bottom-left corner).
+engine::Color PixelAt(const fs::path& shot, int x, int y) {
+  auto picture = engine::Texture2D::DecodeUnowned(ReadFile(shot), shot.filename().string());
+  if (!picture) return {};
+  return (*picture)->GetPixel(x, y);
+}
+// The highlight's colour: the map recoloured to gold.
+bool Lit(engine::Color c) { return c.r > 0.55f && c.g > 0.45f && c.b < 0.3f; }
+bool Cream(engine::Color c) { return c.r > 0.7f && c.g > 0.7f && c.b > 0.6f; }
+
+#if defined(GLOBE_EXECUTABLE) && defined(GLOBE_CONTENT_BUILDER) && defined(GLOBE_CONTENT_SERVER)
+
+TEST(ContinentsRunTest, TheHighlightFollowsTheLineOfSightAndARegionTapOpensItsPictureDetail) {
+  runtest::ServedPack pack(Manifest());
+  ASSERT_EQ(pack.error(), "");
+  const fs::path temp = pack.temp().path();
+  const std::string script = std::regex_replace(ReadFile(GLOBE_SOURCE_DIR "/scripts/continents-demo.script"),
+                                                std::regex(R"(screenshot (\S+))"), "screenshot " + temp.string() + "/$1");
+  tooltest::WriteFile(temp / "continents.script", script);
+  tooltest::Finished run = tooltest::RunProgram({GLOBE_EXECUTABLE, "--data", (temp / "data").string(), "--content",
+                                                 pack.url(), "--script", (temp / "continents.script").string(),
+                                                 "--device", "desktop"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string& log = run.err;
+
+  // Nothing goes wrong; only the catalogue's items without a label in this pack answer errors.
+  std::istringstream lines(log);
+  for (std::string line; std::getline(lines, line);)
+    if (line.rfind("[Error]", 0) == 0 && line.rfind("[Error] Failed to get download size: ", 0) != 0)
+      ADD_FAILURE() << line << "\n" << log;
+  EXPECT_EQ(log.find("did not appear"), std::string::npos) << log;
+  EXPECT_EQ(log.find("no record for region"), std::string::npos) << log;
+
+  // In order: the overlay, the detector touching regions, back in the catalogue.
+  size_t at = 0;
+  for (const std::string step : {"waitscene ContinentsSystem", "_----------------------- collider", "waitscene DownloadManager"}) {
+    size_t found = log.find(step, at);
+    ASSERT_NE(found, std::string::npos) << step << "\n" << log;
+    at = found;
+  }
+
+  for (const char* shot : {"continents-catalogue.png", "continents-globe.png", "continents-turned.png",
+                           "continents-detail.png", "continents-closed.png", "continents-ocean.png", "continents-back.png"})
+    EXPECT_EQ(runtest::NotUniform(temp / shot), "");
+  // The continent at the centre of the view is lit, before and after the turn, and still after the
+  // detail closed; turned to the ocean, the centre is not. The detail view shows its panel.
+  EXPECT_TRUE(Lit(PixelAt(temp / "continents-globe.png", 640, 360)));
+  EXPECT_TRUE(Lit(PixelAt(temp / "continents-turned.png", 640, 360)));
+  EXPECT_TRUE(Cream(PixelAt(temp / "continents-detail.png", 1000, 200)));
+  EXPECT_FALSE(Cream(PixelAt(temp / "continents-globe.png", 1000, 200)));
+  EXPECT_TRUE(Lit(PixelAt(temp / "continents-closed.png", 640, 360)));
+  EXPECT_FALSE(Lit(PixelAt(temp / "continents-ocean.png", 640, 360)));
+}
+
+#endif
+
+}  // namespace
