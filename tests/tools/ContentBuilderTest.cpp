@@ -16,6 +16,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/ModelImporter.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/EngineTest.h"
@@ -398,6 +399,62 @@ TEST_F(GlobeModelTest, ImportsWithTheNorthernHalfAsMaterialZero) {
     }
     EXPECT_TRUE(sawPole && sawEquator && sawFront && sawEast);
   }
+}
+
+// The regions of a map: a land region for the eastern half and a sea for the rest, over a map
+// whose western half is water-blue and whose eastern half is green. The model holds one patch
+// per region, faces outwards, on the globe's axes; the highlight is opaque where the region is.
+TEST_F(GlobeModelTest, RegionsOfAMapImportAsOutwardPatchesAndCutTheirHighlight) {
+  const fs::path src = temp_ / "regions";
+  std::string ppm = "P6\n8 4\n255\n";
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 8; ++x) ppm += x < 4 ? std::string("\x00\x10\x60", 3) : std::string("\x30\x90\x20", 3);
+  WriteFile(src / "map.ppm", ppm);
+  WriteFile(src / "regions.json", R"({"regions": [{"name": "east", "land": true, "boxes": [[0, -90, 180, 90]]},
+                                                 {"name": "sea", "land": false, "boxes": [[-180, -90, 180, 90]]}]})");
+  const Json recipe = {{"table", "regions.json"}, {"map", "map.ppm"}, {"width", 8}, {"height", 4}};
+  Json model = recipe, highlight = recipe;
+  model["radius"] = 0.5;
+  highlight["highlight"] = "east";
+  highlight["half"] = "north";
+  highlight["tint"] = "null";
+  WriteFile(src / "manifest.json",
+            Json{{"format", 1}, {"version", "r"},
+                 {"labels", {{"r", Json::array({{{"address", "Regions.glb"}, {"type", "Model"}, {"regions", model}},
+                                                {{"address", "east_n.png"}, {"type", "Texture2D"}, {"regions", highlight}}})}}}}
+                .dump());
+  Finished r = RunProgram({GLOBE_CONTENT_BUILDER, "--quiet", "--source", src.string(), "--out", (temp_ / "pack").string()});
+  ASSERT_EQ(r.status, 0) << r.err;
+
+  auto imported = engine::ModelImporter::Import(ReadFile(temp_ / "pack/r/Regions.glb"), "Regions", {});
+  ASSERT_TRUE(imported) << imported.Error();
+  engine::GameObject* root = engine::Instantiate(imported->get());
+  for (const char* name : {"east", "sea"}) {
+    SCOPED_TRACE(name);
+    engine::Transform* node = root->transform()->Find(std::string("Regions/") + name);
+    ASSERT_NE(node, nullptr);
+    engine::Mesh* mesh = node->gameObject()->GetComponent<engine::MeshFilter>()->sharedMesh();
+    ASSERT_NE(mesh, nullptr);
+    const auto& v = mesh->vertices();
+    const std::vector<int>& tris = mesh->triangles();
+    ASSERT_EQ(tris.size(), 16u * 6u) << "four columns of four map pixels, two triangles each";
+    for (size_t t = 0; t + 2 < tris.size(); t += 3) {
+      const auto& a = v[tris[t]];
+      const auto& b = v[tris[t + 1]];
+      const auto& c = v[tris[t + 2]];
+      engine::Vector3 centre = (a + b + c) / 3.0f;
+      if ((b - a).sqrMagnitude() < 1e-12f || (c - a).sqrMagnitude() < 1e-12f || (c - b).sqrMagnitude() < 1e-12f) continue;
+      EXPECT_GT(engine::Vector3::Dot(engine::Vector3::Cross(b - a, c - a), centre), 0.0f) << "faces outwards";
+      // East of longitude 0 is the engine's -x (see the globe model above).
+      EXPECT_TRUE(std::string(name) == "east" ? centre.x < 0 : centre.x > 0) << centre.x;
+    }
+  }
+
+  auto picture = engine::Texture2D::DecodeUnowned(ReadFile(temp_ / "pack/r/east_n.png"), "east_n.png");
+  ASSERT_TRUE(picture);
+  ASSERT_EQ((*picture)->width(), 8);
+  ASSERT_EQ((*picture)->height(), 2);
+  for (int x = 0; x < 8; ++x) EXPECT_NEAR((*picture)->GetPixel(x, 1).a, x < 4 ? 0.0f : 1.0f, 1e-3f) << x;
 }
 
 // The repository's own pack: every reference resolves, every source and package file is there.
