@@ -17,6 +17,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Find.h"
+#include "engine/scene/Prefab.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Text.h"
@@ -122,10 +123,12 @@ class ContinentsOverlayTest : public nettest::NetTest {
       if (s->isPlaying() && s->clip()) return s->clip()->length();
     return 0;
   }
-  // Lets every load that was started arrive.
-  void Settle() {
-    ASSERT_TRUE(StepUntilIdle());
-    StepFrames(3);
+  // Waits until the region's picture has loaded (for every load of it started before), plus the
+  // frame in which its loads see that.
+  void WaitForPicture(const std::string& region) {
+    auto op = ContentStore::LoadAsset<Prefab>("ContinentsSystemModels/LoadModels/Continent/" + region + ".prefab");
+    ASSERT_TRUE(StepUntil([&] { return op->isDone(); }));
+    StepFrames(2);
   }
   GameObject* Picture() const { return ctrl->image_review->gameObject(); }
 
@@ -232,13 +235,13 @@ TEST_F(ContinentsOverlayTest, APictureThatArrivesAfterTheViewClosedOrAnotherRegi
   // Closed before the picture came: it stays hidden.
   ctrl->Init(europe, nullptr);
   ctrl->CloseDetail();
-  Settle();
+  WaitForPicture("Europe");
   EXPECT_FALSE(Picture()->activeSelf());
-  // Europe's picture is in the store now and comes at once; the Pacific's takes frames. The
-  // Pacific is opened, then Europe: Europe's picture stays.
+  // The Pacific is opened, then Europe at once: whichever picture comes last, Europe's stays.
   ctrl->Init(pacific, nullptr);
   ctrl->Init(europe, nullptr);
-  Settle();
+  WaitForPicture("Pacific");
+  WaitForPicture("Europe");
   ASSERT_TRUE(Picture()->activeSelf());
   EXPECT_EQ(ctrl->image_review->sprite()->texture()->name(), "Europe");
   ctrl->CloseDetail();
