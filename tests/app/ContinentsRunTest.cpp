@@ -9,18 +9,15 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
-#include <regex>
-#include <sstream>
 #include <string>
 
-#include "engine/render/Texture2D.h"
 #include "tests/app/RunTestSupport.h"
 #include "tests/tools/ToolTestSupport.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using tooltest::ReadFile;
+using runtest::PixelAt;
 
 // The sample content's "continentssystem" label, its copies read from the source tree, and the
 // shared assets it names: the mode mask and scan effect as they are, the maps from a tiny picture.
@@ -44,12 +41,6 @@ std::string Manifest() {
   return manifest.dump();
 }
 
-// The colour at a point given as the script gives it (pixels from the bottom-left corner).
-engine::Color PixelAt(const fs::path& shot, int x, int y) {
-  auto picture = engine::Texture2D::DecodeUnowned(ReadFile(shot), shot.filename().string());
-  if (!picture) return {};
-  return (*picture)->GetPixel(x, y);
-}
 // The highlight's colour: the map recoloured to gold.
 bool Lit(engine::Color c) { return c.r > 0.55f && c.g > 0.45f && c.b < 0.3f; }
 bool Cream(engine::Color c) { return c.r > 0.7f && c.g > 0.7f && c.b > 0.6f; }
@@ -60,30 +51,19 @@ TEST(ContinentsRunTest, TheHighlightFollowsTheLineOfSightAndARegionTapOpensItsPi
   runtest::ServedPack pack(Manifest());
   ASSERT_EQ(pack.error(), "");
   const fs::path temp = pack.temp().path();
-  const std::string script = std::regex_replace(ReadFile(GLOBE_SOURCE_DIR "/scripts/continents-demo.script"),
-                                                std::regex(R"(screenshot (\S+))"), "screenshot " + temp.string() + "/$1");
-  tooltest::WriteFile(temp / "continents.script", script);
-  tooltest::Finished run = tooltest::RunProgram({GLOBE_EXECUTABLE, "--data", (temp / "data").string(), "--content",
-                                                 pack.url(), "--script", (temp / "continents.script").string(),
-                                                 "--device", "desktop"});
+  tooltest::Finished run = runtest::RunWalkThrough(pack, "continents");
   ASSERT_EQ(run.status, 0) << run.err;
   const std::string& log = run.err;
 
   // Nothing goes wrong; only the catalogue's items without a label in this pack answer errors.
-  std::istringstream lines(log);
-  for (std::string line; std::getline(lines, line);)
-    if (line.rfind("[Error]", 0) == 0 && line.rfind("[Error] Failed to get download size: ", 0) != 0)
-      ADD_FAILURE() << line << "\n" << log;
+  EXPECT_EQ(runtest::UnexpectedErrors(log), "") << log;
   EXPECT_EQ(log.find("did not appear"), std::string::npos) << log;
   EXPECT_EQ(log.find("no record for region"), std::string::npos) << log;
-
   // In order: the overlay, the detector touching regions, back in the catalogue.
-  size_t at = 0;
-  for (const std::string step : {"waitscene ContinentsSystem", "_----------------------- collider", "waitscene DownloadManager"}) {
-    size_t found = log.find(step, at);
-    ASSERT_NE(found, std::string::npos) << step << "\n" << log;
-    at = found;
-  }
+  EXPECT_EQ(runtest::MissingInOrder(log, {"waitscene ContinentsSystem", "_----------------------- collider",
+                                          "waitscene DownloadManager"}),
+            "")
+      << log;
 
   for (const char* shot : {"continents-catalogue.png", "continents-globe.png", "continents-turned.png",
                            "continents-detail.png", "continents-closed.png", "continents-ocean.png", "continents-back.png"})
