@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/json/JsonUtility.h"
+#include "engine/scene/Codecs.h"
 
 namespace {
 struct Payload {

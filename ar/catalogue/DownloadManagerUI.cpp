@@ -1,5 +1,7 @@
 #include "ar/catalogue/DownloadManagerUI.h"
 
+#include "engine/scene/Codecs.h"
+
 namespace globe {
 
 void DownloadManagerUI::Reflect(engine::TypeBuilder<DownloadManagerUI>& t) {

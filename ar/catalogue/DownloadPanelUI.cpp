@@ -1,6 +1,7 @@
 #include "ar/catalogue/DownloadPanelUI.h"
 
 #include "engine/core/Format.h"
+#include "engine/scene/Codecs.h"
 #include "frame/common/ButtonControllerCorvel.h"
 
 namespace globe {

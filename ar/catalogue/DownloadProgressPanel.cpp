@@ -1,5 +1,7 @@
 #include "ar/catalogue/DownloadProgressPanel.h"
 
+#include "engine/scene/Codecs.h"
+
 namespace globe {
 
 void DownloadProgressPanel::Reflect(engine::TypeBuilder<DownloadProgressPanel>& t) {

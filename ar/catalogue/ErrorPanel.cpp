@@ -1,5 +1,6 @@
 #include "ar/catalogue/ErrorPanel.h"
 
+#include "engine/scene/Codecs.h"
 #include "frame/common/ButtonControllerCorvel.h"
 
 namespace globe {

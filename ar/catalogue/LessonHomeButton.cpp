@@ -1,5 +1,6 @@
 #include "ar/catalogue/LessonHomeButton.h"
 
+#include "engine/scene/Codecs.h"
 #include "engine/scene/Transform.h"
 #include "frame/common/ButtonControllerCorvel.h"
 #include "frame/common/SceneListManagerCorvel.h"

@@ -1,5 +1,7 @@
 #include "ar/catalogue/LumavoDownloadManager.h"
 
+#include "engine/scene/Codecs.h"
+
 namespace globe {
 
 void LumavoDownloadManager::Reflect(engine::TypeBuilder<LumavoDownloadManager>& t) {

@@ -3,6 +3,7 @@
 #include "ar/catalogue/NetworkPanelUI.h"
 #include "ar/catalogue/detail/CatalogueSwitch.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Codecs.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "frame/common/ResourceManager.h"

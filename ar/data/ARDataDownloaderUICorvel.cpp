@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/scene/Codecs.h"
 #include "frame/common/ButtonControllerCorvel.h"
 #include "frame/common/ConstantsCorvel.h"
 #include "frame/common/SceneListManagerCorvel.h"

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/scene/Codecs.h"
 #include "frame/common/ButtonControllerCorvel.h"
 #include "frame/common/ConstantsCorvel.h"
 

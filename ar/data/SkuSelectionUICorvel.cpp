@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/scene/Codecs.h"
 #include "engine/scene/Find.h"
 #include "engine/ui/CanvasScaler.h"
 #include "frame/common/ButtonControllerCorvel.h"

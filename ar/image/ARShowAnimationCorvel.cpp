@@ -1,6 +1,7 @@
 #include "ar/image/ARShowAnimationCorvel.h"
 
 #include "engine/core/Random.h"
+#include "engine/scene/Codecs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Shortcuts.h"
 

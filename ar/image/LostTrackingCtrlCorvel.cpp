@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Codecs.h"
 #include "engine/scene/SceneManager.h"
 #include "frame/common/UtilitiesCorvel.h"
 

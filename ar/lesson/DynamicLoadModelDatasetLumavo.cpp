@@ -3,6 +3,7 @@
 #include "ar/lesson/LumavoARControlHandler.h"
 #include "ar/lesson/LumavoModelTrackableHandler.h"
 #include "ar/shared/HubSteps.h"
+#include "engine/scene/Codecs.h"
 #include "engine/scene/Subscribers.h"
 #include "engine/ar/AR.h"
 #include "engine/core/DateTime.h"

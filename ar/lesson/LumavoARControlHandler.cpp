@@ -2,6 +2,7 @@
 
 #include "ar/lesson/LumavoModelTrackableHandler.h"
 #include "ar/shared/ViewerSteps.h"
+#include "engine/scene/Codecs.h"
 
 namespace globe {
 

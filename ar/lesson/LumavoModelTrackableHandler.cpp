@@ -2,6 +2,7 @@
 
 #include "ar/shared/HubSteps.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Codecs.h"
 #include "engine/tasks/Task.h"
 
 namespace globe {

@@ -1,6 +1,7 @@
 #include "ar/lesson/RepeatInvokerCorvel.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/Codecs.h"
 
 namespace globe {
 

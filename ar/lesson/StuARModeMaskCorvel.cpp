@@ -5,6 +5,7 @@
 #include "ar/shared/MaskSteps.h"
 #include "engine/ar/AR.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Codecs.h"
 #include "engine/scene/Find.h"
 
 namespace globe {

@@ -1,6 +1,7 @@
 #include "ar/modes/ARModeEntryCorvel.h"
 
 #include "ar/tracking/CorvelTrackableHandler.h"
+#include "engine/scene/Codecs.h"
 #include "engine/scene/Find.h"
 #include "frame/common/ButtonControllerCorvel.h"
 

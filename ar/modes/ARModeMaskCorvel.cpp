@@ -4,6 +4,7 @@
 #include "ar/tracking/CorvelTrackableHandler.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Codecs.h"
 #include "engine/scene/Find.h"
 #include "engine/ui/Canvas.h"
 #include "frame/common/SceneListManagerCorvel.h"

@@ -6,6 +6,7 @@
 #include "ar/tracking/CorvelTrackableHandler.h"
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Codecs.h"
 #include "engine/scene/Find.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Prefab.h"

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/scene/Codecs.h"
 #include "engine/scene/Subscribers.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Screen.h"

@@ -2,6 +2,7 @@
 
 #include "ar/shared/ViewerSteps.h"
 #include "ar/tracking/CorvelTrackableHandler.h"
+#include "engine/scene/Codecs.h"
 
 namespace globe {
 

@@ -8,6 +8,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
+#include "engine/scene/Codecs.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "frame/common/UtilitiesCorvel.h"

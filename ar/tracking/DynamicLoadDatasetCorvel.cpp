@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "ar/shared/HubSteps.h"
+#include "engine/scene/Codecs.h"
 #include "engine/scene/Subscribers.h"
 #include "ar/tracking/CorvelARControlHandler.h"
 #include "ar/tracking/CorvelTrackableHandler.h"

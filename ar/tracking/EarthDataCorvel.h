@@ -32,20 +32,14 @@ struct TrackerDataItemCorvel {
   engine::Vector3 rotation = engine::Vector3::zero();  // Euler angles in degrees
   float lookLength = 0;
 
-  static void Reflect(engine::StructBuilder<TrackerDataItemCorvel>& s) {
-    s.Field("Name", &TrackerDataItemCorvel::Name)
-        .Field("scale", &TrackerDataItemCorvel::scale)
-        .Field("localposition", &TrackerDataItemCorvel::localposition)
-        .Field("rotation", &TrackerDataItemCorvel::rotation)
-        .Field("lookLength", &TrackerDataItemCorvel::lookLength);
-  }
+  static void Reflect(engine::StructBuilder<TrackerDataItemCorvel>& s);
 };
 
 // The trackers' placements, as an author records them.
 struct TrackerDataCorvel {
   std::vector<TrackerDataItemCorvel> Items;
 
-  static void Reflect(engine::StructBuilder<TrackerDataCorvel>& s) { s.Field("Items", &TrackerDataCorvel::Items); }
+  static void Reflect(engine::StructBuilder<TrackerDataCorvel>& s);
 };
 
 class EarthDataCorvel : public engine::MonoBehaviour {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/anim/detail/ClipBinding.h"
+#include "engine/scene/Codecs.h"
 #include "engine/scene/EnabledList.h"
 #include "engine/scene/GameObject.h"
 

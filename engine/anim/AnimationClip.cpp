@@ -7,6 +7,7 @@
 #include "engine/anim/detail/AnimFile.h"
 #include "engine/anim/detail/ClipBinding.h"
 #include "engine/core/Strings.h"
+#include "engine/scene/Codecs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TypeRegistry.h"
 
@@ -227,7 +228,7 @@ Result<std::unique_ptr<AnimationClip>> AnimationClip::FromText(const std::string
             std::string kw = "key " + std::to_string(k) + ": ";
             if (!ks[k].is_object() || !ks[k].contains("time") || !ks[k].contains("value"))
               Fail(kw + "an object key is {\"time\": ..., \"value\": reference}");
-            ObjectKeyframe kf{Number(ks[k]["time"], kw + "time"), ks[k]["value"]};
+            ObjectKeyframe kf{Number(ks[k]["time"], kw + "time"), std::make_shared<const Json>(ks[k]["value"])};
             if (!keys.empty() && kf.time <= keys.back().time) Fail(kw + "time is not after the key before");
             keys.push_back(std::move(kf));
           }

@@ -74,7 +74,8 @@ struct ClipCurve {
 // One keyed reference (held from a key to the next).
 struct ObjectKeyframe {
   float time = 0.0f;
-  Json value;  // as a scene file writes the reference: {"asset": ...}, {"address": ...}, null
+  // As a scene file writes the reference: {"asset": ...}, {"address": ...}, null. Never null.
+  std::shared_ptr<const Json> value;
 };
 struct ClipObjectCurve {
   std::string path;

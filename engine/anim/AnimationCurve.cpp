@@ -8,6 +8,7 @@
 #include "engine/core/Error.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Strings.h"
+#include "engine/scene/Codecs.h"
 
 namespace engine {
 namespace {

@@ -7,6 +7,7 @@
 #include "engine/content/Resources.h"
 #include "engine/core/Boundary.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Codecs.h"
 #include "engine/scene/EnabledList.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TypeRegistry.h"
@@ -137,7 +138,7 @@ void Animator::Bind() {
         ctx.componentName = spec.type;
         ctx.loadAsset = [](const std::string& path, std::type_index type) { return Resources::Load(path, type); };
         ctx.resolveAddress = [](const std::string& a, std::type_index) { return ContentStore::LoadCachedAsset(a); };
-        for (auto it = spec.fields.begin(); it != spec.fields.end(); ++it)
+        for (auto it = spec.fields->begin(); it != spec.fields->end(); ++it)
           if (const FieldInfo* f = t->FindField(it.key())) f->read(*o, *it, ctx);
         ctx.RunFixups();
         for (const std::string& e : ctx.errors) Log::Error(e);

@@ -5,6 +5,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/detail/AnimFile.h"
+#include "engine/scene/Codecs.h"
 #include "engine/scene/TypeRegistry.h"
 
 namespace engine {
@@ -181,8 +182,9 @@ Result<std::unique_ptr<AnimatorController>> AnimatorController::FromText(const s
           if (!t) Fail("unknown behaviour type \"" + spec.type + "\"");
           if (!behaviourBase || !t->IsA(*behaviourBase) || !t->create)
             Fail("\"" + spec.type + "\" is not a state machine behaviour");
-          spec.fields = bj.contains("fields") ? bj["fields"] : Json::object();
-          if (!spec.fields.is_object()) Fail("\"fields\" is not a JSON object");
+          spec.fields = std::make_shared<const Json>(bj.contains("fields") ? bj["fields"] : Json::object());
+          const Json& fields = *spec.fields;
+          if (!fields.is_object()) Fail("\"fields\" is not a JSON object");
           // Read the fields once into a scratch behaviour, so a bad value fails the load.
           std::unique_ptr<Object> scratch = t->create();
           SerialContext fctx;
@@ -190,7 +192,7 @@ Result<std::unique_ptr<AnimatorController>> AnimatorController::FromText(const s
           fctx.componentName = spec.type;
           fctx.loadAsset = ctx.loadAsset;
           fctx.resolveAddress = ctx.resolveAddress;
-          for (auto it = spec.fields.begin(); it != spec.fields.end(); ++it) {
+          for (auto it = fields.begin(); it != fields.end(); ++it) {
             const FieldInfo* f = t->FindField(it.key());
             if (!f) Fail(spec.type + " has no field \"" + it.key() + "\"");
             SerialContext::FieldScope scope(fctx, it.key());

@@ -68,7 +68,7 @@ struct AnimatorStateTransition {
 
 struct StateBehaviourSpec {
   std::string type;
-  Json fields;
+  std::shared_ptr<const Json> fields;  // a JSON object; never null
 };
 
 struct AnimatorState {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Mathf.h"
 #include "engine/core/Strings.h"
+#include "engine/scene/Codecs.h"
 
 namespace engine {
 namespace {

@@ -2,6 +2,7 @@
 // event handler. Their hooks tell the engine (AREngine.cpp) what exists and what is switched on;
 // the engine's tracking pass does the rest.
 #include "engine/ar/detail/State.h"
+#include "engine/scene/Codecs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Subscribers.h"
 

@@ -7,7 +7,7 @@
 #include "engine/audio/detail/AudioInternal.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/scene/FieldCodec.h"
+#include "engine/scene/Codecs.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {

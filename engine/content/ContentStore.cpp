@@ -14,6 +14,8 @@
 #include <map>
 #include <set>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/content/Sha256.h"
 #include "engine/content/TextAsset.h"
 #include "engine/content/detail/Registration.h"

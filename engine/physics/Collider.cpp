@@ -9,6 +9,7 @@
 #include "engine/physics/detail/PhysicsInternal.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Codecs.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {

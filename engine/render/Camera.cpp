@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 
+#include "engine/scene/Codecs.h"
 #include "engine/scene/EnabledList.h"
 
 #include <algorithm>

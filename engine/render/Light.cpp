@@ -1,5 +1,6 @@
 #include "engine/render/Light.h"
 
+#include "engine/scene/Codecs.h"
 #include "engine/scene/EnabledList.h"
 
 #include "engine/core/ProcessState.h"

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/SubAssets.h"
 #include "engine/render/Texture2D.h"
+#include "engine/scene/Codecs.h"
 #include "engine/scene/SceneFile.h"
 
 namespace engine {

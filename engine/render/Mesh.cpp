@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/SubAssets.h"
+#include "engine/scene/Codecs.h"
 
 namespace engine {
 

@@ -11,6 +11,7 @@
 #include "engine/platform/Files.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/SubAssets.h"
+#include "engine/scene/Codecs.h"
 
 namespace fs = std::filesystem;
 

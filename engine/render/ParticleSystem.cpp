@@ -5,6 +5,7 @@
 
 #include "engine/core/ProcessState.h"
 #include "engine/core/Time.h"
+#include "engine/scene/Codecs.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {

@@ -3,6 +3,8 @@
 //     renderer's own copy of its first material (Renderer::material()), so other renderers that
 //     share the material keep theirs; a colour or vector part changes only that part;
 //   - clip references inside model templates are sub-asset keys ({"subasset": "<model>#animations/<i>"}).
+#include <nlohmann/json.hpp>
+
 #include "engine/anim/AnimationClip.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/scene/Codecs.h"
 #include "engine/scene/EnabledList.h"
 
 #include <algorithm>

@@ -2,6 +2,7 @@
 
 #include "engine/core/ProcessState.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Codecs.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {

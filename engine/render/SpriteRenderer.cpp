@@ -1,5 +1,6 @@
 #include "engine/render/SpriteRenderer.h"
 
+#include "engine/scene/Codecs.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {

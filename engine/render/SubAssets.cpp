@@ -4,6 +4,7 @@
 
 #include "engine/core/ProcessState.h"
 #include "engine/render/ModelImporter.h"
+#include "engine/scene/Codecs.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Ref.h"
 

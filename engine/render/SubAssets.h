@@ -40,6 +40,7 @@ void ReadAssetRef(const Json& j, SerialContext& ctx, std::type_index type, const
                   const std::function<void()>& clear);
 Json WriteAssetRef(const Object* obj, SerialContext& ctx);
 
+// Write returns auto (Json): Json is complete only in the .cpp files that use the codec.
 template <typename T>
 struct SubAssetRefCodec {
   static void Read(Ref<T>& v, const Json& j, SerialContext& ctx) {
@@ -51,7 +52,7 @@ struct SubAssetRefCodec {
         },
         [&v] { v.reset(); });
   }
-  static Json Write(const Ref<T>& v, SerialContext& ctx) { return WriteAssetRef(v.get_obj(), ctx); }
+  static auto Write(const Ref<T>& v, SerialContext& ctx) { return WriteAssetRef(v.get_obj(), ctx); }
 };
 }  // namespace detail
 

@@ -10,6 +10,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SubAssets.h"
 #include "engine/render/detail/ImageCodec.h"
+#include "engine/scene/Codecs.h"
 
 namespace engine {
 namespace {

@@ -160,12 +160,13 @@ class BoundEvent {
   std::vector<std::shared_ptr<const Listener>> listeners_;
 };
 
+// Write returns auto (Json): Json is complete only in the .cpp files that use the codec.
 template <typename... Args>
 struct FieldCodec<BoundEvent<Args...>> {
   static void Read(BoundEvent<Args...>& v, const Json& j, SerialContext& ctx) {
     v.persistentCalls().Read(j, ctx, BoundEvent<Args...>::kDynamicKind);
   }
-  static Json Write(const BoundEvent<Args...>& v, SerialContext& ctx) { return v.persistentCalls().Write(ctx); }
+  static auto Write(const BoundEvent<Args...>& v, SerialContext& ctx) { return v.persistentCalls().Write(ctx); }
 };
 
 }  // namespace engine

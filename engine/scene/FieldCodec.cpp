@@ -1,4 +1,4 @@
-#include "engine/scene/FieldCodec.h"
+#include "engine/scene/Codecs.h"
 
 #include <cxxabi.h>
 

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/core/Error.h"
-#include "engine/scene/SceneFile.h"
+#include "engine/scene/detail/SceneTree.h"
 
 namespace engine {
 namespace {
@@ -19,10 +19,10 @@ void RequireAlive(const Object* original) {
 
 // Puts a freshly built root (a root of its scene, holding its local pose) in place, names it, and
 // lets its hooks run.
-GameObject* Place(SceneFile::Tree& tree, Transform* parent, bool worldPositionStays, const std::optional<Pose>& world,
+GameObject* Place(detail::SceneTree& tree, Transform* parent, bool worldPositionStays, const std::optional<Pose>& world,
                   const std::optional<Pose>& keepWorld) {
   if (tree.roots.empty()) {
-    SceneFile::FinishTree(tree);
+    detail::FinishTree(tree);
     return nullptr;
   }
   GameObject* root = tree.roots.front();
@@ -31,13 +31,13 @@ GameObject* Place(SceneFile::Tree& tree, Transform* parent, bool worldPositionSt
   if (keepWorld) t->SetPositionAndRotation(keepWorld->position, keepWorld->rotation);
   if (parent) t->SetParent(parent, worldPositionStays);
   if (world) t->SetPositionAndRotation(world->position, world->rotation);
-  SceneFile::FinishTree(tree);
+  detail::FinishTree(tree);
   return root;
 }
 
 struct Copy {
-  SceneFile::Tree tree;
-  SceneFile::Written written;
+  detail::SceneTree tree;
+  detail::WrittenTree written;
 };
 
 // Writes the original's tree and builds it again; whatever lies outside the tree is carried over
@@ -45,16 +45,16 @@ struct Copy {
 Copy CopyTree(GameObject* original) {
   auto outside = std::make_shared<std::vector<Ref<Object>>>();
   Copy c;
-  c.written = SceneFile::WriteTree({original}, {}, [outside](const Object* o) {
+  c.written = detail::WriteTree({original}, {}, [outside](const Object* o) {
     outside->push_back(Ref<Object>(const_cast<Object*>(o)));
     return Json{{"outside", static_cast<long long>(outside->size() - 1)}};
   });
-  SceneFile::TreeOptions opt;
+  detail::SceneTreeOptions opt;
   opt.file = "Instantiate(" + original->name() + ")";
   opt.outside = [outside](long long k) -> Object* {
     return k >= 0 && k < static_cast<long long>(outside->size()) ? (*outside)[static_cast<size_t>(k)].get_obj() : nullptr;
   };
-  c.tree = SceneFile::BuildTree(c.written.doc, opt);
+  c.tree = detail::BuildTree(c.written.doc, opt);
   return c;
 }
 
@@ -88,9 +88,9 @@ Component* CloneComponent(Component* original, Transform* parent, bool worldPosi
 
 GameObject* CloneTemplate(Prefab* prefab, Transform* parent, bool worldPositionStays, const std::optional<Pose>& world) {
   RequireAlive(prefab);
-  SceneFile::TreeOptions opt;
+  detail::SceneTreeOptions opt;
   opt.file = prefab->file().empty() ? prefab->name() : prefab->file();
-  SceneFile::Tree tree = SceneFile::BuildTree(prefab->document(), opt);
+  detail::SceneTree tree = detail::BuildTree(prefab->document(), opt);
   return Place(tree, parent, worldPositionStays, world, std::nullopt);
 }
 

@@ -1,14 +1,18 @@
 #include "engine/scene/Prefab.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Log.h"
 #include "engine/scene/SceneFile.h"
 
 namespace engine {
 
 Prefab::Prefab(std::string name, Json document, std::string file, std::string path)
-    : document_(std::move(document)), file_(std::move(file)), path_(std::move(path)) {
+    : document_(std::make_unique<const Json>(std::move(document))), file_(std::move(file)), path_(std::move(path)) {
   name_ = std::move(name);
 }
+
+Prefab::~Prefab() = default;
 
 Result<std::unique_ptr<Prefab>> Prefab::Parse(const std::string& text, const std::string& name, const std::string& file,
                                               const std::string& path) {

@@ -26,6 +26,7 @@ class Prefab : public Object {
  public:
   // file names the template in messages; path is its key for references ({"asset": path}).
   Prefab(std::string name, Json document, std::string file, std::string path = {});
+  ~Prefab() override;
 
   // Parses template text. Broken JSON or a document without exactly one root object fails with
   // a text naming the file.
@@ -37,13 +38,13 @@ class Prefab : public Object {
   // A template of a live object tree (tools; templates made at run time).
   static std::unique_ptr<Prefab> FromObject(GameObject* root);
 
-  const Json& document() const { return document_; }
+  const Json& document() const { return *document_; }
   const std::string& file() const { return file_; }
   const std::string& path() const { return path_; }
   std::string TypeName() const override { return "Prefab"; }
 
  private:
-  Json document_;
+  std::unique_ptr<const Json> document_;  // never null
   std::string file_;
   std::string path_;
 };

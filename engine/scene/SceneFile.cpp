@@ -6,7 +6,9 @@
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
+#include "engine/scene/Codecs.h"
 #include "engine/scene/Prefab.h"
+#include "engine/scene/detail/SceneTree.h"
 
 namespace engine {
 namespace {
@@ -48,14 +50,14 @@ struct Entry {
 
 class TreeReader {
  public:
-  TreeReader(const Json& doc, const SceneFile::TreeOptions& opt) : doc_(doc), opt_(opt) {
+  TreeReader(const Json& doc, const detail::SceneTreeOptions& opt) : doc_(doc), opt_(opt) {
     ctx_.file = opt.file;
     ctx_.loadAsset = H().loadAsset;
     ctx_.resolveAddress = H().loadAddress;
     ctx_.resolveRef = [this](const Json& j) { return ResolveRef(j); };
   }
 
-  SceneFile::Tree Run() {
+  detail::SceneTree Run() {
     if (!doc_.is_object() || !doc_.contains("objects") || !doc_["objects"].is_array()) {
       ctx_.Error("expected a document {\"objects\": [...]}");
       tree_.errors = ctx_.errors;
@@ -169,10 +171,10 @@ class TreeReader {
       ctx_.Error(H().loadAsset ? "no template '" + path + "'" : "built-in templates are not available here");
       return nullptr;
     }
-    SceneFile::TreeOptions sub;
+    detail::SceneTreeOptions sub;
     sub.file = prefab->file().empty() ? path : prefab->file();
     sub.depth = opt_.depth + 1;
-    SceneFile::Tree t = SceneFile::BuildTree(prefab->document(), sub);
+    detail::SceneTree t = detail::BuildTree(prefab->document(), sub);
     for (auto& err : t.errors) ctx_.errors.push_back(err);
     if (t.roots.empty()) return nullptr;
     GameObject* root = t.roots.front();
@@ -479,9 +481,9 @@ class TreeReader {
   }
 
   const Json& doc_;
-  const SceneFile::TreeOptions& opt_;
+  const detail::SceneTreeOptions& opt_;
   SerialContext ctx_;
-  SceneFile::Tree tree_;
+  detail::SceneTree tree_;
   std::vector<Entry> entries_;
   std::map<long long, size_t> objectIds_;
   std::set<size_t> rootEntries_;
@@ -495,7 +497,7 @@ class TreeWriter {
     ctx_.writeRef = [this](const Object* o) { return WriteRef(o); };
   }
 
-  SceneFile::Written Run(const std::vector<GameObject*>& roots, const std::string& sceneName) {
+  detail::WrittenTree Run(const std::vector<GameObject*>& roots, const std::string& sceneName) {
     // Ids first: a reference may point forward in the file.
     for (GameObject* r : roots)
       if (r && r->alive()) Number(r);
@@ -619,7 +621,7 @@ class TreeWriter {
 
   const std::function<Json(const Object*)>& outside_;
   SerialContext ctx_;
-  SceneFile::Written written_;
+  detail::WrittenTree written_;
   std::vector<GameObject*> order_;
   std::map<const Object*, std::pair<size_t, int>> places_;  // object index, component slot (-1: transform)
   std::set<const Object*> referenced_;
@@ -714,11 +716,11 @@ void Pretty(const Json& j, int indent, Place place, std::string& out) {
 
 // --- SceneFile ------------------------------------------------------------------------------------
 
-SceneFile::Tree SceneFile::BuildTree(const Json& doc, const TreeOptions& options) {
+detail::SceneTree detail::BuildTree(const Json& doc, const SceneTreeOptions& options) {
   return TreeReader(doc, options).Run();
 }
 
-void SceneFile::FinishTree(Tree& tree) {
+void detail::FinishTree(SceneTree& tree) {
   for (auto& e : tree.errors) Log::Error(e);
   for (size_t i = 0; i < tree.roots.size(); ++i)
     if (tree.roots[i]->alive()) tree.roots[i]->SetActive(tree.rootActive[i]);
@@ -737,12 +739,12 @@ engine::Result<Json> SceneFile::Parse(const std::string& text, const std::string
 }
 
 SceneFile::Loaded SceneFile::Load(const Json& doc, const std::string& file, Transform* parent) {
-  TreeOptions opt;
+  detail::SceneTreeOptions opt;
   opt.file = file;
   opt.parent = parent;
-  Tree tree = BuildTree(doc, opt);
+  detail::SceneTree tree = detail::BuildTree(doc, opt);
   const bool isDocument = doc.is_object() && doc.contains("objects") && doc["objects"].is_array();
-  FinishTree(tree);
+  detail::FinishTree(tree);
   if (!isDocument) {
     // The reader reported why, and built nothing.
     std::string why = tree.errors.empty() ? file + ": not a scene document" : std::move(tree.errors.back());
@@ -775,13 +777,13 @@ SceneManager::Builder SceneFile::Builder(const std::string& path) {
   return [path] { LoadFile(path); };
 }
 
-SceneFile::Written SceneFile::WriteTree(const std::vector<GameObject*>& roots, const std::string& sceneName,
-                                        const std::function<Json(const Object*)>& outside) {
+detail::WrittenTree detail::WriteTree(const std::vector<GameObject*>& roots, const std::string& sceneName,
+                                      const std::function<Json(const Object*)>& outside) {
   return TreeWriter(outside).Run(roots, sceneName);
 }
 
 Json SceneFile::Write(const std::vector<GameObject*>& roots, const std::string& sceneName) {
-  return WriteTree(roots, sceneName, nullptr).doc;
+  return detail::WriteTree(roots, sceneName, nullptr).doc;
 }
 
 std::string SceneFile::Format(const Json& doc) {

@@ -109,34 +109,6 @@ class SceneFile {
   // Makes SceneManager resolve built-in scene names through the scene finder. Installed at start
   // by the resources layer; a test that reset the scene manager installs it again.
   static void InstallSceneResolver();
-
-  // --- engine internals (Instantiate, templates) ------------------------------------------------
-  struct Tree {
-    std::vector<GameObject*> roots;  // built inactive; rootActive says what each should become
-    std::vector<bool> rootActive;
-    std::map<long long, Object*> ids;
-    Diagnostics errors;
-  };
-  struct TreeOptions {
-    std::string file;
-    Transform* parent = nullptr;
-    // Resolves {"outside": n}, the form a clone writes for what lies outside the copied tree.
-    std::function<Object*(long long)> outside;
-    int depth = 0;  // template nesting
-  };
-  // Builds without activating the roots and without logging.
-  static Tree BuildTree(const Json& doc, const TreeOptions& options);
-  // Logs a tree's errors, then gives each root the active state the file says (running the
-  // activation hooks where they are allowed).
-  static void FinishTree(Tree& tree);
-
-  struct Written {
-    Json doc;
-    std::unordered_map<const Object*, long long> ids;  // every written object and component
-  };
-  // Writes trees; outside (when given) writes references to objects outside them.
-  static Written WriteTree(const std::vector<GameObject*>& roots, const std::string& sceneName,
-                           const std::function<Json(const Object*)>& outside);
 };
 
 }  // namespace engine

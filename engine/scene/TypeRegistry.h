@@ -34,7 +34,8 @@
 // Scene data can set only declared fields and call only declared methods: this is the allow-list
 // for every content-bound call (button bindings, animation events, Invoke by name, host messages).
 // Fields are read and written through FieldCodec<T> (engine/scene/FieldCodec.h), which knows the
-// JSON form of each field type.
+// JSON form of each field type. This header names Json through <nlohmann/json_fwd.hpp>; a .cpp
+// that defines a Reflect function includes engine/scene/Codecs.h for the codecs' bodies.
 #pragma once
 
 #include <functional>
@@ -43,7 +44,7 @@
 #include <typeindex>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/scene/Object.h"
 
@@ -124,7 +125,7 @@ class TypeRegistry {
 };
 
 template <typename M>
-struct FieldCodec;  // specialised in engine/scene/FieldCodec.h
+struct FieldCodec;  // declared in engine/scene/FieldCodec.h; built-in types in engine/scene/Codecs.h
 
 namespace detail {
 template <typename T> struct MethodArgOf { static constexpr auto kind = MethodArg::Kind::None; };

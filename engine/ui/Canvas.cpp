@@ -4,6 +4,7 @@
 
 #include "engine/core/ProcessState.h"
 #include "engine/platform/Screen.h"
+#include "engine/scene/Codecs.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/detail/UIPass.h"
 

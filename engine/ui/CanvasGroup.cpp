@@ -1,6 +1,6 @@
 #include "engine/ui/CanvasGroup.h"
 
-#include "engine/scene/FieldCodec.h"
+#include "engine/scene/Codecs.h"
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/UIBehaviour.h"
 

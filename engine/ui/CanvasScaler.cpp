@@ -1,6 +1,7 @@
 #include "engine/ui/CanvasScaler.h"
 
 #include "engine/platform/Screen.h"
+#include "engine/scene/Codecs.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine::ui {

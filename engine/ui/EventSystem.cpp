@@ -5,7 +5,7 @@
 #include "engine/core/Boundary.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
-#include "engine/scene/FieldCodec.h"
+#include "engine/scene/Codecs.h"
 #include "engine/ui/InputModule.h"
 #include "engine/ui/RectTransformUtility.h"
 

@@ -1,5 +1,7 @@
 #include "engine/ui/EventTrigger.h"
 
+#include "engine/scene/Codecs.h"
+
 namespace engine::ui {
 
 void EventTrigger::Entry::Reflect(StructBuilder<Entry>& s) {

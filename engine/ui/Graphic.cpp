@@ -4,6 +4,7 @@
 
 #include "engine/core/ProcessState.h"
 #include "engine/core/Time.h"
+#include "engine/scene/Codecs.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/detail/UIPass.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/platform/Screen.h"
-#include "engine/scene/FieldCodec.h"
+#include "engine/scene/Codecs.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/detail/UIPass.h"

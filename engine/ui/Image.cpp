@@ -1,5 +1,7 @@
 #include "engine/ui/Image.h"
 
+#include "engine/scene/Codecs.h"
+
 namespace engine::ui {
 
 void Image::Reflect(TypeBuilder<Image>& t) {

@@ -5,7 +5,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/scene/FieldCodec.h"
+#include "engine/scene/Codecs.h"
 
 namespace engine::ui {
 

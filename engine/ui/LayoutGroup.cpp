@@ -2,6 +2,8 @@
 
 #include <climits>
 
+#include "engine/scene/Codecs.h"
+
 namespace engine::ui {
 
 // --- LayoutGroup ---------------------------------------------------------------------------------

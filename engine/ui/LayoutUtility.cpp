@@ -3,6 +3,7 @@
 #include <climits>
 #include <vector>
 
+#include "engine/scene/Codecs.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/detail/UIPass.h"

@@ -1,5 +1,6 @@
 #include "engine/ui/Mask.h"
 
+#include "engine/scene/Codecs.h"
 #include "engine/ui/RectTransformUtility.h"
 
 namespace engine::ui {

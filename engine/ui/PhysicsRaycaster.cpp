@@ -3,7 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
-#include "engine/scene/FieldCodec.h"
+#include "engine/scene/Codecs.h"
 
 namespace engine::ui {
 

@@ -1,5 +1,7 @@
 #include "engine/ui/RawImage.h"
 
+#include "engine/scene/Codecs.h"
+
 namespace engine::ui {
 
 void RawImage::Reflect(TypeBuilder<RawImage>& t) {

@@ -16,12 +16,7 @@ struct RectOffset {
   int horizontal() const { return left + right; }
   int vertical() const { return top + bottom; }
 
-  static void Reflect(StructBuilder<RectOffset>& s) {
-    s.Field("left", &RectOffset::left)
-        .Field("right", &RectOffset::right)
-        .Field("top", &RectOffset::top)
-        .Field("bottom", &RectOffset::bottom);
-  }
+  static void Reflect(StructBuilder<RectOffset>& s);
 };
 
 }  // namespace engine

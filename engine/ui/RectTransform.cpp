@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/scene/FieldCodec.h"
+#include "engine/scene/Codecs.h"
 #include "engine/ui/UIBehaviour.h"
 #include "engine/ui/detail/UIPass.h"
 

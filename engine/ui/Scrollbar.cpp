@@ -1,6 +1,7 @@
 #include "engine/ui/Scrollbar.h"
 
 #include "engine/core/Time.h"
+#include "engine/scene/Codecs.h"
 #include "engine/ui/RectTransformUtility.h"
 
 namespace engine::ui {

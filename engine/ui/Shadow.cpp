@@ -1,5 +1,7 @@
 #include "engine/ui/Shadow.h"
 
+#include "engine/scene/Codecs.h"
+
 namespace engine::ui {
 
 void Shadow::Reflect(TypeBuilder<Shadow>& t) {

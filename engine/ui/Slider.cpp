@@ -1,5 +1,6 @@
 #include "engine/ui/Slider.h"
 
+#include "engine/scene/Codecs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
 

@@ -1,6 +1,7 @@
 #include "engine/ui/Text.h"
 
 #include "engine/core/Strings.h"
+#include "engine/scene/Codecs.h"
 #include "engine/text/Font.h"
 #include "engine/text/TextEnums.h"
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/scene/Codecs.h"
+
 namespace engine::ui {
 
 // --- Toggle ----------------------------------------------------------------------------------

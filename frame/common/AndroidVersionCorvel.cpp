@@ -7,6 +7,7 @@
 #include "engine/net/WebRequest.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/scene/Codecs.h"
 #include "frame/common/ConstantsCorvel.h"
 #include "frame/common/WebRequesetHelperCorvel.h"
 #include "frame/common/detail/Registration.h"

@@ -4,6 +4,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Time.h"
+#include "engine/scene/Codecs.h"
 #include "frame/common/ButtonControllerCorvel.h"
 #include "frame/common/GlobalScriptCorvel.h"
 

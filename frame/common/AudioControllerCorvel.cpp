@@ -5,7 +5,7 @@
 #include "engine/content/Resources.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
-#include "engine/scene/FieldCodec.h"
+#include "engine/scene/Codecs.h"
 #include "frame/common/UtilitiesCorvel.h"
 
 namespace globe {

@@ -1,5 +1,6 @@
 #include "frame/common/BubbleAnimationCorvel.h"
 
+#include "engine/scene/Codecs.h"
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "frame/common/AnimationUtilityCorvel.h"

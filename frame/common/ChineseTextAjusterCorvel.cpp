@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/core/Strings.h"
+#include "engine/scene/Codecs.h"
 #include "engine/ui/Text.h"
 
 namespace globe {

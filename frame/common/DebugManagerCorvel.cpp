@@ -8,6 +8,7 @@
 
 #include "engine/core/ProcessState.h"
 #include "engine/platform/Application.h"
+#include "engine/scene/Codecs.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Subscribers.h"
 #include "engine/ui/GUI.h"

@@ -10,6 +10,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Screen.h"
+#include "engine/scene/Codecs.h"
 #include "engine/scene/SceneManager.h"
 #include "frame/common/AudioManagerCorvel.h"
 #include "frame/common/ConstantsCorvel.h"

@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
+#include "engine/scene/Codecs.h"
 #include "engine/scene/GameObject.h"
 
 namespace globe {

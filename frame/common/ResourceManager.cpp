@@ -1,6 +1,6 @@
 #include "frame/common/ResourceManager.h"
 
-#include "engine/scene/FieldCodec.h"
+#include "engine/scene/Codecs.h"
 #include "engine/scene/Subscribers.h"
 
 namespace globe {

@@ -2,6 +2,7 @@
 
 #include "engine/content/ContentStore.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Codecs.h"
 #include "frame/common/SMFadeTransitionCorvel.h"
 
 namespace globe {

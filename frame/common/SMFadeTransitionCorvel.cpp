@@ -1,6 +1,7 @@
 #include "frame/common/SMFadeTransitionCorvel.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/Codecs.h"
 #include "frame/common/SMTransitionUtilsCorvel.h"
 
 namespace globe {

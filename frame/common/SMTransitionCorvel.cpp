@@ -7,6 +7,7 @@
 #include "engine/core/Boundary.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/scene/Codecs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 

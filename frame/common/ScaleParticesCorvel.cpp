@@ -1,5 +1,6 @@
 #include "frame/common/ScaleParticesCorvel.h"
 
+#include "engine/scene/Codecs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 

@@ -1,5 +1,6 @@
 #include "frame/common/VersionUpdateCorvel.h"
 
+#include "engine/scene/Codecs.h"
 #include "engine/scene/GameObject.h"
 
 namespace globe {

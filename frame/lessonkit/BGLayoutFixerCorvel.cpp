@@ -1,5 +1,7 @@
 #include "frame/lessonkit/BGLayoutFixerCorvel.h"
 
+#include "engine/scene/Codecs.h"
+
 namespace globe {
 
 void BGLayoutFixerCorvel::Reflect(engine::TypeBuilder<BGLayoutFixerCorvel>& t) {

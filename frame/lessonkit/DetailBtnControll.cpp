@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/CameraPermission.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Codecs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"

@@ -23,15 +23,7 @@ struct DetailContent {
   std::vector<engine::Ref<engine::GameObject>> showObj;  // shown while the entry is selected
   engine::Ref<engine::GameObject> btn;                   // its name matches the entry's toggle
 
-  static void Reflect(engine::StructBuilder<DetailContent>& s) {
-    s.Field("audioClip", &DetailContent::audioClip)
-        .Field("text", &DetailContent::text)
-        .Field("title", &DetailContent::title)
-        .Field("sprite", &DetailContent::sprite)
-        .Field("cameraPoint", &DetailContent::cameraPoint)
-        .Field("showObj", &DetailContent::showObj)
-        .Field("btn", &DetailContent::btn);
-  }
+  static void Reflect(engine::StructBuilder<DetailContent>& s);
 };
 
 }  // namespace globe

@@ -1,6 +1,7 @@
 #include "frame/lessonkit/HighLightControl.h"
 
 #include "engine/physics/Physics.h"
+#include "engine/scene/Codecs.h"
 #include "engine/scene/GameObject.h"
 #include "frame/lessonkit/HighlightEventDelegation.h"
 #include "frame/lessonkit/HighlightType.h"

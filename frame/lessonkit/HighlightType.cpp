@@ -1,5 +1,7 @@
 #include "frame/lessonkit/HighlightType.h"
 
+#include "engine/scene/Codecs.h"
+
 namespace globe {
 
 void HighlightType::Reflect(engine::TypeBuilder<HighlightType>& t) { t.Field("typeId", &HighlightType::typeId); }

@@ -1,5 +1,6 @@
 #include "frame/lessonkit/TextHeightAutoResize.h"
 
+#include "engine/scene/Codecs.h"
 #include "engine/ui/RectTransform.h"
 
 namespace globe {

@@ -3,6 +3,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Physics.h"
+#include "engine/scene/Codecs.h"
 #include "engine/scene/Find.h"
 #include "frame/common/ModelLoaderCorvel.h"
 #include "frame/common/TransformExtensionsFunctionCorvel.h"

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Time.h"
+#include "engine/scene/Codecs.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Text.h"
 

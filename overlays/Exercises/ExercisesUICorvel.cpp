@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "engine/core/Random.h"
+#include "engine/scene/Codecs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/Image.h"

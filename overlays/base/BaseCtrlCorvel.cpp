@@ -1,6 +1,7 @@
 #include "overlays/base/BaseCtrlCorvel.h"
 
 #include "ar/tracking/CorvelTrackableHandler.h"
+#include "engine/scene/Codecs.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Find.h"

@@ -1,5 +1,6 @@
 #include "overlays/base/LeftButtonGroupCorvel.h"
 
+#include "engine/scene/Codecs.h"
 #include "engine/ui/Button.h"
 #include "frame/common/UtilityCorvel.h"
 

@@ -1,5 +1,6 @@
 #include "overlays/base/ListPanelControlCorvel.h"
 
+#include "engine/scene/Codecs.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/ScrollRect.h"
 #include "frame/common/ButtonControllerCorvel.h"

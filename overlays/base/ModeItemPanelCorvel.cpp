@@ -1,5 +1,6 @@
 #include "overlays/base/ModeItemPanelCorvel.h"
 
+#include "engine/scene/Codecs.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollRect.h"
 #include "frame/common/ChineseTextAjusterCorvel.h"

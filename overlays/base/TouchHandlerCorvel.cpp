@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/scene/Codecs.h"
 #include "frame/common/GlobalScriptCorvel.h"
 #include "frame/common/TransformExtensionsFunctionCorvel.h"
 

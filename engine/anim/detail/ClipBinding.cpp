@@ -4,6 +4,8 @@
 #include <cmath>
 #include <set>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/content/ContentStore.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Boundary.h"
@@ -331,7 +333,7 @@ void ClipBinding::ApplyOne(const Channel& c, const ChannelValue& v) const {
       if (k < 0 || k >= static_cast<int>(oc.keys.size())) return;
       c.lastObjectKey = k;
       SerialContext ctx = AssetContext();
-      c.field->read(*o, oc.keys[static_cast<size_t>(k)].value, ctx);
+      c.field->read(*o, *oc.keys[static_cast<size_t>(k)].value, ctx);
       ctx.RunFixups();
       if (!ctx.errors.empty()) {
         c.failed = true;

@@ -6,6 +6,7 @@
 
 #include "engine/anim/AnimationCurve.h"
 #include "engine/core/Error.h"
+#include "engine/scene/Codecs.h"
 
 using namespace engine;
 

@@ -11,6 +11,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/content/ContentStore.h"
 #include "engine/content/Sha256.h"
+#include "engine/scene/Codecs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/anim/Gradient.h"
+#include "engine/scene/Codecs.h"
 
 using namespace engine;
 

@@ -2,6 +2,8 @@
 // machine, delayed starts, one-shots, loops, play on awake, and what the monitor records.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "AudioTestUtil.h"
 #include "engine/core/Time.h"
 #include "engine/scene/FieldCodec.h"

@@ -1,5 +1,6 @@
 // JSON records: the reply envelope of the web service and the original utility's leniency.
 #include "engine/json/JsonUtility.h"
+#include "engine/scene/Codecs.h"
 
 #include <gtest/gtest.h>
 

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "RenderTestUtil.h"
 #include "engine/content/Resources.h"
 #include "engine/render/ModelImporter.h"

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "SceneFileTestTypes.h"
+#include "engine/scene/Codecs.h"
 #include "engine/testing/EngineTest.h"
 
 using namespace engine;

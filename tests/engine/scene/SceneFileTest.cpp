@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "SceneFileTestTypes.h"
 #include "engine/content/Resources.h"
 #include "engine/scene/SceneManager.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/scene/BoundEvent.h"
-#include "engine/scene/FieldCodec.h"
+#include "engine/scene/Codecs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/SceneFile.h"

@@ -8,6 +8,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/json/JsonUtility.h"
+#include "engine/scene/Codecs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "frame/common/DataBaseCorvel.h"
