@@ -10,7 +10,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
-#include "engine/scene/FieldCodec.h"
+#include "engine/scene/Codecs.h"
 #include "engine/video/VideoClip.h"
 #include "engine/video/detail/VideoDecoder.h"
 
