@@ -1,5 +1,6 @@
 #include "overlays/ContinentsSystem/ContinentUIControlScriptCorvel.h"
 
+#include "engine/scene/Codecs.h"
 #include "engine/scene/Prefab.h"
 #include "frame/common/AudioManagerCorvel.h"
 #include "frame/common/SceneListManagerCorvel.h"

@@ -4,6 +4,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/render/Texture2D.h"
+#include "engine/scene/Codecs.h"
 #include "engine/scene/Find.h"
 #include "engine/scene/Subscribers.h"
 #include "frame/common/UtilitiesCorvel.h"

@@ -1,5 +1,7 @@
 #include "overlays/ContinentsSystem/ContinentsObjectsTypeCorvel.h"
 
+#include "engine/scene/Codecs.h"
+
 namespace globe {
 
 void ContinentsObjectsTypeCorvel::Reflect(engine::TypeBuilder<ContinentsObjectsTypeCorvel>& t) {

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Codecs.h"
 #include "frame/common/UtilitiesCorvel.h"
 #include "frame/common/UtilityCorvel.h"
 #include "overlays/ContinentsSystem/ContinentUIControlScriptCorvel.h"
