@@ -43,6 +43,8 @@ void RegisterLibraries() {
     globe::RegisterArSampleLibrary();
     globe::RegisterOverlaysBaseLibrary();
     globe::RegisterOverlaysDinosaurLibrary();
+    globe::RegisterOverlaysAerospaceLibrary();
+    globe::RegisterOverlaysSatelliteLibrary();
     globe::RegisterOverlaysExercisesLibrary();
     globe::RegisterOverlaysContinentsSystemLibrary();
   });

@@ -6,6 +6,8 @@ namespace globe {
 
 void RegisterOverlaysBaseLibrary();       // overlays/base
 void RegisterOverlaysDinosaurLibrary();   // overlays/Dinosaur
+void RegisterOverlaysAerospaceLibrary();  // overlays/Aerospace
+void RegisterOverlaysSatelliteLibrary();  // overlays/Satellite
 void RegisterOverlaysExercisesLibrary();  // overlays/Exercises
 void RegisterOverlaysContinentsSystemLibrary();  // overlays/ContinentsSystem
 

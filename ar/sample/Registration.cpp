@@ -2,14 +2,13 @@
 // under the name scene data uses, and its other wiring.
 #include "ar/Registration.h"
 
-#include "ar/sample/SampleOverlayCorvel.h"
+#include "ar/sample/SampleARLessonCorvel.h"
 #include "engine/scene/TypeRegistry.h"
 
 namespace globe {
 
 void RegisterArSampleLibrary() {
-  engine::RegisterType<SampleOverlayCorvel, engine::MonoBehaviour>("SampleOverlayCorvel");
-  engine::RegisterType<SampleARLessonCorvel, SampleOverlayCorvel>("SampleARLessonCorvel");
+  engine::RegisterType<SampleARLessonCorvel, engine::MonoBehaviour>("SampleARLessonCorvel");
 }
 
 }  // namespace globe

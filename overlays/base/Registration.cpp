@@ -7,6 +7,9 @@
 #include "overlays/base/LeftButtonGroupCorvel.h"
 #include "overlays/base/ListPanelControlCorvel.h"
 #include "overlays/base/ModeItemPanelCorvel.h"
+#include "overlays/base/RotateObjectCorvel.h"
+#include "overlays/base/SoloRotationCorvel.h"
+#include "overlays/base/TemplateOverlayCorvel.h"
 #include "overlays/base/TouchHandlerCorvel.h"
 #include "overlays/base/UICtrlCorvel.h"
 
@@ -24,6 +27,10 @@ void RegisterOverlaysBaseLibrary() {
   engine::RegisterType<ListPanelControlCorvel, engine::MonoBehaviour>("ListPanelControlCorvel");
   engine::RegisterType<ModeItemPanelCorvel, engine::MonoBehaviour>("ModeItemPanelCorvel");
   engine::RegisterType<DetailPanelCorvel, engine::MonoBehaviour>("DetailPanelCorvel");
+  engine::RegisterType<TemplateCtrlCorvel, UICtrlCorvel>("TemplateCtrlCorvel");
+  engine::RegisterType<TemplateTouchCorvel, TouchHandlerCorvel>("TemplateTouchCorvel");
+  engine::RegisterType<RotateObjectCorvel, engine::MonoBehaviour>("RotateObjectCorvel");
+  engine::RegisterType<SoloRotationCorvel, engine::MonoBehaviour>("SoloRotationCorvel");
 }
 
 }  // namespace globe

@@ -4,9 +4,11 @@
 // mask's scan button switches the camera on, a simulated "found" puts the content on the target
 // and a "lost" slides it back. The AR lesson: the same modes through the lesson hub, its mask's
 // plain-AR button back to 3-D mode and its home button to the lesson catalogue. The pack is
-// built by the content builder from the sample scenes and masks with small generated maps; the
+// built by the content builder from the sample labels with small generated maps; the
 // order of events is read from the run's log.
 #include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <string>
@@ -20,37 +22,27 @@ namespace {
 namespace fs = std::filesystem;
 using tooltest::WriteFile;
 
-std::string Quoted(const fs::path& p) { return "\"" + p.string() + "\""; }
-
-// A manifest of the labels "aerospace" and "testlesson": the sample overlay and AR lesson scenes
-// and their mode masks as they are, the globe model and the four map textures made from a tiny
-// picture.
+// A manifest of the labels "aerospace" and "testlesson": the sample overlay label as it is (with the
+// other labels' assets it names) and the AR lesson scene and its mode mask on the overlay's globe
+// model; every picture made from a tiny one.
 std::string Manifest() {
-  const fs::path src = GLOBE_SOURCE_DIR;
-  const std::string map = "\"image\": { \"input\": " + Quoted(src / "tests/tools/fixtures/tiny/north.png") +
-                          ", \"filter\": \"scale=64:32\" }";
-  auto copy = [&](const char* address, const char* type, const char* file, const char* source) {
-    return std::string("  { \"address\": \"") + address + "\", \"type\": \"" + type + "\", \"file\": \"" + file +
-           "\", \"copy\": " + Quoted(src / source) + " },\n";
+  const nlohmann::json tiny = {{"input", std::string(GLOBE_SOURCE_DIR "/tests/tools/fixtures/tiny/north.png")},
+                               {"filter", "scale=64:32"}};
+  nlohmann::json overlay = runtest::SampleLabel("aerospace");
+  for (auto& entry : overlay)
+    if (entry.is_string()) entry = runtest::SampleAsset(entry.get<std::string>());
+  auto copy = [](const char* address, const char* type, const char* file, const char* source) {
+    return nlohmann::json{{"address", address}, {"type", type}, {"file", file}, {"copy", std::string(GLOBE_SOURCE_DIR "/") + source}};
   };
-  const std::string globe =
-      "  \"AerospaceModels/TargetModels/Earth.prefab\", \"AerospaceModels/Textures/mapn.jpg\",\n"
-      "  \"AerospaceModels/Textures/maps.jpg\"\n";
-  return "{ \"format\": 1, \"version\": \"ar-run\", \"labels\": { \"aerospace\": [\n" +
-         copy("Aerospace", "Scene", "Aerospace.scene", "content/aerospace/Aerospace.scene") +
-         copy("CorvelCommonPrefabs/ARModeMask.prefab", "Prefab", "ARModeMask.prefab", "content/arcommon/ARModeMask.prefab") +
-         "  { \"address\": \"AerospaceModels/TargetModels/Earth.prefab\", \"type\": \"Model\", \"file\": \"Earth.glb\",\n"
-         "    \"globe\": { \"north\": \"AerospaceModels/Textures/mapn.jpg\", \"south\": \"AerospaceModels/Textures/maps.jpg\","
-         " \"segments\": 16, \"rings\": 8, \"radius\": 0.15 } },\n"
-         "  { \"address\": \"AerospaceModels/Textures/mapn.jpg\", \"type\": \"Texture2D\", " + map + " },\n"
-         "  { \"address\": \"AerospaceModels/Textures/maps.jpg\", \"type\": \"Texture2D\", " + map + " },\n"
-         "  { \"address\": \"CorvelCommonTexture/9131/mapn.jpg\", \"type\": \"Texture2D\", " + map + " },\n"
-         "  { \"address\": \"CorvelCommonTexture/9131/maps.jpg\", \"type\": \"Texture2D\", " + map + " }\n"
-         "], \"testlesson\": [\n" +
-         copy("SampleARLesson", "Scene", "SampleARLesson.scene", "content/testlesson/SampleARLesson.scene") +
-         copy("CorvelCommonPrefabs/StuARModeMask.prefab", "Prefab", "StuARModeMask.prefab",
-              "content/arcommon/StuARModeMask.prefab") +
-         globe + "] } }\n";
+  nlohmann::json lesson = {copy("SampleARLesson", "Scene", "SampleARLesson.scene", "content/testlesson/SampleARLesson.scene"),
+                           copy("CorvelCommonPrefabs/StuARModeMask.prefab", "Prefab", "StuARModeMask.prefab",
+                                "content/arcommon/StuARModeMask.prefab"),
+                           "AerospaceModels/TargetModels/Globe.glb", "AerospaceModels/Textures/mapn.jpg",
+                           "AerospaceModels/Textures/maps.jpg"};
+  for (auto& entry : overlay)
+    if (entry.is_object() && entry.contains("image")) entry["image"] = tiny;
+  nlohmann::json manifest = {{"format", 1}, {"version", "ar-run"}, {"labels", {{"aerospace", overlay}, {"testlesson", lesson}}}};
+  return manifest.dump();
 }
 
 #if defined(GLOBE_EXECUTABLE) && defined(GLOBE_CONTENT_BUILDER) && defined(GLOBE_CONTENT_SERVER)

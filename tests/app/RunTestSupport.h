@@ -18,23 +18,40 @@
 namespace runtest {
 
 #ifdef GLOBE_SOURCE_DIR
-// A label of the sample content (content/manifest.json or a content/*/label.json) with its
-// copies' paths made absolute, for a test's own manifest; null when no file gives it.
-inline nlohmann::json SampleLabel(const std::string& name) {
+// The sample content's label lists (content/manifest.json and every content/*/label.json), each
+// entry's copy path made absolute.
+inline std::vector<nlohmann::json> SampleLabels() {
   namespace fs = std::filesystem;
   const fs::path content = fs::path(GLOBE_SOURCE_DIR) / "content";
   std::vector<fs::path> files{content / "manifest.json"};
   for (auto& dir : fs::directory_iterator(content))
     if (fs::is_regular_file(dir.path() / "label.json")) files.push_back(dir.path() / "label.json");
+  std::vector<nlohmann::json> out;
   for (auto& file : files) {
     nlohmann::json j = nlohmann::json::parse(tooltest::ReadFile(file), nullptr, true, true);
-    if (!j.contains("labels") || !j["labels"].contains(name)) continue;
-    nlohmann::json label = j["labels"][name];
-    for (auto& entry : label)
-      if (entry.is_object() && entry.contains("copy"))
-        entry["copy"] = (content / entry["copy"].get<std::string>()).string();
-    return label;
+    nlohmann::json labels = j.value("labels", nlohmann::json::object());
+    for (auto& [name, label] : labels.items())
+      for (auto& entry : label)
+        if (entry.is_object() && entry.contains("copy"))
+          entry["copy"] = (content / entry["copy"].get<std::string>()).string();
+    out.push_back(labels);
   }
+  return out;
+}
+
+// A label of the sample content, for a test's own manifest; null when no file gives it.
+inline nlohmann::json SampleLabel(const std::string& name) {
+  for (auto& labels : SampleLabels())
+    if (labels.contains(name)) return labels[name];
+  return nullptr;
+}
+
+// The entry that makes address in any label of the sample content; null when none makes it.
+inline nlohmann::json SampleAsset(const std::string& address) {
+  for (auto& labels : SampleLabels())
+    for (auto& [name, label] : labels.items())
+      for (auto& entry : label)
+        if (entry.is_object() && entry.value("address", "") == address) return entry;
   return nullptr;
 }
 #endif

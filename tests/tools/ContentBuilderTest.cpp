@@ -457,6 +457,38 @@ TEST_F(GlobeModelTest, RegionsOfAMapImportAsOutwardPatchesAndCutTheirHighlight) 
   for (int x = 0; x < 8; ++x) EXPECT_NEAR((*picture)->GetPixel(x, 1).a, x < 4 ? 0.0f : 1.0f, 1e-3f) << x;
 }
 
+// A shape model's animation with offsets: the node moves away from its own position through the
+// keys and back to the first, and a recipe with as many angles as it has not offsets is refused.
+TEST_F(GlobeModelTest, AShapeModelsOffsetsLiftItsNodeAndLoopBack) {
+  Json rocket = {{"parts", {{{"name", "rocket"}, {"shape", "box"}, {"position", {0, 1, 0}}}}},
+                 {"animation", {{"name", "launch"}, {"node", "rocket"}, {"offsets", {{0, 0, 0}, {0, 4, 0}}}, {"seconds", 2}}}};
+  auto build = [&](const Json& recipe) {
+    Json m = {{"format", 1}, {"version", "shapes"},
+              {"labels", {{"m", {{{"address", "M/Rocket.glb"}, {"type", "Model"}, {"shapes", recipe}}}}}}};
+    WriteFile(temp_ / "src/manifest.json", m.dump());
+    return RunProgram({GLOBE_CONTENT_BUILDER, "--quiet", "--source", (temp_ / "src").string(), "--out", (temp_ / "pack").string()});
+  };
+  Finished r = build(rocket);
+  ASSERT_EQ(r.status, 0) << r.err;
+  auto model = engine::ModelImporter::Import(ReadFile(temp_ / "pack/m/M/Rocket.glb"), "Rocket", {});
+  ASSERT_TRUE(model) << model.Error();
+  engine::GameObject* root = engine::Instantiate(model->get());
+  engine::Transform* node = root->transform()->Find("rocket");
+  ASSERT_NE(node, nullptr);
+  frameTime = 0.25;
+  StepFrames(1);
+  EXPECT_NEAR(node->localPosition().y, 1.0f, 1e-4f);
+  StepFrames(4);
+  EXPECT_NEAR(node->localPosition().y, 5.0f, 1e-4f) << "lifted by the second key";
+  StepFrames(4);
+  EXPECT_NEAR(node->localPosition().y, 1.0f, 1e-4f) << "back on its pad";
+
+  rocket["animation"]["angles"] = {0, 10, 20};
+  r = build(rocket);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("as many \"offsets\" as \"angles\""), std::string::npos) << r.err;
+}
+
 // The repository's own pack: every reference resolves, every source and package file is there.
 TEST(SampleContent, ManifestIsConsistent) {
   Finished r = RunProgram({GLOBE_CONTENT_BUILDER, "--check", "--source", std::string(GLOBE_SOURCE_DIR) + "/content"});

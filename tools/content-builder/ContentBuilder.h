@@ -38,7 +38,8 @@
 //                                      the glTF globe model (GlobeModel.h) made in code, with
 //                                      the images of the two texture addresses embedded
 //   "shapes": {parts, animation}       a glTF model of boxes and balls made in code
-//                                      (ShapeModel.h), with an optional turning animation
+//                                      (ShapeModel.h), with an optional animation that turns
+//                                      and/or moves one part
 //   "arPackage": {json, xml, data}     an AR data package: three source files as its sections,
 //                                      each a 32-bit little-endian length, the flag byte 0 (the
 //                                      body as it is) and the body

@@ -184,30 +184,56 @@ std::string MakeShapeGlb(const Json& recipe) {
     const std::string where = "the animation";
     if (!a.is_object() || !a.contains("node") || !a["node"].is_string() || !nodeOf.count(a["node"].get<std::string>()))
       throw std::invalid_argument(where + ": \"node\" must name a part");
-    const auto axis = Numbers(a, "axis", 3, {0, 1, 0}, where);
-    if (axis[0] == 0 && axis[1] == 0 && axis[2] == 0) throw std::invalid_argument(where + ": the axis is zero");
     const double seconds = a.value("seconds", 2.0);
-    if (!a.contains("angles") || !a["angles"].is_array() || a["angles"].size() < 2 || !(seconds > 0))
-      throw std::invalid_argument(where + ": at least two \"angles\" and positive \"seconds\"");
+    const bool turns = a.contains("angles"), moves = a.contains("offsets");
+    if (!(turns || moves) || !(seconds > 0))
+      throw std::invalid_argument(where + ": \"angles\" or \"offsets\" and positive \"seconds\"");
     const int node = nodeOf[a["node"].get<std::string>()];
-    // Keys turn from the node's own pose; the last key returns to the first so the loop is seamless.
-    std::vector<double> base = nodes[node]["rotation"].get<std::vector<double>>();
-    std::vector<float> times, values;
-    std::vector<double> angles = a["angles"].get<std::vector<double>>();
-    angles.push_back(angles.front());
-    for (size_t i = 0; i < angles.size(); ++i) {
-      if (!std::isfinite(angles[i])) throw std::invalid_argument(where + ": angles must be finite");
-      times.push_back(static_cast<float>(seconds * i / (angles.size() - 1)));
-      for (double q : Multiply(base, AxisAngle(axis, angles[i]))) values.push_back(static_cast<float>(q));
+    Json samplers = Json::array(), channels = Json::array();
+    // Keys are evenly spaced; the last returns to the first so the loop is seamless.
+    auto channel = [&](const char* path, const std::vector<std::vector<double>>& keys, const char* kind) {
+      std::vector<float> times, values;
+      for (size_t i = 0; i < keys.size(); ++i) {
+        times.push_back(static_cast<float>(seconds * i / (keys.size() - 1)));
+        for (double v : keys[i]) values.push_back(static_cast<float>(v));
+      }
+      int in = accessor(bin.Add(times.data(), times.size() * 4, views, 0), kGlbFloat, times.size(), "SCALAR");
+      accessors[in]["min"] = {times.front()};
+      accessors[in]["max"] = {times.back()};
+      int out = accessor(bin.Add(values.data(), values.size() * 4, views, 0), kGlbFloat, times.size(), kind);
+      samplers.push_back({{"input", in}, {"output", out}, {"interpolation", "LINEAR"}});
+      channels.push_back({{"sampler", samplers.size() - 1}, {"target", {{"node", node}, {"path", path}}}});
+    };
+    size_t count = 0;
+    if (turns) {
+      const auto axis = Numbers(a, "axis", 3, {0, 1, 0}, where);
+      if (axis[0] == 0 && axis[1] == 0 && axis[2] == 0) throw std::invalid_argument(where + ": the axis is zero");
+      if (!a["angles"].is_array() || a["angles"].size() < 2) throw std::invalid_argument(where + ": at least two \"angles\"");
+      // Turns from the node's own pose.
+      std::vector<double> base = nodes[node]["rotation"].get<std::vector<double>>();
+      std::vector<std::vector<double>> keys;
+      for (const Json& angle : a["angles"]) {
+        if (!angle.is_number() || !std::isfinite(angle.get<double>())) throw std::invalid_argument(where + ": angles must be finite");
+        keys.push_back(Multiply(base, AxisAngle(axis, angle.get<double>())));
+      }
+      count = keys.size();
+      keys.push_back(keys.front());
+      channel("rotation", keys, "VEC4");
     }
-    int in = accessor(bin.Add(times.data(), times.size() * 4, views, 0), kGlbFloat, times.size(), "SCALAR");
-    accessors[in]["min"] = {times.front()};
-    accessors[in]["max"] = {times.back()};
-    int out = accessor(bin.Add(values.data(), values.size() * 4, views, 0), kGlbFloat, times.size(), "VEC4");
-    gltf["animations"] = Json::array(
-        {{{"name", a.value("name", std::string("idle"))},
-          {"samplers", Json::array({{{"input", in}, {"output", out}, {"interpolation", "LINEAR"}}})},
-          {"channels", Json::array({{{"sampler", 0}, {"target", {{"node", node}, {"path", "rotation"}}}}})}}});
+    if (moves) {
+      // Moves away from the node's own position by each offset.
+      if (!a["offsets"].is_array() || a["offsets"].size() < 2) throw std::invalid_argument(where + ": at least two \"offsets\"");
+      if (turns && a["offsets"].size() != count) throw std::invalid_argument(where + ": as many \"offsets\" as \"angles\"");
+      std::vector<double> base = nodes[node]["translation"].get<std::vector<double>>();
+      std::vector<std::vector<double>> keys;
+      for (const Json& offset : a["offsets"]) {
+        const auto d = Numbers(Json{{"offset", offset}}, "offset", 3, {}, where);
+        keys.push_back({base[0] + d[0], base[1] + d[1], base[2] + d[2]});
+      }
+      keys.push_back(keys.front());
+      channel("translation", keys, "VEC3");
+    }
+    gltf["animations"] = Json::array({{{"name", a.value("name", std::string("idle"))}, {"samplers", samplers}, {"channels", channels}}});
   }
   gltf["bufferViews"] = views;
   gltf["accessors"] = accessors;

@@ -11,8 +11,10 @@
 // Each part is a node (glTF axes: +y up, +z the model's front) with its own pose; "box" is a unit
 // cube, "ball" a unit sphere (diameter 1), "none" an empty pivot for the parts below it; a part's
 // "parent" names an earlier part, else it is a root node. Colours are sRGB; each part gets a
-// material of its colour. The optional animation turns one node about an axis through the given
-// angles (degrees), evenly spaced over its length, looping back to the first. Positions, scales
+// material of its colour. The optional animation moves one node through evenly spaced keys over its
+// length, looping back to the first: "angles" (degrees) turn it about "axis" from its own pose,
+// "offsets" ([x, y, z] each) move it away from its own position (a rocket lifting off); either or
+// both, as many offsets as angles. Positions, scales
 // and angles are checked (finite, scales positive); a fault names the part.
 #pragma once
 

@@ -257,7 +257,7 @@ TEST_F(ModelLoaderCorvelTest, LoadsTheSampleContentsDetailModel) {
   auto init = ContentStore::Initialize(out);
   ASSERT_TRUE(StepUntil([&] { return init->isDone(); }));
   ASSERT_FALSE(init->failed()) << init->error();
-  auto got = Load("AerospaceModels/LoadModels/", "12_ISS");
+  auto got = Load("AerospaceModels/LoadModels/12_ISS/1/", "12_ISS");
   ASSERT_EQ(got.size(), 1u) << LogText();
   EXPECT_EQ(got[0]->name(), "12_ISS");
   EXPECT_NE(got[0]->GetComponentInChildren<Renderer>(), nullptr);

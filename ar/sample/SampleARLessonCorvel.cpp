@@ -1,9 +1,8 @@
-#include "ar/sample/SampleOverlayCorvel.h"
+#include "ar/sample/SampleARLessonCorvel.h"
 
 #include "ar/lesson/LumavoModelTrackableHandler.h"
 #include "ar/lesson/StuARModeMaskCorvel.h"
 #include "ar/shared/HubSteps.h"
-#include "ar/tracking/CorvelTrackableHandler.h"
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Codecs.h"
@@ -15,15 +14,15 @@
 
 namespace globe {
 
-void SampleOverlayCorvel::Reflect(engine::TypeBuilder<SampleOverlayCorvel>& t) {
-  t.Field("modelGroup", &SampleOverlayCorvel::modelGroup)
-      .Field("modelName", &SampleOverlayCorvel::modelName)
-      .Field("maskGroup", &SampleOverlayCorvel::maskGroup)
-      .Field("maskName", &SampleOverlayCorvel::maskName);
+void SampleARLessonCorvel::Reflect(engine::TypeBuilder<SampleARLessonCorvel>& t) {
+  t.Field("modelGroup", &SampleARLessonCorvel::modelGroup)
+      .Field("modelName", &SampleARLessonCorvel::modelName)
+      .Field("maskGroup", &SampleARLessonCorvel::maskGroup)
+      .Field("maskName", &SampleARLessonCorvel::maskName);
 }
 
-void SampleOverlayCorvel::Start() {
-  engine::Ref<SampleOverlayCorvel> self(this);
+void SampleARLessonCorvel::Start() {
+  engine::Ref<SampleARLessonCorvel> self(this);
   StartCoroutine(UtilitiesCorvel::LoadAssetAsyncFromAssetBundle<engine::Prefab>(
       modelGroup, modelName, [self](engine::Prefab* prefab) {
         if (self && prefab) self->PlaceGlobe(prefab);
@@ -36,44 +35,23 @@ void SampleOverlayCorvel::Start() {
   }
 }
 
-void SampleOverlayCorvel::PlaceGlobe(engine::Prefab* prefab) {
+void SampleARLessonCorvel::PlaceGlobe(engine::Prefab* prefab) {
   engine::GameObject* earth = engine::Instantiate(prefab);
   earth->SetName("Earth");
   engine::Transform* surface = earth->transform()->Find(ardetail::kGlobeSurfacePath);
-  HandOver(earth, surface ? surface->GetComponent<engine::MeshRenderer>() : nullptr);
-}
-
-void SampleOverlayCorvel::HandOver(engine::GameObject* earth, engine::MeshRenderer* surface) {
-  auto* handler = engine::FindObjectOfType<CorvelTrackableHandler>();
-  if (!handler) {
-    engine::Log::Error("SampleOverlayCorvel: the scene has no CorvelTrackableHandler");
-    return;
-  }
-  handler->polySurface = surface;
-  handler->SetModelContent(earth);
-  handler->SetToLostMode();
-}
-
-void SampleOverlayCorvel::PlaceMask(engine::Prefab* prefab) {
-  engine::GameObject* mask = engine::Instantiate(prefab);
-  mask->SetName("ARModeMask");
-  MaskPlaced(mask);
-}
-
-void SampleARLessonCorvel::Reflect(engine::TypeBuilder<SampleARLessonCorvel>&) {}
-
-void SampleARLessonCorvel::HandOver(engine::GameObject* earth, engine::MeshRenderer* surface) {
   auto* hub = engine::FindObjectOfType<LumavoModelTrackableHandler>();
   if (!hub) {
     engine::Log::Error("SampleARLessonCorvel: the scene has no LumavoModelTrackableHandler");
     return;
   }
-  hub->polySurface = surface;
+  hub->polySurface = surface ? surface->GetComponent<engine::MeshRenderer>() : nullptr;
   hub->SetModelContent(earth);
   hub->SetToLostMode();
 }
 
-void SampleARLessonCorvel::MaskPlaced(engine::GameObject* mask) {
+void SampleARLessonCorvel::PlaceMask(engine::Prefab* prefab) {
+  engine::GameObject* mask = engine::Instantiate(prefab);
+  mask->SetName("ARModeMask");
   auto* stu = mask->GetComponent<StuARModeMaskCorvel>();
   if (!stu || !stu->plainARBtn) return;
   stu->plainARBtn->onClick.AddListener([] {
