@@ -9,8 +9,6 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
-#include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,7 +19,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-using tooltest::ReadFile;
 
 // The sample label, every asset it names that another label makes, and every picture made from
 // a tiny one.
@@ -46,17 +43,12 @@ std::string Manifest(const std::string& name) {
   return manifest.dump();
 }
 
-engine::Color PixelAt(const fs::path& shot, int x, int y) {
-  auto picture = engine::Texture2D::DecodeUnowned(ReadFile(shot), shot.filename().string());
-  if (!picture) return {};
-  return (*picture)->GetPixel(x, y);
-}
 bool Cream(engine::Color c) { return c.r > 0.7f && c.g > 0.7f && c.b > 0.6f; }
 
 #if defined(GLOBE_EXECUTABLE) && defined(GLOBE_CONTENT_BUILDER) && defined(GLOBE_CONTENT_SERVER)
 
 struct WalkThrough {
-  std::string label, script;
+  std::string label;  // also the walk-through scripts/<label>-demo.script
   std::vector<std::string> steps;  // in the order the log must show them
   std::vector<std::string> shots;  // globe, detail, closed, second, back
 };
@@ -68,42 +60,27 @@ TEST_P(SpaceOverlaysRunTest, TheWalkThroughOpensADetailClosesItOpensASecondAndGo
   runtest::ServedPack pack(Manifest(w.label));
   ASSERT_EQ(pack.error(), "");
   const fs::path temp = pack.temp().path();
-  const std::string script = std::regex_replace(ReadFile(std::string(GLOBE_SOURCE_DIR "/scripts/") + w.script),
-                                                std::regex(R"(screenshot (\S+))"), "screenshot " + temp.string() + "/$1");
-  tooltest::WriteFile(temp / w.script, script);
-  tooltest::Finished run = tooltest::RunProgram({GLOBE_EXECUTABLE, "--data", (temp / "data").string(), "--content",
-                                                 pack.url(), "--script", (temp / w.script).string(), "--device", "desktop"});
+  tooltest::Finished run = runtest::RunWalkThrough(pack, w.label);
   ASSERT_EQ(run.status, 0) << run.err;
-  const std::string& log = run.err;
-
-  // Nothing goes wrong; only the catalogue's items without a label in this pack answer errors.
-  std::istringstream lines(log);
-  for (std::string line; std::getline(lines, line);)
-    if (line.rfind("[Error]", 0) == 0 && line.rfind("[Error] Failed to get download size: ", 0) != 0)
-      ADD_FAILURE() << line << "\n" << log;
-  size_t at = 0;
-  for (const std::string& step : w.steps) {
-    size_t found = log.find(step, at);
-    ASSERT_NE(found, std::string::npos) << step << "\n" << log;
-    at = found;
-  }
+  EXPECT_EQ(runtest::UnexpectedErrors(run.err), "") << run.err;
+  EXPECT_EQ(runtest::MissingInOrder(run.err, w.steps), "") << run.err;
   for (const std::string& shot : w.shots) EXPECT_EQ(runtest::NotUniform(temp / shot), "");
   // The detail panel covers the right of the screen in the detail views only.
-  EXPECT_FALSE(Cream(PixelAt(temp / w.shots[0], 1000, 200)));
-  EXPECT_TRUE(Cream(PixelAt(temp / w.shots[1], 1000, 200)));
-  EXPECT_FALSE(Cream(PixelAt(temp / w.shots[2], 1000, 200)));
-  EXPECT_TRUE(Cream(PixelAt(temp / w.shots[3], 1000, 200)));
+  EXPECT_FALSE(Cream(runtest::PixelAt(temp / w.shots[0], 1000, 200)));
+  EXPECT_TRUE(Cream(runtest::PixelAt(temp / w.shots[1], 1000, 200)));
+  EXPECT_FALSE(Cream(runtest::PixelAt(temp / w.shots[2], 1000, 200)));
+  EXPECT_TRUE(Cream(runtest::PixelAt(temp / w.shots[3], 1000, 200)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Overlays, SpaceOverlaysRunTest,
     ::testing::Values(
-        WalkThrough{"aerospace", "aerospace-demo.script",
+        WalkThrough{"aerospace",
                     {"waitscene Aerospace", "获取到配置的资源了", "GameObject found: Tiangong", "Loading SuccessTiangong",
                      "GameObject found: LongMarch5", "Loading SuccessLongMarch5", "waitscene DownloadManager"},
                     {"aerospace-globe.png", "aerospace-detail.png", "aerospace-closed.png", "aerospace-rocket.png",
                      "aerospace-back.png"}},
-        WalkThrough{"satellite", "satellite-demo.script",
+        WalkThrough{"satellite",
                     {"waitscene Satellite", "GameObject found: DFH1", "Loading SuccessDFH1", "GameObject found: Sputnik1",
                      "Loading SuccessSputnik1", "waitscene DownloadManager"},
                     {"satellite-globe.png", "satellite-detail.png", "satellite-closed.png", "satellite-second.png",
