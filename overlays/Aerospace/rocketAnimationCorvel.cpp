@@ -1,7 +1,7 @@
 #include "overlays/Aerospace/rocketAnimationCorvel.h"
 
 #include "engine/core/Time.h"
-#include "engine/scene/FieldCodec.h"
+#include "engine/scene/Codecs.h"
 #include "engine/scene/GameObject.h"
 
 namespace globe {

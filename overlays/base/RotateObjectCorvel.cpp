@@ -1,7 +1,7 @@
 #include "overlays/base/RotateObjectCorvel.h"
 
 #include "engine/core/Time.h"
-#include "engine/scene/FieldCodec.h"
+#include "engine/scene/Codecs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/render/Renderer.h"
 

@@ -1,7 +1,7 @@
 #include "overlays/base/SoloRotationCorvel.h"
 
 #include "engine/core/Time.h"
-#include "engine/scene/FieldCodec.h"
+#include "engine/scene/Codecs.h"
 #include "engine/scene/GameObject.h"
 
 namespace globe {

@@ -3,6 +3,7 @@
 #include "ar/tracking/CorvelTrackableHandler.h"
 #include "engine/anim/Animation.h"
 #include "engine/core/Format.h"
+#include "engine/scene/Codecs.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
