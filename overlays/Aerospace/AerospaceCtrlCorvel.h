@@ -36,6 +36,7 @@ inline constexpr TemplateOverlayRow kAerospaceRow{
     .english = {"en", ".wav"},
     .summary = {"ps", ".ogg"},
     .plainChineseTitle = false,
+    .overridesEnableUIPanel = true,
     .pickLayer = "",
     .pickTag = "aerospace",
     .pickTestsUI = true,

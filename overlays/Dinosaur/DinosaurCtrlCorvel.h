@@ -1,72 +1,68 @@
-// DinosaurCtrlCorvel: the controller of the dinosaur overlay (scene "Dinosaur"), the template the
-// other globe overlays follow; DinosaurTouchHandlerCorvel is its touch handler on the follower
-// camera.
+// DinosaurCtrlCorvel and DinosaurTouchHandlerCorvel: the dinosaur overlay (scene "Dinosaur",
+// category "Dinosaur"), the plainest member of the template overlays
+// (overlays/base/TemplateOverlayCorvel.h); its row says what it uses in the template's places:
+//   - the item set "DinosaurData/ConfigDinosaurSet.xml", the globe of "DinosaurModels/", hidden
+//     whole while a detail is shown;
+//   - a marker is a collider on the layer "dinosaurs" (no tag, no "UI" layer test), named with the
+//     item's AssetName; its parent is named with the detail-model id, and the model comes from
+//     "DinosaurModels/LoadModels/<id>/2/"; the fitted model's animation component is enabled;
+//   - narration on open "cn"; the buttons "cn", "en", "ps", all .ogg;
+//   - the tracking state switches additionalList, and closing a detail while the globe is not
+//     tracked hides the picked marker;
+//   - the controller keeps the root's (empty) EnableUIPanel: the touch handler calls the twin
+//     enableUIPanel.
 //
-// The road of a visit: the controller's creation runs the root start-up, loads the item set
-// "DinosaurData/ConfigDinosaurSet.xml" into ItemMap (by AssetName) and hands the globe of
-// "DinosaurModels/" to the trackable handler, so the overlay opens in 3-D mode. A tap on a marker
-// (a collider on the layer "dinosaurs", named with the item's AssetName; its parent is named with
-// the detail-model id) opens the detail view: the detail panel with the item's texts, the detail
-// model under the follower camera's target and the Chinese narration; "UIClose" closes it, the
-// language buttons replay the narration in Chinese, English or as a summary (all .ogg), and
-// "GetBack" returns to the overlay catalogue.
-//
-// Content that breaks these rules is skipped with one log line: an item without AssetName, a
-// second item with the AssetName of an earlier one (the first wins), a picked marker whose name
-// has no record (the detail view opens without texts or narration).
-//
-// Registered as "DinosaurCtrlCorvel" with the scene fields earthObj, uIClose, uIModelMode,
-// additionalList and m_ModelItemPanel.
+// Registered as "DinosaurCtrlCorvel" and "DinosaurTouchHandlerCorvel" with the template's fields.
 #pragma once
 
-#include <map>
-#include <optional>
-#include <string>
-#include <vector>
-
-#include "engine/scene/Ref.h"
 #include "frame/config/OverlaySetsCorvel.h"
-#include "overlays/base/ModeItemPanelCorvel.h"
-#include "overlays/base/UICtrlCorvel.h"
+#include "overlays/base/TemplateOverlayCorvel.h"
 
 namespace globe {
 
-class DinosaurTouchHandlerCorvel;
+inline constexpr TemplateOverlayRow kDinosaurRow{
+    .category = "Dinosaur",
+    .dataGroup = "DinosaurData/",
+    .dataFile = "ConfigDinosaurSet.xml",
+    .globeGroup = "DinosaurModels/",
+    .globePart = "",
+    .globeLog = "",
+    .setLog = "",
+    .followsTracking = true,
+    .onOpen = {{{"cn", ".ogg"}, {}, {}}},
+    .chinese = {"cn", ".ogg"},
+    .english = {"en", ".ogg"},
+    .summary = {"ps", ".ogg"},
+    .plainChineseTitle = false,
+    .overridesEnableUIPanel = false,
+    .pickLayer = "dinosaurs",
+    .pickTag = "",
+    .pickTestsUI = false,
+    .pickParent = false,
+    .detailId = DetailIdRule::ParentName,
+    .idPrefix = "",
+    .detailGroup = "DinosaurModels/LoadModels/{0}/2/",
+    .fit = {2.0f, -0.16f, 1.32f, 2.0f},
+    .addCollider = true,
+    .enableAnimation = true,
+    .hidesPickedWhenUntracked = true,
+};
 
-class DinosaurCtrlCorvel : public UICtrlCorvel {
+class DinosaurCtrlCorvel : public TemplateCtrlCorvel {
  public:
   ENGINE_TYPE_NAME("DinosaurCtrlCorvel")
-  static void Reflect(engine::TypeBuilder<DinosaurCtrlCorvel>& t);
+  static void Reflect(engine::TypeBuilder<DinosaurCtrlCorvel>&) {}
+  const TemplateOverlayRow& Row() const override { return kDinosaurRow; }
 
-  engine::Ref<DinosaurTouchHandlerCorvel> aerospaceTouch;
-  engine::Ref<engine::GameObject> uIBar;
-  engine::Ref<engine::GameObject> uIClose;
-  engine::Ref<engine::GameObject> uIModelMode;
-  std::vector<engine::Ref<engine::GameObject>> additionalList;
-  bool isBuilding = true;
-  bool isFoundTracker = false;
-  engine::Ref<ModeItemPanelCorvel> m_ModelItemPanel;
+ protected:
+  void StartItemSetLoad() override { LoadItemSet<DinosaurSetCorvel, &DinosaurSetCorvel::Dinosaurs>(); }
+};
 
-  void Awake() override;
-  void Start() override;
-
-  // Switches between the globe view and the detail view.
-  void enableUIPanel(bool enable);
-  void ShowModelByName(const std::string& name) override;
-  void onTrackableState(bool status);
-
-  // The item of an asset name, or null (tests read it).
-  const ModeItemCorvel* FindItem(const std::string& assetName) const;
-  engine::GameObject* earth() const { return earthObj.get(); }
-
- private:
-  void OnItemSet(const std::optional<DinosaurSetCorvel>& set);
-  void RegisterButtons();
-  void enableAdditional(bool status);
-
-  engine::Ref<engine::GameObject> earthObj;
-  std::optional<DinosaurSetCorvel> aerospaceSet;
-  std::map<std::string, ModeItemCorvel> ItemMap;
+class DinosaurTouchHandlerCorvel : public TemplateTouchCorvel {
+ public:
+  ENGINE_TYPE_NAME("DinosaurTouchHandlerCorvel")
+  static void Reflect(engine::TypeBuilder<DinosaurTouchHandlerCorvel>&) {}
+  const TemplateOverlayRow& Row() const override { return kDinosaurRow; }
 };
 
 }  // namespace globe

@@ -4,13 +4,12 @@
 
 #include "engine/scene/TypeRegistry.h"
 #include "overlays/Dinosaur/DinosaurCtrlCorvel.h"
-#include "overlays/Dinosaur/DinosaurTouchHandlerCorvel.h"
 
 namespace globe {
 
 void RegisterOverlaysDinosaurLibrary() {
-  engine::RegisterType<DinosaurCtrlCorvel, UICtrlCorvel>("DinosaurCtrlCorvel");
-  engine::RegisterType<DinosaurTouchHandlerCorvel, TouchHandlerCorvel>("DinosaurTouchHandlerCorvel");
+  engine::RegisterType<DinosaurCtrlCorvel, TemplateCtrlCorvel>("DinosaurCtrlCorvel");
+  engine::RegisterType<DinosaurTouchHandlerCorvel, TemplateTouchCorvel>("DinosaurTouchHandlerCorvel");
 }
 
 }  // namespace globe

@@ -35,6 +35,7 @@ inline constexpr TemplateOverlayRow kSatelliteRow{
     .english = {"en", ".ogg"},
     .summary = {"ps", ".ogg"},
     .plainChineseTitle = true,
+    .overridesEnableUIPanel = true,
     .pickLayer = "",
     .pickTag = "satellite",
     .pickTestsUI = false,

@@ -107,7 +107,7 @@ void TemplateCtrlCorvel::RegisterButtons() {
   };
   bind("UIClose", [](TemplateCtrlCorvel& c) {
     if (c.aerospaceTouch) c.aerospaceTouch->HideTarget(nullptr);
-    c.EnableUIPanel(false);
+    c.enableUIPanel(false);
     AudioManagerCorvel::StopAllClips();
     if (c.audioSource && c.audioSource->isPlaying()) c.audioSource->Stop();
   });
@@ -121,6 +121,11 @@ void TemplateCtrlCorvel::RegisterButtons() {
 }
 
 void TemplateCtrlCorvel::EnableUIPanel(bool enable) {
+  if (Row().overridesEnableUIPanel) enableUIPanel(enable);
+  else UICtrlCorvel::EnableUIPanel(enable);
+}
+
+void TemplateCtrlCorvel::enableUIPanel(bool enable) {
   if (isBuilding) UtilityCorvel::SetObjectActive(uIModelMode, enable);
   UtilityCorvel::SetObjectActive(earthObj, !enable);
   UtilityCorvel::SetObjectActive(uIClose, enable);
@@ -211,7 +216,7 @@ void TemplateTouchCorvel::ShowTarget(Action) {
   const int pick = ++shownPick;
   engine::Ref<engine::Transform> picked = selectedTransform;
   if (aerospaceCtrl) {
-    aerospaceCtrl->EnableUIPanel(true);
+    aerospaceCtrl->enableUIPanel(true);
     if (picked) aerospaceCtrl->ShowModelByName(picked->gameObject()->name());
   }
   const std::string id = DetailIdOf(picked.get());

@@ -1,6 +1,6 @@
 // TemplateCtrlCorvel and TemplateTouchCorvel: the controller and touch handler of the template
-// overlays, the family of globe overlays that show a picked marker's detail model (spacecraft,
-// satellites, ...). Each member is a row of values (TemplateOverlayRow) and two thin classes that
+// overlays, the family of globe overlays that show a picked marker's detail model (dinosaurs,
+// spacecraft, satellites, ...). Each member is a row of values (TemplateOverlayRow) and two thin classes that
 // register under the member's own names and hand their row over:
 //
 //   inline constexpr TemplateOverlayRow kAerospace{.category = "Aerospace", ...};
@@ -18,7 +18,8 @@
 // registers its buttons. A tap picks a marker: the hit collider on [pickLayer] and/or carrying
 // [pickTag] ([pickTestsUI]: not behind a collider of the "UI" layer); the picked object is the
 // collider's object or [pickParent] its parent. ShowTarget hides blackMask, switches the follower
-// camera on, opens the detail view, fills the panel and plays [onOpen] (a chain: each clip starts
+// camera on, opens the detail view (enableUIPanel; EnableUIPanel is the same switch where
+// [overridesEnableUIPanel], else the root's empty one), fills the panel and plays [onOpen] (a chain: each clip starts
 // when the one before has played to its end), and loads the detail model of the id [detailId]
 // from the group [detailGroup] into the follower camera's target; the model that arrives is
 // fitted [fit, addCollider] and [enableAnimation] gets its animation enabled. "UIClose" closes:
@@ -85,6 +86,7 @@ struct TemplateOverlayRow {
   std::array<NarrationClip, 3> onOpen;  // played in turn when a detail opens
   NarrationClip chinese, english, summary;  // "chineseBtn", "englishBtn", "voicBtn"
   bool plainChineseTitle;  // the panel's Chinese title shows the plain Chinese name
+  bool overridesEnableUIPanel;  // EnableUIPanel is the view switch (else the root's, which does nothing)
   // --- touch handler ---
   const char* pickLayer;  // the hit collider's layer; "" any
   const char* pickTag;    // the hit collider's tag; "" any
@@ -122,7 +124,9 @@ class TemplateCtrlCorvel : public UICtrlCorvel {
   void Awake() override;
   void Start() override;
 
-  // Switches between the globe view and the detail view.
+  // Switches between the globe view and the detail view; the touch handler and "UIClose" call
+  // this twin, and EnableUIPanel does the same where the row says it overrides the root's.
+  void enableUIPanel(bool enable);
   void EnableUIPanel(bool enable) override;
   // Fills the panel for the item named name and plays the row's narration on open.
   void ShowModelByName(const std::string& name) override;

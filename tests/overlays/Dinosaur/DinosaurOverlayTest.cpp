@@ -22,7 +22,6 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Text.h"
 #include "overlays/Dinosaur/DinosaurCtrlCorvel.h"
-#include "overlays/Dinosaur/DinosaurTouchHandlerCorvel.h"
 #include "overlays/base/OverlayLayersCorvel.h"
 #include "tests/frame/common/ServiceTestSupport.h"
 
