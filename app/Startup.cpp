@@ -47,6 +47,7 @@ void RegisterLibraries() {
     globe::RegisterOverlaysSatelliteLibrary();
     globe::RegisterOverlaysExercisesLibrary();
     globe::RegisterOverlaysContinentsSystemLibrary();
+    globe::RegisterOverlaysPanelOverlaysLibrary();
   });
 }
 

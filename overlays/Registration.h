@@ -10,5 +10,6 @@ void RegisterOverlaysAerospaceLibrary();  // overlays/Aerospace
 void RegisterOverlaysSatelliteLibrary();  // overlays/Satellite
 void RegisterOverlaysExercisesLibrary();  // overlays/Exercises
 void RegisterOverlaysContinentsSystemLibrary();  // overlays/ContinentsSystem
+void RegisterOverlaysPanelOverlaysLibrary();  // overlays/PanelOverlays
 
 }  // namespace globe
