@@ -45,6 +45,8 @@ void RegisterLibraries() {
     globe::RegisterOverlaysDinosaurLibrary();
     globe::RegisterOverlaysAerospaceLibrary();
     globe::RegisterOverlaysSatelliteLibrary();
+    globe::RegisterOverlaysBuildingsLibrary();
+    globe::RegisterOverlaysPlantAndAnimalLibrary();
     globe::RegisterOverlaysExercisesLibrary();
     globe::RegisterOverlaysContinentsSystemLibrary();
     globe::RegisterOverlaysPanelOverlaysLibrary();

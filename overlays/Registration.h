@@ -8,6 +8,8 @@ void RegisterOverlaysBaseLibrary();       // overlays/base
 void RegisterOverlaysDinosaurLibrary();   // overlays/Dinosaur
 void RegisterOverlaysAerospaceLibrary();  // overlays/Aerospace
 void RegisterOverlaysSatelliteLibrary();  // overlays/Satellite
+void RegisterOverlaysBuildingsLibrary();       // overlays/Buildings
+void RegisterOverlaysPlantAndAnimalLibrary();  // overlays/PlantAndAnimal
 void RegisterOverlaysExercisesLibrary();  // overlays/Exercises
 void RegisterOverlaysContinentsSystemLibrary();  // overlays/ContinentsSystem
 void RegisterOverlaysPanelOverlaysLibrary();  // overlays/PanelOverlays

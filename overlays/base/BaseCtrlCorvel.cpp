@@ -11,6 +11,7 @@
 #include "frame/common/Debuger.h"
 #include "frame/common/UtilitiesCorvel.h"
 #include "frame/common/UtilityCorvel.h"
+#include "overlays/base/CountryLineCorvel.h"
 
 
 namespace globe {
@@ -68,11 +69,7 @@ void BaseCtrlCorvel::GetClose(engine::GameObject*) {
 void BaseCtrlCorvel::GetCountryImage(engine::GameObject*) { StopAll(); }
 
 std::optional<std::string> BaseCtrlCorvel::GetCountryChineseNameByAssetName(const std::string& name) const {
-  std::optional<std::string> found;
-  if (!countrySet || !countrySet->Countries) return found;
-  for (const auto& country : *countrySet->Countries)
-    if (country.AssetName && *country.AssetName == name) found = country.Chinese.value_or(std::string());
-  return found;
+  return CountryLineCorvel::ChineseNameOf(countrySet, name);
 }
 
 void ListPanelBaseCtrlCorvel::Reflect(engine::TypeBuilder<ListPanelBaseCtrlCorvel>& t) {

@@ -164,6 +164,12 @@ void TouchHandlerCorvel::enableTarget(engine::GameObject* target, bool enable) {
   for (auto* collider : target->GetComponentsInChildren<engine::Collider>(true)) collider->SetEnabled(enable);
 }
 
+engine::GameObject* TouchHandlerCorvel::GrandchildOf(engine::Transform* item) {
+  if (!item || item->childCount() == 0) return nullptr;
+  engine::Transform* child = item->GetChild(0);
+  return child->childCount() ? child->GetChild(0)->gameObject() : nullptr;
+}
+
 void TouchHandlerCorvel::FitDetailModel(engine::GameObject* model, const FitFactors& factors, bool addCollider) {
   engine::Bounds bounds = TransformExtensionsFunctionCorvel::AdjustToParentCenter(model->transform());
   const float a = (bounds.extents * 2.0f * model->transform()->localScale().x).magnitude();

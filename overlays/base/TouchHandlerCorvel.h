@@ -102,6 +102,9 @@ class TouchHandlerCorvel : public engine::MonoBehaviour {
   void selectGameObjctAction(Action func);
   // Casts the pick ray through point against the layer mask -255 into mHit.
   bool CastPickRay(engine::Vector2 point);
+  // The first child of item's first child, whose name is the detail-model id in the overlays
+  // that keep it two levels down; null when there is none.
+  static engine::GameObject* GrandchildOf(engine::Transform* item);
   // Fits the orbit to model (see the file comment); addCollider false leaves colliders alone.
   void FitDetailModel(engine::GameObject* model, const FitFactors& factors, bool addCollider = true);
 };
