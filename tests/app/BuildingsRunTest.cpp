@@ -21,10 +21,13 @@ bool Red(engine::Color c) { return c.r > 0.6f && c.g < 0.3f && c.b < 0.3f; }
 TEST(BuildingsRunTest, TheWalkThroughOpensABuildingWithItsCountryClosesItAndGoesBack) {
   runtest::ServedPack pack(runtest::OverlayManifest("buildings"));
   ASSERT_EQ(pack.error(), "");
-  tooltest::Finished run = runtest::RunWalkThrough(pack, "buildings-demo.script");
+  tooltest::Finished run = runtest::RunWalkThrough(pack, "buildings");
   ASSERT_EQ(run.status, 0) << run.err;
-  runtest::ExpectCleanLogWithSteps(run.err, {"waitscene Buildings", "Loading Process Success1_GreatWall",
-                                             "Loading Process Success5_TajMahal", "waitscene DownloadManager"});
+  EXPECT_EQ(runtest::UnexpectedErrors(run.err), "") << run.err;
+  EXPECT_EQ(run.err.find("did not appear"), std::string::npos) << run.err;
+  EXPECT_EQ(runtest::MissingInOrder(run.err, {"waitscene Buildings", "Loading Process Success1_GreatWall",
+                                             "Loading Process Success5_TajMahal", "waitscene DownloadManager"}), "")
+      << run.err;
 
   const fs::path temp = pack.temp().path();
   for (const char* shot : {"buildings-catalogue.png", "buildings-globe.png", "buildings-detail.png",

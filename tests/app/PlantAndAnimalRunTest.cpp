@@ -22,10 +22,13 @@ bool Red(engine::Color c) { return c.r > 0.6f && c.g < 0.3f && c.b < 0.3f; }
 TEST(PlantAndAnimalRunTest, TheWalkThroughOpensAnAnimalWithItsCountryClosesItAndGoesBack) {
   runtest::ServedPack pack(runtest::OverlayManifest("plantandanimalsystem"));
   ASSERT_EQ(pack.error(), "");
-  tooltest::Finished run = runtest::RunWalkThrough(pack, "plantandanimal-demo.script");
+  tooltest::Finished run = runtest::RunWalkThrough(pack, "plantandanimal");
   ASSERT_EQ(run.status, 0) << run.err;
-  runtest::ExpectCleanLogWithSteps(run.err, {"waitscene PlantAndAnimalSystem", "Loading SuccessPanda",
-                                             "Loading SuccessKangaroo", "waitscene DownloadManager"});
+  EXPECT_EQ(runtest::UnexpectedErrors(run.err), "") << run.err;
+  EXPECT_EQ(run.err.find("did not appear"), std::string::npos) << run.err;
+  EXPECT_EQ(runtest::MissingInOrder(run.err, {"waitscene PlantAndAnimalSystem", "Loading SuccessPanda",
+                                             "Loading SuccessKangaroo", "waitscene DownloadManager"}), "")
+      << run.err;
 
   const fs::path temp = pack.temp().path();
   for (const char* shot : {"plantandanimal-catalogue.png", "plantandanimal-globe.png", "plantandanimal-detail.png",

@@ -140,6 +140,7 @@ TEST_F(BuildingsOverlayTest, AModelAskedForBeforeTheViewClosedOrForAnEarlierPick
   Open("GreatWall");
   ctrl->GetClose(nullptr);
   Open("Tower");
+  ASSERT_TRUE(StepUntil([&] { return Model() != nullptr; })) << LogText();
   EXPECT_TRUE(StepUntilIdle());
   StepFrames(20);
   Transform* stage = handler->tragetObject.get();

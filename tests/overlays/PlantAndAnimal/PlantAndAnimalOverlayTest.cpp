@@ -149,6 +149,7 @@ TEST_F(PlantAndAnimalOverlayTest, AModelAskedForBeforeTheViewClosedOrForAnEarlie
   StepFrames(1);
   ASSERT_TRUE(handler->SelectGameObject(PointOf("Penguin/model"), {}, nullptr));
   handler->ShowTarget(nullptr);
+  ASSERT_TRUE(StepUntil([&] { return Model() != nullptr; })) << LogText();
   EXPECT_TRUE(StepUntilIdle());
   StepFrames(20);
   ASSERT_EQ(handler->tragetObject->childCount(), 1) << LogText();
