@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
+#include "engine/scene/Codecs.h"
 #include "engine/scene/Find.h"
 #include "frame/common/ArrayUtilityCorvel.h"
 #include "frame/common/AudioManagerCorvel.h"

@@ -2,6 +2,7 @@
 
 #include "ar/tracking/CorvelTrackableHandler.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Codecs.h"
 #include "engine/scene/Find.h"
 #include "engine/scene/Subscribers.h"
 #include "frame/common/Debuger.h"

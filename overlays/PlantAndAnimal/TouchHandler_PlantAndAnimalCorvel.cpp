@@ -1,6 +1,7 @@
 #include "overlays/PlantAndAnimal/TouchHandler_PlantAndAnimalCorvel.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/Codecs.h"
 #include "engine/scene/Find.h"
 #include "engine/scene/SceneManager.h"
 #include "frame/common/ModelLoaderCorvel.h"
