@@ -50,21 +50,14 @@ inline constexpr TemplateOverlayRow kAerospaceRow{
     .hidesPickedWhenUntracked = false,
 };
 
-class AerospaceCtrlCorvel : public TemplateCtrlCorvel {
+class AerospaceCtrlCorvel : public TemplateCtrlOf<kAerospaceRow, AerospaceSetCorvel, &AerospaceSetCorvel::Aerospaces> {
  public:
   ENGINE_TYPE_NAME("AerospaceCtrlCorvel")
-  static void Reflect(engine::TypeBuilder<AerospaceCtrlCorvel>&) {}
-  const TemplateOverlayRow& Row() const override { return kAerospaceRow; }
-
- protected:
-  void StartItemSetLoad() override { LoadItemSet<AerospaceSetCorvel, &AerospaceSetCorvel::Aerospaces>(); }
 };
 
-class AerospaceTouchCorvel : public TemplateTouchCorvel {
+class AerospaceTouchCorvel : public TemplateTouchOf<kAerospaceRow> {
  public:
   ENGINE_TYPE_NAME("AerospaceTouchCorvel")
-  static void Reflect(engine::TypeBuilder<AerospaceTouchCorvel>&) {}
-  const TemplateOverlayRow& Row() const override { return kAerospaceRow; }
 };
 
 }  // namespace globe

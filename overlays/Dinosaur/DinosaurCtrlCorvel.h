@@ -48,21 +48,14 @@ inline constexpr TemplateOverlayRow kDinosaurRow{
     .hidesPickedWhenUntracked = true,
 };
 
-class DinosaurCtrlCorvel : public TemplateCtrlCorvel {
+class DinosaurCtrlCorvel : public TemplateCtrlOf<kDinosaurRow, DinosaurSetCorvel, &DinosaurSetCorvel::Dinosaurs> {
  public:
   ENGINE_TYPE_NAME("DinosaurCtrlCorvel")
-  static void Reflect(engine::TypeBuilder<DinosaurCtrlCorvel>&) {}
-  const TemplateOverlayRow& Row() const override { return kDinosaurRow; }
-
- protected:
-  void StartItemSetLoad() override { LoadItemSet<DinosaurSetCorvel, &DinosaurSetCorvel::Dinosaurs>(); }
 };
 
-class DinosaurTouchHandlerCorvel : public TemplateTouchCorvel {
+class DinosaurTouchHandlerCorvel : public TemplateTouchOf<kDinosaurRow> {
  public:
   ENGINE_TYPE_NAME("DinosaurTouchHandlerCorvel")
-  static void Reflect(engine::TypeBuilder<DinosaurTouchHandlerCorvel>&) {}
-  const TemplateOverlayRow& Row() const override { return kDinosaurRow; }
 };
 
 }  // namespace globe

@@ -49,21 +49,14 @@ inline constexpr TemplateOverlayRow kSatelliteRow{
     .hidesPickedWhenUntracked = true,
 };
 
-class SatelliteCtrlCorvel : public TemplateCtrlCorvel {
+class SatelliteCtrlCorvel : public TemplateCtrlOf<kSatelliteRow, SatelliteSetCorvel, &SatelliteSetCorvel::Satellites> {
  public:
   ENGINE_TYPE_NAME("SatelliteCtrlCorvel")
-  static void Reflect(engine::TypeBuilder<SatelliteCtrlCorvel>&) {}
-  const TemplateOverlayRow& Row() const override { return kSatelliteRow; }
-
- protected:
-  void StartItemSetLoad() override { LoadItemSet<SatelliteSetCorvel, &SatelliteSetCorvel::Satellites>(); }
 };
 
-class SatelliteTouchCorvel : public TemplateTouchCorvel {
+class SatelliteTouchCorvel : public TemplateTouchOf<kSatelliteRow> {
  public:
   ENGINE_TYPE_NAME("SatelliteTouchCorvel")
-  static void Reflect(engine::TypeBuilder<SatelliteTouchCorvel>&) {}
-  const TemplateOverlayRow& Row() const override { return kSatelliteRow; }
 };
 
 }  // namespace globe

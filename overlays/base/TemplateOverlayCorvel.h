@@ -3,12 +3,10 @@
 // spacecraft, satellites, ...). Each member is a row of values (TemplateOverlayRow) and two thin classes that
 // register under the member's own names and hand their row over:
 //
-//   inline constexpr TemplateOverlayRow kAerospace{.category = "Aerospace", ...};
-//   class AerospaceCtrlCorvel : public TemplateCtrlCorvel {
-//     const TemplateOverlayRow& Row() const override { return kAerospace; }
-//     void StartItemSetLoad() override { LoadItemSet<AerospaceSetCorvel, &AerospaceSetCorvel::Aerospaces>(); }
-//   };
-//   class AerospaceTouchCorvel : public TemplateTouchCorvel { ... Row() ... };
+//   inline constexpr TemplateOverlayRow kAerospaceRow{.category = "Aerospace", ...};
+//   class AerospaceCtrlCorvel
+//       : public TemplateCtrlOf<kAerospaceRow, AerospaceSetCorvel, &AerospaceSetCorvel::Aerospaces> {...};
+//   class AerospaceTouchCorvel : public TemplateTouchOf<kAerospaceRow> {...};
 //
 // The road of a visit, what the row decides in brackets. The controller's creation runs the root
 // start-up, loads the item set [dataGroup + dataFile] into ItemMap by AssetName and hands the
@@ -183,6 +181,23 @@ class TemplateTouchCorvel : public TouchHandlerCorvel {
 
   engine::Ref<TemplateCtrlCorvel> aerospaceCtrl;
   int shownPick = 0;  // counts the detail views opened; an arrival names the one it was loaded for
+};
+
+// A member's controller and touch handler: the template with the member's row and item set (the
+// record type and its array of items).
+template <const TemplateOverlayRow& R, typename Set, auto Items>
+class TemplateCtrlOf : public TemplateCtrlCorvel {
+ public:
+  const TemplateOverlayRow& Row() const override { return R; }
+
+ protected:
+  void StartItemSetLoad() override { LoadItemSet<Set, Items>(); }
+};
+
+template <const TemplateOverlayRow& R>
+class TemplateTouchOf : public TemplateTouchCorvel {
+ public:
+  const TemplateOverlayRow& Row() const override { return R; }
 };
 
 template <typename Set, auto Items>

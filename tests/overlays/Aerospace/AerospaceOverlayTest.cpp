@@ -5,34 +5,14 @@
 // closed, or for an earlier pick, never shows; the rocket turns about its unit axis.
 #include <gtest/gtest.h>
 
-#include "engine/audio/Audio.h"
-#include "engine/content/ContentStore.h"
-#include "engine/content/Resources.h"
-#include "engine/input/Input.h"
-#include "engine/platform/Screen.h"
-#include "engine/render/Camera.h"
-#include "engine/scene/Find.h"
-#include "engine/scene/SceneFile.h"
-#include "engine/scene/SceneManager.h"
-#include "engine/ui/Text.h"
 #include "overlays/Aerospace/AerospaceCtrlCorvel.h"
 #include "overlays/Aerospace/rocketAnimationCorvel.h"
-#include "overlays/base/OverlayLayersCorvel.h"
-#include "tests/frame/common/ServiceTestSupport.h"
+#include "tests/overlays/base/TemplateOverlayTestSupport.h"
 
 using namespace engine;
 using namespace globe;
 
 namespace {
-
-// A detail model: one triangle two units across.
-const char* kModel =
-    R"({"asset":{"version":"2.0"},"scene":0,"scenes":[{"nodes":[0]}],"nodes":[{"name":"Craft","children":[1]},)"
-    R"({"name":"body","mesh":0}],"meshes":[{"primitives":[{"attributes":{"POSITION":0},"indices":1}]}],)"
-    R"("buffers":[{"byteLength":44,"uri":"data:application/octet-stream;base64,AAAAAAAAAAAAAAAAAAAAQAAAAAAAAAAAAAAAAAAAAEAAAAAAAAABAAIAAAA="}],)"
-    R"("bufferViews":[{"buffer":0,"byteOffset":0,"byteLength":36},{"buffer":0,"byteOffset":36,"byteLength":6}],)"
-    R"("accessors":[{"bufferView":0,"componentType":5126,"count":3,"type":"VEC3","min":[0,0,0],"max":[2,2,0]},)"
-    R"({"bufferView":1,"componentType":5123,"count":3,"type":"SCALAR"}]})";
 
 const char* kSet = R"(<AerospaceSetCorvel><Aerospaces>
   <Aerospace id="1"><Chinese>天宫</Chinese><English>Tiangong</English><AssetName>Tiangong</AssetName><Describe>空间站。</Describe></Aerospace>
@@ -51,69 +31,27 @@ const char* kEarth = R"({"objects": [
    "components": [{"id": 61, "type": "SphereCollider"}]}
 ]})";
 
-class AerospaceOverlayTest : public nettest::NetTest {
+class AerospaceOverlayTest : public overlaytest::TemplateOverlayTest<AerospaceCtrlCorvel, AerospaceTouchCorvel> {
  protected:
   void SetUp() override {
-    NetTest::SetUp();
-    NameOverlayLayers();
-    Screen::SetResolution(1280, 720);
-    Resources::SetRoot(GLOBE_SOURCE_DIR "/resources");
-    SceneFile::InstallSceneResolver();
-    storetest::TestPack pack;
+    OverlaySceneTest::SetUp();
     pack.Add("AerospaceData/ConfigAerospaceSet.xml", "data/set.xml", kSet, "TextAsset")
         .Add("AerospaceModels/TargetModels/Earth.prefab", "models/Earth.prefab", kEarth, "Prefab")
-        .Add("AerospaceModels/LoadModels/11_Tiangong/1/Tiangong.prefab", "models/Tiangong.gltf", kModel, "Model")
+        .Add("AerospaceModels/LoadModels/11_Tiangong/1/Tiangong.prefab", "models/Tiangong.gltf", overlaytest::TriangleModel("Model"),
+             "Model")
         .Add("AerospaceAudios/cn/Tiangong.ogg", "audio/cn.ogg", servicetest::Wav(3.0), "AudioClip")
         .Add("AerospaceAudios/en/Tiangong.wav", "audio/en.wav", servicetest::Wav(2.0), "AudioClip")
         .Add("AerospaceAudios/ps/Tiangong.ogg", "audio/ps.ogg", servicetest::Wav(1.5), "AudioClip")
         .Add("AerospaceAudios/launch.ogg", "audio/launch.ogg", servicetest::Wav(30.0), "AudioClip");
-    pack.WriteTo(dataDir() + "/remote");
-    auto init = ContentStore::Initialize(dataDir() + "/remote");
-    ASSERT_TRUE(StepUntil([&] { return init->isDone(); }));
     // The scene names its sound by address: it is on the device once the label has come.
-    auto sound = ContentStore::DownloadDependencies("AerospaceAudios/launch.ogg", true);
-    ASSERT_TRUE(StepUntil([&] { return sound->isDone(); }));
-    SceneManager::RegisterScene("Aerospace", SceneFile::Builder(GLOBE_SOURCE_DIR "/content/aerospace/Aerospace.scene"));
-    SceneManager::LoadScene("Aerospace");
-    StepFrames(2);
-    ctrl = FindObjectOfType<AerospaceCtrlCorvel>();
-    handler = FindObjectOfType<AerospaceTouchCorvel>();
-    ASSERT_TRUE(ctrl && handler);
-    ASSERT_TRUE(StepUntil([&] { return ctrl->earth() && ctrl->FindItem("Tiangong"); })) << LogText();
-    StepSeconds(2);  // the globe slides into its place in front of the camera
+    Open("Aerospace", "aerospace/Aerospace.scene", "Tiangong", {"AerospaceAudios/launch.ogg"});
   }
-  void TearDown() override {
-    EXPECT_TRUE(StepUntilIdle());
-    NetTest::TearDown();
-  }
-  void Tap(const std::string& path) {
-    Transform* marker = ctrl->earth()->transform()->Find(path);
-    ASSERT_NE(marker, nullptr) << path;
-    Vector3 p = Camera::main()->WorldToScreenPoint(marker->position());
-    InputInjector::Tap({p.x, p.y});
-    StepFrames(3);
-  }
-  void Press(const std::string& button) {
-    GameObject* go = GameObject::Find(button);
-    ASSERT_NE(go, nullptr) << button;
-    Vector3 centre = static_cast<RectTransform*>(go->transform())->position();
-    InputInjector::Tap({centre.x, centre.y});
-    StepFrames(30);  // the press animation runs before the handler
-  }
-  int Models() const { return handler->tragetObject->childCount(); }
-  // The length of the narration clip playing (the scene's own sound is 30 s), 0 for none.
-  float Narration() const {
+  // The length of the narration playing, 0 for none (the scene's own sound is 30 s).
+  static float Narration() {
     for (AudioSource* s : FindObjectsOfType<AudioSource>())
       if (s->isPlaying() && s->clip() && s->clip()->length() < 10) return s->clip()->length();
     return 0;
   }
-  std::string Text(const std::string& path) const {
-    Transform* t = GameObject::Find("ModeItemPanel")->transform()->Find(path);
-    return t ? t->gameObject()->GetComponent<ui::Text>()->text() : "<none>";
-  }
-
-  AerospaceCtrlCorvel* ctrl = nullptr;
-  AerospaceTouchCorvel* handler = nullptr;
 };
 
 TEST_F(AerospaceOverlayTest, OpeningPlaysTheChineseThenTheEnglishWavAndOnlyTheObjectsHide) {
@@ -128,15 +66,15 @@ TEST_F(AerospaceOverlayTest, OpeningPlaysTheChineseThenTheEnglishWavAndOnlyTheOb
   EXPECT_FALSE(mask->activeSelf());
   EXPECT_TRUE(ctrl->earth()->activeSelf()) << "the globe stays";
   EXPECT_FALSE(ctrl->hiddenPart()->activeSelf()) << "its spacecraft hide";
-  EXPECT_EQ(Text("TitleModel"), "天宫");
-  EXPECT_EQ(Text("TitleEN"), "Tiangong");
+  EXPECT_EQ(PanelText("TitleModel"), "天宫");
+  EXPECT_EQ(PanelText("TitleEN"), "Tiangong");
 
   // The chain is timed by the clips: the 3 s Chinese clip, then the 2 s English .wav.
   ASSERT_TRUE(StepUntil([&] { return Narration() == 3.0f; })) << LogText();
   StepSeconds(2.5);
   EXPECT_EQ(Narration(), 3.0f) << "the English waits for the Chinese to end";
   ASSERT_TRUE(StepUntil([&] { return Narration() == 2.0f; })) << LogText();
-  ASSERT_TRUE(StepUntil([&] { return Models() == 1; })) << LogText();
+  ASSERT_TRUE(StepUntil([&] { return DetailModels() == 1; })) << LogText();
   StepFrames(2);
   EXPECT_EQ(handler->tragetObject->GetChild(0)->name(), "11_Tiangong");
   EXPECT_NE(handler->tragetObject->GetChild(0)->gameObject()->GetComponent<BoxCollider>(), nullptr);
@@ -157,7 +95,7 @@ TEST_F(AerospaceOverlayTest, OpeningPlaysTheChineseThenTheEnglishWavAndOnlyTheOb
   EXPECT_FALSE(ctrl->audioSource->isPlaying());
   EXPECT_EQ(Narration(), 0.0f);
   StepFrames(1);
-  EXPECT_EQ(Models(), 0);
+  EXPECT_EQ(DetailModels(), 0);
   EXPECT_FALSE(ctrl->isFoundTracker) << "the tracking state is not taken";
   Tap("Objects/Tiangong/11_Tiangong");
   EXPECT_TRUE(handler->showView) << "the closed craft is still pickable";
@@ -172,7 +110,7 @@ TEST_F(AerospaceOverlayTest, AStaleModelNeverShowsBesideOrInsteadOfTheCurrentOne
   const float reset = handler->lookLength;
   EXPECT_TRUE(StepUntilIdle());
   StepFrames(20);
-  EXPECT_EQ(Models(), 0);
+  EXPECT_EQ(DetailModels(), 0);
   EXPECT_FLOAT_EQ(handler->lookLength, reset);
   // Closed and opened again before the first arrives: one model, the current pick's.
   Tap("Objects/Tiangong/11_Tiangong");
@@ -182,7 +120,7 @@ TEST_F(AerospaceOverlayTest, AStaleModelNeverShowsBesideOrInsteadOfTheCurrentOne
   ASSERT_TRUE(handler->showView);
   EXPECT_TRUE(StepUntilIdle());
   StepFrames(20);
-  EXPECT_EQ(Models(), 1);
+  EXPECT_EQ(DetailModels(), 1);
 }
 
 TEST_F(AerospaceOverlayTest, AnUntaggedCraftPicksNothingAndTheRocketTurnsAboutItsUnitAxis) {

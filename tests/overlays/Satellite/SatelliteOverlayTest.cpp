@@ -6,34 +6,15 @@
 // without a record opens the view with one log line.
 #include <gtest/gtest.h>
 
-#include "engine/audio/Audio.h"
-#include "engine/content/ContentStore.h"
-#include "engine/content/Resources.h"
-#include "engine/input/Input.h"
-#include "engine/platform/Screen.h"
-#include "engine/render/Camera.h"
-#include "engine/scene/Find.h"
-#include "engine/scene/SceneFile.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/render/Renderer.h"
-#include "engine/ui/Text.h"
 #include "frame/common/AudioManagerCorvel.h"
 #include "overlays/Satellite/SatelliteCtrlCorvel.h"
-#include "overlays/base/OverlayLayersCorvel.h"
-#include "tests/frame/common/ServiceTestSupport.h"
+#include "tests/overlays/base/TemplateOverlayTestSupport.h"
 
 using namespace engine;
 using namespace globe;
 
 namespace {
-
-const char* kModel =
-    R"({"asset":{"version":"2.0"},"scene":0,"scenes":[{"nodes":[0]}],"nodes":[{"name":"Kx","children":[1]},)"
-    R"({"name":"body","mesh":0}],"meshes":[{"primitives":[{"attributes":{"POSITION":0},"indices":1}]}],)"
-    R"("buffers":[{"byteLength":44,"uri":"data:application/octet-stream;base64,AAAAAAAAAAAAAAAAAAAAQAAAAAAAAAAAAAAAAAAAAEAAAAAAAAABAAIAAAA="}],)"
-    R"("bufferViews":[{"buffer":0,"byteOffset":0,"byteLength":36},{"buffer":0,"byteOffset":36,"byteLength":6}],)"
-    R"("accessors":[{"bufferView":0,"componentType":5126,"count":3,"type":"VEC3","min":[0,0,0],"max":[2,2,0]},)"
-    R"({"bufferView":1,"componentType":5123,"count":3,"type":"SCALAR"}]})";
 
 const char* kSet = R"(<SatelliteSetCorvel><Satelites>
   <Satelite id="1"><Chinese>卡星</Chinese><Chinese_PinYin>K#0x01CE# X#0x012B#ng</Chinese_PinYin><English>Kx</English>
@@ -51,42 +32,16 @@ const char* kEarth = R"({"objects": [
    "components": [{"id": 51, "type": "SphereCollider"}]}
 ]})";
 
-class SatelliteOverlayTest : public nettest::NetTest {
+class SatelliteOverlayTest : public overlaytest::TemplateOverlayTest<SatelliteCtrlCorvel, SatelliteTouchCorvel> {
  protected:
   void SetUp() override {
-    NetTest::SetUp();
-    NameOverlayLayers();
-    Screen::SetResolution(1280, 720);
-    Resources::SetRoot(GLOBE_SOURCE_DIR "/resources");
-    SceneFile::InstallSceneResolver();
-    storetest::TestPack pack;
+    OverlaySceneTest::SetUp();
     pack.Add("SatelliteData/ConfigSatelliteSet.xml", "data/set.xml", kSet, "TextAsset")
         .Add("SatelliteModels/TargetModels/Earth.prefab", "models/Earth.prefab", kEarth, "Prefab")
-        .Add("SatelliteModels/LoadModels/Prefabs/Kx.prefab", "models/Kx.gltf", kModel, "Model")
+        .Add("SatelliteModels/LoadModels/Prefabs/Kx.prefab", "models/Kx.gltf", overlaytest::TriangleModel("Model"), "Model")
         .Add("SatelliteAudios/cn/Kx.ogg", "audio/cn.ogg", servicetest::Wav(1.0), "AudioClip")
         .Add("SatelliteAudios/en/Kx.ogg", "audio/en.ogg", servicetest::Wav(2.0), "AudioClip");
-    pack.WriteTo(dataDir() + "/remote");
-    auto init = ContentStore::Initialize(dataDir() + "/remote");
-    ASSERT_TRUE(StepUntil([&] { return init->isDone(); }));
-    SceneManager::RegisterScene("Satellite", SceneFile::Builder(GLOBE_SOURCE_DIR "/content/satellite/Satellite.scene"));
-    SceneManager::LoadScene("Satellite");
-    StepFrames(2);
-    ctrl = FindObjectOfType<SatelliteCtrlCorvel>();
-    handler = FindObjectOfType<SatelliteTouchCorvel>();
-    ASSERT_TRUE(ctrl && handler);
-    ASSERT_TRUE(StepUntil([&] { return ctrl->earth() && ctrl->FindItem("Kx"); })) << LogText();
-    StepSeconds(2);
-  }
-  void TearDown() override {
-    EXPECT_TRUE(StepUntilIdle());
-    NetTest::TearDown();
-  }
-  void Tap(const std::string& path) {
-    Transform* marker = ctrl->earth()->transform()->Find(path);
-    ASSERT_NE(marker, nullptr) << path;
-    Vector3 p = Camera::main()->WorldToScreenPoint(marker->position());
-    InputInjector::Tap({p.x, p.y});
-    StepFrames(3);
+    Open("Satellite", "satellite/Satellite.scene", "Kx");
   }
   void Close() {
     handler->HideTarget(nullptr);
@@ -94,18 +49,7 @@ class SatelliteOverlayTest : public nettest::NetTest {
     AudioManagerCorvel::StopAllClips();
     StepFrames(1);
   }
-  float Narration() const {
-    for (AudioSource* s : FindObjectsOfType<AudioSource>())
-      if (s->isPlaying() && s->clip()) return s->clip()->length();
-    return 0;
-  }
-  std::string Text(const std::string& path) const {
-    Transform* t = GameObject::Find("ModeItemPanel")->transform()->Find(path);
-    return t ? t->gameObject()->GetComponent<ui::Text>()->text() : "<none>";
-  }
-
-  SatelliteCtrlCorvel* ctrl = nullptr;
-  SatelliteTouchCorvel* handler = nullptr;
+  float Narration() const { return PlayingLength(); }
 };
 
 TEST_F(SatelliteOverlayTest, ATapLoadsTheModelOfThePrefixedIdFromTheFixedGroup) {
@@ -115,8 +59,8 @@ TEST_F(SatelliteOverlayTest, ATapLoadsTheModelOfThePrefixedIdFromTheFixedGroup) 
   EXPECT_TRUE(LogContains("TouchHandlerCorvel >>>>>: GameObject found: Kx"));
   EXPECT_FALSE(ctrl->earth()->activeSelf());
   EXPECT_FALSE(GameObject::Find("BlackMask")) << "hidden while the detail shows";
-  EXPECT_EQ(Text("TitleCH"), "卡星") << "the plain Chinese name, not the pinyin";
-  EXPECT_EQ(Text("TitleEN"), "Kx");
+  EXPECT_EQ(PanelText("TitleCH"), "卡星") << "the plain Chinese name, not the pinyin";
+  EXPECT_EQ(PanelText("TitleEN"), "Kx");
   ASSERT_TRUE(StepUntil([&] { return Narration() == 1.0f; })) << LogText();
   ASSERT_TRUE(StepUntil([&] { return handler->tragetObject->childCount() == 1; })) << LogText();
   StepFrames(2);

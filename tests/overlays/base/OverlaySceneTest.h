@@ -16,6 +16,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "engine/audio/Audio.h"
 #include "engine/content/ContentStore.h"
@@ -63,11 +64,17 @@ class OverlaySceneTest : public nettest::NetTest {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
-  // Serves pack, loads the scene file under name and lets its first frames run.
-  void OpenScene(const std::string& name, const std::string& file) {
+  // Serves pack, loads the scene file under name and lets its first frames run. The addresses
+  // onDevice (the assets the scene file names) are downloaded first, as the label's download
+  // brings them before the scene opens.
+  void OpenScene(const std::string& name, const std::string& file, const std::vector<std::string>& onDevice = {}) {
     pack.WriteTo(dataDir() + "/remote");
     auto init = engine::ContentStore::Initialize(dataDir() + "/remote");
     ASSERT_TRUE(StepUntil([&] { return init->isDone(); }));
+    for (const std::string& address : onDevice) {
+      auto download = engine::ContentStore::DownloadDependencies(address, true);
+      ASSERT_TRUE(StepUntil([&] { return download->isDone(); })) << address;
+    }
     engine::SceneManager::RegisterScene(name, engine::SceneFile::Builder(file));
     engine::SceneManager::LoadScene(name);
     StepFrames(2);
