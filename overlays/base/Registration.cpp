@@ -12,6 +12,8 @@
 #include "overlays/base/TemplateOverlayCorvel.h"
 #include "overlays/base/TouchHandlerCorvel.h"
 #include "overlays/base/UICtrlCorvel.h"
+#include "overlays/base/ZiMuAnimationCorvel.h"
+#include "overlays/base/ZiMuManagerCorvel.h"
 
 namespace globe {
 
@@ -31,6 +33,8 @@ void RegisterOverlaysBaseLibrary() {
   engine::RegisterType<TemplateTouchCorvel, TouchHandlerCorvel>("TemplateTouchCorvel");
   engine::RegisterType<RotateObjectCorvel, engine::MonoBehaviour>("RotateObjectCorvel");
   engine::RegisterType<SoloRotationCorvel, engine::MonoBehaviour>("SoloRotationCorvel");
+  engine::RegisterType<ZiMuAnimationCorvel, engine::MonoBehaviour>("ZiMuAnimationCorvel");
+  engine::RegisterType<ZiMuManagerCorvel, engine::MonoBehaviour>("ZiMuManagerCorvel");
 }
 
 }  // namespace globe
