@@ -1,5 +1,7 @@
 #include "engine/ui/RectTransformUtility.h"
 
+#include <cmath>
+
 namespace engine {
 bool RectTransformUtility::PlaceCanvas(Camera* camera, float planeDistance, Vector3& position, Quaternion& rotation,
                                        float& scale) {
@@ -50,8 +52,17 @@ bool RectTransformUtility::ScreenPointToLocalPointInRectangle(RectTransform* rec
   localPoint = Vector2::zero();
   Vector3 world;
   if (!ScreenPointToWorldPointInRectangle(rect, screenPoint, camera, world)) return false;
-  Vector3 local = rect->InverseTransformPoint(world);
-  localPoint = Vector2(local.x, local.y);
+  // The point lies in the rectangle's plane, so its local x and y follow from the world x and y
+  // axes alone: a scale of 0 along z (as UI effects write scales) leaves them well defined, where
+  // inverting the whole matrix would not.
+  const Matrix4x4 m = rect->localToWorldMatrix();
+  const Vector3 ax = m.MultiplyVector(Vector3::right()), ay = m.MultiplyVector(Vector3::up());
+  const Vector3 d = world - m.MultiplyPoint3x4(Vector3::zero());
+  const float a11 = Vector3::Dot(ax, ax), a12 = Vector3::Dot(ax, ay), a22 = Vector3::Dot(ay, ay);
+  const float det = a11 * a22 - a12 * a12;
+  if (!(std::fabs(det) > 1e-20f)) return false;  // a rectangle scaled to a line or a point
+  const float b1 = Vector3::Dot(ax, d), b2 = Vector3::Dot(ay, d);
+  localPoint = Vector2((b1 * a22 - b2 * a12) / det, (a11 * b2 - a12 * b1) / det);
   return true;
 }
 

@@ -78,6 +78,18 @@ TEST_F(EventSystemTest, RaycastsFindGraphicsInDrawingOrderAndSkipWhatCannotBeHit
   EXPECT_EQ(HitsAt({50, 50}), (std::vector<std::string>{"Dialog", "Back"}));
 }
 
+// UI effects scale elements as (x, y, 0): the element is still hit only where it is drawn.
+TEST_F(EventSystemTest, AnElementScaledToZeroDepthIsHitWhereItIs) {
+  Image* a = MakeImage(canvas->transform(), "A", Rect(100, 100, 100, 50));
+  MakeImage(canvas->transform(), "B", Rect(100, 200, 100, 50));
+  a->transform()->SetLocalScale({1.2f, 1.2f, 0});
+  EXPECT_EQ(HitsAt({150, 125}), (std::vector<std::string>{"A"}));
+  EXPECT_EQ(HitsAt({150, 225}), (std::vector<std::string>{"B"})) << "not over its neighbour";
+  EXPECT_TRUE(HitsAt({400, 400}).empty());
+  a->transform()->SetLocalScale({0, 1, 1});
+  EXPECT_TRUE(HitsAt({150, 125}).empty()) << "flattened to a line";
+}
+
 TEST_F(EventSystemTest, NestedCanvasesNeedTheirOwnRaycasterAndMasksClipHits) {
   RectTransform* holder = MakeBox(canvas->transform(), "Holder", Rect(0, 0, 400, 400));
   Canvas* nested = holder->gameObject()->AddComponent<Canvas>();
