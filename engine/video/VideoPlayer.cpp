@@ -266,7 +266,18 @@ void VideoPlayer::Update() {
   }
   // The clock runs while playing, once the first picture is there when that is asked for.
   const bool clockRuns = playing_ && (!waitForFirstFrame_ || frame_ >= 0);
-  if (clockRuns) time_ += static_cast<double>(Time::unscaledDeltaTime()) * playbackSpeed_;
+  if (clockRuns) {
+    time_ += static_cast<double>(Time::unscaledDeltaTime()) * playbackSpeed_;
+    // A picture the decoder has not made yet is waited for, not skipped: the clock stops at the
+    // next frame's time until it is there (frames faster than the decoder, as in headless runs).
+    const double next = static_cast<double>(frame_ + 1) / frameRate_;
+    if (time_ > next && !decoder_->hasQueued() && !decoder_->finished()) {
+      time_ = next;
+      // The sound waits with the picture.
+      if (AudioSource* a = audioTarget_.get(); a && sound_ && a->clip() == sound_.get() && a->isPlaying())
+        a->SetTime(static_cast<float>(std::min<double>(time_, sound_->length())));
+    }
+  }
 
   std::vector<video_detail::DecodedFrame> due;
   if (pendingSeekEvent_ || (playing_ && !clockRuns)) {

@@ -10,9 +10,10 @@
 //
 // Decoding runs on a thread of its own (FFmpeg's libraries) a few frames ahead, so a frame of the
 // game never waits on it; a picture is shown only once its time has come. Play-back time follows
-// the frame clock like sound does (unscaled time, times playbackSpeed), so a video and its sound
-// stay together in headless runs too. With waitForFirstFrame the clock does not start before the
-// first picture is there.
+// the frame clock like sound does (unscaled time, times playbackSpeed). When the decoder falls
+// behind (frames stepped faster than it decodes, as in headless runs), the clock waits at the next
+// frame's time instead of skipping pictures, so every picture is shown and the end comes after
+// the last one. With waitForFirstFrame the clock does not start before the first picture is there.
 //
 // Output: RenderTexture mode writes each picture into targetTexture (scaled to its size);
 // MaterialOverride sets texture() as targetMaterialProperty of targetMaterialRenderer's own

@@ -242,6 +242,11 @@ std::optional<DecodedFrame> VideoDecoder::TakeNext() {
   return next;
 }
 
+bool VideoDecoder::hasQueued() const {
+  std::lock_guard lock(mutex_);
+  return !queue_.empty();
+}
+
 bool VideoDecoder::finished() const {
   std::lock_guard lock(mutex_);
   return (eof_ && !seek_ && queue_.empty()) || failure_.has_value();

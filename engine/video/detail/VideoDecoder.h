@@ -73,6 +73,8 @@ class VideoDecoder {
   std::vector<float> TakeAudio() { return std::move(info_.audio); }
   // True when the current generation's frames have all been decoded and taken.
   bool finished() const;
+  // True when a decoded frame waits in the queue.
+  bool hasQueued() const;
   // Drops queued frames and decodes from `frame` on (the first frame handed out is that one, or
   // the last frame when it lies past the end). Returns the new generation.
   uint64_t SeekTo(int64_t frame);

@@ -89,6 +89,7 @@ TEST_F(VideoPlayerTest, PlaysEachFrameNoEarlierThanItsTimeAndEndsOnce) {
   ASSERT_TRUE(StepUntil([&] {
     EXPECT_LE(p->frame(), static_cast<int64_t>(std::floor(p->time() * 10 + 1e-6))) << "a frame before its time";
     EXPECT_GE(p->frame(), last) << "frames go forward";
+    EXPECT_LE(p->frame(), last + 1) << "no picture skipped";
     last = p->frame();
     return ended > 0;
   }));
@@ -160,8 +161,8 @@ TEST_F(VideoPlayerTest, WritesIntoARenderTextureOrAMaterialAndSoundsThroughTheMi
 
   ASSERT_NE(sound->clip(), nullptr);
   EXPECT_NEAR(sound->clip()->length(), 2.5, 0.1);
-  EXPECT_TRUE(sound->isPlaying());
-  EXPECT_NEAR(sound->time(), p->time(), 0.1) << "sound and picture together";
+  EXPECT_TRUE(sound->isPlaying()) << "the sound started with the picture";
+  EXPECT_NEAR(sound->time(), p->time(), 0.1) << "and keeps with it, also when the picture is waited for";
   AudioMixer::TakeCaptured();
   StepSeconds(0.2);
   float peak = 0;
