@@ -607,12 +607,22 @@ class Maker {
     std::string where = a.file;
     std::string ext = Extension(a.file);
     std::string source = StringField(a.recipe, "source", where, "testsrc");
-    std::string graph = source + "=duration=" + ArgText(a.recipe.value("seconds", Json(2)), where) +
-                        ":size=" + StringField(a.recipe, "size", where, "160x120") +
+    const std::string seconds = ArgText(a.recipe.value("seconds", Json(2)), where);
+    std::string graph = source + "=duration=" + seconds + ":size=" + StringField(a.recipe, "size", where, "160x120") +
                         ":rate=" + ArgText(a.recipe.value("rate", Json(15)), where);
+    // A whole lavfi graph of its own instead of a test source, e.g. a picture drawn by geq.
+    if (a.recipe.contains("graph")) graph = StringField(a.recipe, "graph", where, {}, true);
     std::vector<std::string> argv = {"ffmpeg", "-nostdin", "-hide_banner", "-loglevel", "error", "-y",
-                                     "-f", "lavfi", "-i", graph, "-an"};
-    if (ext == ".mp4") {
+                                     "-f", "lavfi", "-i", graph};
+    // "tone": a sound track, a sine of that frequency for the video's length.
+    if (a.recipe.contains("tone")) {
+      argv.insert(argv.end(), {"-f", "lavfi", "-i",
+                               "sine=frequency=" + ArgText(a.recipe["tone"], where) + ":duration=" + seconds,
+                               "-c:a", "aac", "-b:a", "64k", "-flags:a", "+bitexact", "-shortest"});
+    } else {
+      argv.push_back("-an");
+    }
+    if (ext == ".mp4" || ext == ".mov") {
       if (HasEncoder("libx264"))
         argv.insert(argv.end(), {"-c:v", "libx264", "-profile:v", "baseline", "-preset", "medium", "-crf", "28"});
       else
@@ -621,7 +631,7 @@ class Maker {
     } else if (ext == ".webm") {
       argv.insert(argv.end(), {"-c:v", "libvpx", "-b:v", "200k", "-pix_fmt", "yuv420p"});
     } else {
-      throw BuildError(where + ": a video is .mp4 or .webm, not " + ext);
+      throw BuildError(where + ": a video is .mp4, .mov or .webm, not " + ext);
     }
     Repeatable(argv);
     argv.push_back(tmp.string());

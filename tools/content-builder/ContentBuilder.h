@@ -25,9 +25,11 @@
 //   "synth": {seconds, rate, channels, inputChannels, synth: [...], effects: [...]}
 //                                      sox -n ... synth <seconds> <synth...> <effects...>; with
 //                                      inputChannels N, N tones sound together, mixed down
-//   "video": {source, seconds, size, rate}
-//                                      ffmpeg's lavfi test source; .mp4 is H.264 (libx264, or
-//                                      MPEG-4 Visual when libx264 is missing), .webm VP8
+//   "video": {source, seconds, size, rate, graph, tone}
+//                                      ffmpeg's lavfi test source, or the lavfi "graph" given;
+//                                      .mp4 and .mov are H.264 (libx264, or MPEG-4 Visual when
+//                                      libx264 is missing), .webm VP8; "tone" adds a sound track,
+//                                      a sine of that frequency (AAC)
 //   "image": {input, lavfi, filter, quality, pixelFormat}
 //                                      one picture through ffmpeg: the input file (a path, or a
 //                                      list of candidates of which the first present is taken;

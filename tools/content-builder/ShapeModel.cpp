@@ -19,7 +19,7 @@ using Json = nlohmann::json;
 constexpr double kPi = 3.14159265358979323846;
 
 struct Shape {
-  std::vector<float> positions, normals;
+  std::vector<float> positions, normals, uvs;
   std::vector<uint16_t> indices;
 };
 
@@ -45,6 +45,17 @@ Shape Box() {
     s.indices.insert(s.indices.end(), {base, uint16_t(base + 1), uint16_t(base + 2), base, uint16_t(base + 2),
                                        uint16_t(base + 3)});
   }
+  return s;
+}
+
+// A unit square in the xy plane facing +z, with texture coordinates (v = 0 at its top): a
+// picture or video screen.
+Shape Quad() {
+  Shape s;
+  s.positions = {-0.5f, -0.5f, 0, 0.5f, -0.5f, 0, 0.5f, 0.5f, 0, -0.5f, 0.5f, 0};
+  s.normals = {0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 0, 1};
+  s.uvs = {0, 1, 1, 1, 1, 0, 0, 0};
+  s.indices = {0, 1, 2, 0, 2, 3};
   return s;
 }
 
@@ -117,13 +128,23 @@ std::string MakeShapeGlb(const Json& recipe) {
   // The two shapes' vertex data, shared by every part of that shape.
   std::map<std::string, Json> attributes;
   std::map<std::string, int> indexAccessor;
-  for (const auto& [name, shape] : {std::pair<std::string, Shape>{"box", Box()}, {"ball", Ball()}}) {
+  std::vector<std::pair<std::string, Shape>> shapes{{"box", Box()}, {"ball", Ball()}};
+  // The quad's data is written only into models that use it, so the others keep their bytes.
+  for (const Json& part : recipe["parts"])
+    if (part.is_object() && part.value("shape", std::string()) == "quad") {
+      shapes.emplace_back("quad", Quad());
+      break;
+    }
+  for (const auto& [name, shape] : shapes) {
     const size_t count = shape.positions.size() / 3;
     int pos = accessor(bin.Add(shape.positions.data(), shape.positions.size() * 4, views, kGlbArrayBuffer), kGlbFloat, count, "VEC3");
     accessors[pos]["min"] = {-0.5, -0.5, -0.5};
     accessors[pos]["max"] = {0.5, 0.5, 0.5};
     int nrm = accessor(bin.Add(shape.normals.data(), shape.normals.size() * 4, views, kGlbArrayBuffer), kGlbFloat, count, "VEC3");
     attributes[name] = {{"POSITION", pos}, {"NORMAL", nrm}};
+    if (!shape.uvs.empty())
+      attributes[name]["TEXCOORD_0"] =
+          accessor(bin.Add(shape.uvs.data(), shape.uvs.size() * 4, views, kGlbArrayBuffer), kGlbFloat, count, "VEC2");
     indexAccessor[name] = accessor(bin.Add(shape.indices.data(), shape.indices.size() * 2, views, kGlbElementArrayBuffer),
                                    kGlbUnsignedShort, shape.indices.size(), "SCALAR");
   }
@@ -137,8 +158,8 @@ std::string MakeShapeGlb(const Json& recipe) {
     const std::string where = "part \"" + name + "\"";
     if (nodeOf.count(name)) throw std::invalid_argument(where + ": the name is used twice");
     const std::string shape = part.value("shape", std::string("box"));
-    if (shape != "box" && shape != "ball" && shape != "none")
-      throw std::invalid_argument(where + ": \"shape\" is box, ball or none");
+    if (shape != "box" && shape != "ball" && shape != "quad" && shape != "none")
+      throw std::invalid_argument(where + ": \"shape\" is box, ball, quad or none");
     const auto position = Numbers(part, "position", 3, {0, 0, 0}, where);
     const auto scale = Numbers(part, "scale", 3, {1, 1, 1}, where);
     const auto rotation = Numbers(part, "rotation", 3, {0, 0, 0}, where);

@@ -9,7 +9,8 @@
 //                    "seconds": 2 } }
 //
 // Each part is a node (glTF axes: +y up, +z the model's front) with its own pose; "box" is a unit
-// cube, "ball" a unit sphere (diameter 1), "none" an empty pivot for the parts below it; a part's
+// cube, "ball" a unit sphere (diameter 1), "quad" a unit square facing +z with texture
+// coordinates (a screen for a picture or a video), "none" an empty pivot for the parts below it; a part's
 // "parent" names an earlier part, else it is a root node. Colours are sRGB; each part gets a
 // material of its colour. The optional animation moves one node through evenly spaced keys over its
 // length, looping back to the first: "angles" (degrees) turn it about "axis" from its own pose,
