@@ -50,6 +50,7 @@ void RegisterLibraries() {
     globe::RegisterOverlaysExercisesLibrary();
     globe::RegisterOverlaysContinentsSystemLibrary();
     globe::RegisterOverlaysPanelOverlaysLibrary();
+    globe::RegisterOverlaysNatureGeologyLibrary();
   });
 }
 

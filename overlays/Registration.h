@@ -13,5 +13,6 @@ void RegisterOverlaysPlantAndAnimalLibrary();  // overlays/PlantAndAnimal
 void RegisterOverlaysExercisesLibrary();  // overlays/Exercises
 void RegisterOverlaysContinentsSystemLibrary();  // overlays/ContinentsSystem
 void RegisterOverlaysPanelOverlaysLibrary();  // overlays/PanelOverlays
+void RegisterOverlaysNatureGeologyLibrary();  // overlays/NatureGeology
 
 }  // namespace globe

@@ -1,6 +1,7 @@
 #include "overlays/base/ZiMuAnimationCorvel.h"
 
 #include "ar/tracking/CorvelTrackableHandler.h"
+#include "engine/scene/Codecs.h"
 #include "engine/scene/Find.h"
 #include "engine/scene/Subscribers.h"
 #include "engine/tasks/Task.h"

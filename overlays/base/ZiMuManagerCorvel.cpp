@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/Codecs.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "frame/common/AudioManagerCorvel.h"

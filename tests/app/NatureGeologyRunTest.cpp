@@ -1,0 +1,74 @@
+// The nature-geology overlay's walk-through (scripts/naturegeology-demo.script) run by the globe
+// executable against the sample content's "naturegeology" label served on loopback: the plates
+// view with its highlight, a marker's caption card, the belts, the drift video playing, the
+// earth's structure, and back to the catalogue, with nothing logged at error level.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <string>
+
+#include "tests/app/RunTestSupport.h"
+#include "tests/tools/ToolTestSupport.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The sample label with the shared assets it names made small: the mode mask and scan effect as
+// they are, the maps from a tiny picture.
+std::string Manifest() {
+  const fs::path src = GLOBE_SOURCE_DIR;
+  nlohmann::json label = runtest::SampleLabel("naturegeology");
+  const nlohmann::json map = {{"input", (src / "tests/tools/fixtures/tiny/north.png").string()}, {"filter", "scale=64:32"}};
+  nlohmann::json common = nlohmann::json::array();
+  common.push_back({{"address", "CorvelCommonPrefabs/ARModeMask.prefab"}, {"type", "Prefab"}, {"file", "ARModeMask.prefab"},
+                    {"copy", (src / "content/arcommon/ARModeMask.prefab").string()}});
+  common.push_back({{"address", "CorvelCommonPrefabs/scaneffect.prefab"}, {"type", "Prefab"}, {"file", "scaneffect.prefab"},
+                    {"copy", (src / "content/arcommon/scaneffect.prefab").string()}});
+  for (const char* address : {"AerospaceModels/Textures/mapn.jpg", "AerospaceModels/Textures/maps.jpg",
+                              "CorvelCommonTexture/9131/mapn.jpg", "CorvelCommonTexture/9131/maps.jpg"})
+    common.push_back({{"address", address}, {"type", "Texture2D"}, {"image", map}});
+  nlohmann::json manifest = {{"format", 1}, {"version", "naturegeology-run"},
+                             {"labels", {{"naturegeology", label}, {"common", common}}}};
+  return manifest.dump();
+}
+
+#if defined(GLOBE_EXECUTABLE) && defined(GLOBE_CONTENT_BUILDER) && defined(GLOBE_CONTENT_SERVER)
+
+TEST(NatureGeologyRunTest, TheWalkThroughGoesThroughTheFiveViewsAMarkerAndBack) {
+  runtest::ServedPack pack(Manifest());
+  ASSERT_EQ(pack.error(), "");
+  const fs::path temp = pack.temp().path();
+  tooltest::Finished run = runtest::RunWalkThrough(pack, "naturegeology");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string& log = run.err;
+  EXPECT_EQ(runtest::UnexpectedErrors(log), "") << log;
+
+  EXPECT_EQ(runtest::MissingInOrder(log, {"waitscene NatureGeology", "喜马拉雅山脉", "地震带", "火山带", "板块漂移",
+                                          "DixinAnimation 开始", "DixinAnimation OnComplete", "DixinAnimation 结束",
+                                          "waitscene DownloadManager"}),
+            "")
+      << log;
+
+  for (const char* shot : {"naturegeology-catalogue.png", "naturegeology-plates.png", "naturegeology-marker.png",
+                           "naturegeology-quake.png", "naturegeology-volcano.png", "naturegeology-drift1.png",
+                           "naturegeology-drift2.png", "naturegeology-structure1.png", "naturegeology-structure2.png",
+                           "naturegeology-back.png"})
+    EXPECT_EQ(runtest::NotUniform(temp / shot), "") << shot;
+  // The highlight of the plate facing the camera is amber; the video's pictures change.
+  const engine::Color plate = runtest::PixelAt(temp / "naturegeology-plates.png", 600, 290);
+  EXPECT_GT(plate.r, 0.5f);
+  EXPECT_GT(plate.g, 0.4f);
+  EXPECT_LT(plate.b, 0.35f);
+  EXPECT_NE(tooltest::ReadFile(temp / "naturegeology-drift1.png"), tooltest::ReadFile(temp / "naturegeology-drift2.png"));
+  // The cut-open earth: the mantle's orange ring where the globe was.
+  const engine::Color mantle = runtest::PixelAt(temp / "naturegeology-structure2.png", 520, 360);
+  EXPECT_GT(mantle.r, 0.7f);
+  EXPECT_LT(mantle.b, 0.3f);
+}
+
+#endif
+
+}  // namespace
