@@ -16,8 +16,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The sample label with the shared assets it names made small: the mode mask and scan effect as
-// they are, the maps from a tiny picture.
+// The sample label with the shared assets it names made small: the mode mask, the scan effect and
+// the country set as they are, the maps from a tiny picture.
 std::string Manifest() {
   const fs::path src = GLOBE_SOURCE_DIR;
   nlohmann::json label = runtest::SampleLabel("naturegeology");
@@ -27,6 +27,8 @@ std::string Manifest() {
                     {"copy", (src / "content/arcommon/ARModeMask.prefab").string()}});
   common.push_back({{"address", "CorvelCommonPrefabs/scaneffect.prefab"}, {"type", "Prefab"}, {"file", "scaneffect.prefab"},
                     {"copy", (src / "content/arcommon/scaneffect.prefab").string()}});
+  common.push_back({{"address", "BuildingsData/ConfigCountrySet.xml"}, {"type", "TextAsset"}, {"file", "ConfigCountrySet.xml"},
+                    {"copy", (src / "content/builtin/ConfigCountrySet.xml").string()}});
   for (const char* address : {"AerospaceModels/Textures/mapn.jpg", "AerospaceModels/Textures/maps.jpg",
                               "CorvelCommonTexture/9131/mapn.jpg", "CorvelCommonTexture/9131/maps.jpg"})
     common.push_back({{"address", address}, {"type", "Texture2D"}, {"image", map}});
