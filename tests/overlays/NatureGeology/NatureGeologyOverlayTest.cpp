@@ -210,6 +210,18 @@ TEST_F(NatureGeologyOverlayTest, ThePlateFacingTheCameraIsHighlightedAndAMarkerT
   EXPECT_TRUE(StepUntil([&] { return textures() == "FeiZhou_9131N|FeiZhou_S"; })) << textures();
   face(60, 55);
   EXPECT_TRUE(StepUntil([&] { return textures() == "OuYa_9131N|OuYa_S"; })) << "back to the first plate loads it again";
+  // The same plate frame after frame loads nothing again; a camera at the target finds nothing.
+  Texture2D* mark = Texture2D::Create(1, 1);
+  mark->SetName("mark");
+  plates->material[0]->SetMainTexture(mark);
+  StepSeconds(0.5);
+  EXPECT_EQ(textures(), "mark|OuYa_S");
+  auto* check = ctrl->m_BanKuai->GetComponent<BanKuaiCheckCorvel>();
+  Transform* target = check->target.get();
+  check->target = Camera::main()->transform();
+  face(20, 5);
+  EXPECT_EQ(plates->m_EnumPlateType, EnumPlateTypeCorvel::OuYa);
+  check->target = target;
 
   // The marker of the Himalayas: its item in the panel; the same tap again changes nothing.
   face(87, 28);
