@@ -6,7 +6,6 @@
 #include "engine/scene/Find.h"
 #include "engine/scene/Subscribers.h"
 #include "frame/common/Debuger.h"
-#include "frame/common/ModelLoaderCorvel.h"
 #include "overlays/Buildings/BuildingCtrlCorvel.h"
 
 namespace globe {
@@ -57,33 +56,17 @@ void BuildingTouchHandlerCorvel::ShowTarget(Action) {
   }
   // Set before the load: a template already loaded can arrive within the call.
   showView = true;
-  engine::GameObject* idObject = GrandchildOf(picked.get());
-  auto* loader = tragetObject ? tragetObject->GetComponent<ModelLoaderCorvel>() : nullptr;
-  if (idObject && loader) {
-    const std::string id = idObject->name();
-    engine::Ref<BuildingTouchHandlerCorvel> self(this);
-    loader->DynamicLoadModelInAssetBundleById("BuildingsModels/LoadModels/" + id + "/1/", id,
-                                              [self](engine::GameObject* model) {
-                                                if (self) self->OnModelArrived(model);
-                                              });
-  }
-}
-
-void BuildingTouchHandlerCorvel::OnModelArrived(engine::GameObject* model) {
-  if (!showView) {
-    // The view closed while the model loaded: it never shows.
-    engine::Object::Destroy(model);
-    return;
-  }
-  FitDetailModel(model, kFit);
-  engine::Log::Info("Loading Process Success" + model->name());
+  engine::Ref<BuildingTouchHandlerCorvel> self(this);
+  LoadDetailModel(GrandchildOf(picked.get()), "BuildingsModels/LoadModels/", "/1/", [self](engine::GameObject* model) {
+    if (!self) return;
+    self->FitDetailModel(model, kFit);
+    engine::Log::Info("Loading Process Success" + model->name());
+  });
 }
 
 void BuildingTouchHandlerCorvel::HideTarget(Action) {
   showView = false;
-  if (tragetObject) {
-    if (auto* loader = tragetObject->GetComponent<ModelLoaderCorvel>()) loader->DestroyModel();
-  }
+  DestroyDetailModel();
   selectedTransform = nullptr;
   targetParent = nullptr;
 }

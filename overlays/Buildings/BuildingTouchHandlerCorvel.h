@@ -42,8 +42,6 @@ class BuildingTouchHandlerCorvel : public TouchHandlerCorvel {
   float configuredLength() const { return lookLengthInLocalConfig; }
 
  private:
-  void OnModelArrived(engine::GameObject* model);
-
   bool trackableState = false;  // the last tracking state reported; recorded only
 };
 

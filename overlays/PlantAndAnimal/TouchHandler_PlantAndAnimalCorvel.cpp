@@ -4,7 +4,6 @@
 #include "engine/scene/Codecs.h"
 #include "engine/scene/Find.h"
 #include "engine/scene/SceneManager.h"
-#include "frame/common/ModelLoaderCorvel.h"
 #include "frame/common/UtilityCorvel.h"
 #include "overlays/PlantAndAnimal/PlantAndAnimalCtrlCorvel.h"
 
@@ -43,32 +42,16 @@ void TouchHandler_PlantAndAnimalCorvel::ShowTarget(Action) {
   }
   // Set before the load: a template already loaded can arrive within the call.
   showView = true;
-  engine::GameObject* idObject = GrandchildOf(picked.get());
-  auto* loader = tragetObject ? tragetObject->GetComponent<ModelLoaderCorvel>() : nullptr;
-  if (idObject && loader) {
-    const std::string id = idObject->name();
-    engine::Ref<TouchHandler_PlantAndAnimalCorvel> self(this);
-    loader->DynamicLoadModelInAssetBundleById("PlantAndAnimalSystemModels/Models/" + id + "/1/", id,
-                                              [self](engine::GameObject* model) {
-                                                if (self) self->OnModelArrived(model);
-                                              });
-  }
-}
-
-void TouchHandler_PlantAndAnimalCorvel::OnModelArrived(engine::GameObject* model) {
-  if (!showView) {
-    // The view closed while the model loaded: it never shows.
-    engine::Object::Destroy(model);
-    return;
-  }
-  FitDetailModel(model, kFit);
+  engine::Ref<TouchHandler_PlantAndAnimalCorvel> self(this);
+  LoadDetailModel(GrandchildOf(picked.get()), "PlantAndAnimalSystemModels/Models/", "/1/",
+                  [self](engine::GameObject* model) {
+                    if (self) self->FitDetailModel(model, kFit);
+                  });
 }
 
 void TouchHandler_PlantAndAnimalCorvel::HideTarget(Action) {
   showView = false;
-  if (tragetObject) {
-    if (auto* loader = tragetObject->GetComponent<ModelLoaderCorvel>()) loader->DestroyModel();
-  }
+  DestroyDetailModel();
   if (selectedTransform) enableTarget(selectedTransform->gameObject(), true);
   selectedTransform = nullptr;
   targetParent = nullptr;

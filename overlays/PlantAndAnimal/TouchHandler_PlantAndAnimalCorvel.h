@@ -43,8 +43,6 @@ class TouchHandler_PlantAndAnimalCorvel : public TouchHandlerCorvel {
   bool SelectGameObject(engine::Vector2 point, const std::string& tagName, Action func) override;
 
  private:
-  void OnModelArrived(engine::GameObject* model);
-
   engine::Ref<PlantAndAnimalCtrlCorvel> plantAndAnimalCtrl;
 };
 

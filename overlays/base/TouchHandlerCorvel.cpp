@@ -11,6 +11,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/Codecs.h"
 #include "frame/common/GlobalScriptCorvel.h"
+#include "frame/common/ModelLoaderCorvel.h"
 #include "frame/common/TransformExtensionsFunctionCorvel.h"
 
 
@@ -168,6 +169,30 @@ engine::GameObject* TouchHandlerCorvel::GrandchildOf(engine::Transform* item) {
   if (!item || item->childCount() == 0) return nullptr;
   engine::Transform* child = item->GetChild(0);
   return child->childCount() ? child->GetChild(0)->gameObject() : nullptr;
+}
+
+void TouchHandlerCorvel::LoadDetailModel(engine::GameObject* idObject, const std::string& group,
+                                         const std::string& groupEnd,
+                                         std::function<void(engine::GameObject*)> arrived) {
+  auto* loader = tragetObject ? tragetObject->GetComponent<ModelLoaderCorvel>() : nullptr;
+  if (!idObject || !loader) return;
+  const std::string id = idObject->name();
+  engine::Ref<TouchHandlerCorvel> self(this);
+  loader->DynamicLoadModelInAssetBundleById(group + id + groupEnd, id,
+                                            [self, arrived = std::move(arrived)](engine::GameObject* model) {
+                                              if (!self) return;
+                                              if (!self->showView) {
+                                                // The view closed while the model loaded: it never shows.
+                                                engine::Object::Destroy(model);
+                                              } else if (arrived) {
+                                                arrived(model);
+                                              }
+                                            });
+}
+
+void TouchHandlerCorvel::DestroyDetailModel() {
+  if (!tragetObject) return;
+  if (auto* loader = tragetObject->GetComponent<ModelLoaderCorvel>()) loader->DestroyModel();
 }
 
 void TouchHandlerCorvel::FitDetailModel(engine::GameObject* model, const FitFactors& factors, bool addCollider) {

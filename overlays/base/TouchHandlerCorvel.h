@@ -15,7 +15,10 @@
 //
 // FitDetailModel is the detail-model fit the model-showing overlays share: the model is centred
 // on its parent, the orbit distances follow its size by the overlay's factors, and a box collider
-// is added unless it has one.
+// is added unless it has one. LoadDetailModel and DestroyDetailModel load the detail model into the
+// look target's model loader and clear it again; a model that arrives after the view closed is
+// destroyed unseen, and clearing cancels the loads still running, so the stage never holds a
+// model of a view that has closed or of an earlier pick.
 //
 // Registered as "TouchHandlerCorvel" with the scene fields tragetObject and touchEnable.
 #pragma once
@@ -105,6 +108,14 @@ class TouchHandlerCorvel : public engine::MonoBehaviour {
   // The first child of item's first child, whose name is the detail-model id in the overlays
   // that keep it two levels down; null when there is none.
   static engine::GameObject* GrandchildOf(engine::Transform* item);
+  // Loads the detail model of the id named by idObject (none: nothing) from group + id + groupEnd
+  // into tragetObject's model loader; arrived runs with the model unless the view has closed by
+  // then, in which case the model is destroyed unseen. Set showView before: a template already
+  // loaded can arrive within the call.
+  void LoadDetailModel(engine::GameObject* idObject, const std::string& group, const std::string& groupEnd,
+                       std::function<void(engine::GameObject*)> arrived);
+  // Destroys the detail model under tragetObject and cancels its loads still running.
+  void DestroyDetailModel();
   // Fits the orbit to model (see the file comment); addCollider false leaves colliders alone.
   void FitDetailModel(engine::GameObject* model, const FitFactors& factors, bool addCollider = true);
 };
