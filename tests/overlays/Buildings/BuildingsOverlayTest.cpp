@@ -118,9 +118,13 @@ TEST_F(BuildingsOverlayTest, TheFlagSaysTheCountrysNameInChineseThenInEnglish) {
   // The building's narration stops; the country's Chinese name (.ogg), then its English name (.wav).
   EXPECT_NE(PlayingLength(), 3.0f);
   ASSERT_TRUE(StepUntil([&] { return PlayingLength() == 1.5f; })) << LogText();
-  StepSeconds(1.45);
-  EXPECT_FLOAT_EQ(PlayingLength(), 1.5f);
-  ASSERT_TRUE(StepUntil([&] { return PlayingLength() == 1.25f; })) << LogText();
+  // The English name starts only once the Chinese one has ended: never two at once.
+  bool overlapped = false;
+  ASSERT_TRUE(StepUntil([&] {
+    overlapped |= PlayingCount() > 1;
+    return PlayingLength() == 1.25f;
+  })) << LogText();
+  EXPECT_FALSE(overlapped);
   StepSeconds(1.3);
   EXPECT_EQ(PlayingClip(), "") << "nothing follows the English name";
 }

@@ -81,10 +81,18 @@ TEST_F(PlantAndAnimalOverlayTest, ATapOpensTheItemWithTheGlobeHiddenAndTheThreeC
   ASSERT_TRUE(StepUntil([&] { return PlayingLength() == 3.0f; })) << LogText();
   StepSeconds(2.9);
   EXPECT_FLOAT_EQ(PlayingLength(), 3.0f);
-  ASSERT_TRUE(StepUntil([&] { return PlayingLength() == 2.0f; })) << LogText();
+  bool overlapped = false;
+  ASSERT_TRUE(StepUntil([&] {
+    overlapped |= PlayingCount() > 1;
+    return PlayingLength() == 2.0f;
+  })) << LogText();
   StepSeconds(1.9);
   EXPECT_FLOAT_EQ(PlayingLength(), 2.0f);
-  ASSERT_TRUE(StepUntil([&] { return PlayingLength() == 1.0f; })) << LogText();
+  ASSERT_TRUE(StepUntil([&] {
+    overlapped |= PlayingCount() > 1;
+    return PlayingLength() == 1.0f;
+  })) << LogText();
+  EXPECT_FALSE(overlapped) << "never two clips at once";
   StepSeconds(1.1);
   EXPECT_EQ(PlayingClip(), "") << "nothing follows the sound";
 

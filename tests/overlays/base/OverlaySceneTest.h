@@ -104,11 +104,16 @@ class OverlaySceneTest : public nettest::NetTest {
   static engine::GameObject* DetailModel(engine::Transform* stage) {
     return stage && stage->childCount() ? stage->GetChild(0)->gameObject() : nullptr;
   }
-  // The name and length of the clip playing ("" and 0 for none).
+  // The name and length of the clip playing ("" and 0 for none), and how many play.
   static std::string PlayingClip() {
     for (engine::AudioSource* s : engine::FindObjectsOfType<engine::AudioSource>())
       if (s->isPlaying() && s->clip()) return s->clip()->name();
     return {};
+  }
+  static int PlayingCount() {
+    int n = 0;
+    for (engine::AudioSource* s : engine::FindObjectsOfType<engine::AudioSource>()) n += s->isPlaying() && s->clip();
+    return n;
   }
   static float PlayingLength() {
     for (engine::AudioSource* s : engine::FindObjectsOfType<engine::AudioSource>())
