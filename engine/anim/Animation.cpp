@@ -21,11 +21,6 @@ float AnimationState::normalizedTime() const {
 
 void AnimationState::SetNormalizedTime(float t) { time = t * length(); }
 
-float AnimationState::normalizedSpeed() const {
-  float L = length();
-  return L > 0 ? speed / L : 0.0f;
-}
-
 void Animation::Reflect(TypeBuilder<Animation>& t) {
   t.Field("clip", &Animation::clip_)
       .Field("clips", &Animation::clips_)
@@ -68,11 +63,6 @@ void Animation::AddClip(AnimationClip* clip, const std::string& name) {
       return;
     }
   states_.push_back(std::move(s));
-}
-
-int Animation::GetClipCount() const {
-  const_cast<Animation*>(this)->BuildStates();
-  return static_cast<int>(states_.size());
 }
 
 AnimationState* Animation::GetState(const std::string& name) {

@@ -44,7 +44,6 @@ class AnimationState {
   // time / length.
   float normalizedTime() const;
   void SetNormalizedTime(float t);
-  float normalizedSpeed() const;
 
  private:
   friend class Animation;
@@ -82,7 +81,6 @@ class Animation final : public Behaviour {
   std::vector<AnimationState*> states();
   // Adds a clip as a state of a name (replacing a state of that name).
   void AddClip(AnimationClip* clip, const std::string& name);
-  int GetClipCount() const;
   // Writes the pose of every playing state at its time, now.
   void Sample();
 

@@ -55,12 +55,6 @@ void AnimationClip::AddEvent(AnimationEvent e) {
   events_.insert(at, std::move(e));
 }
 
-void AnimationClip::ClearCurves() {
-  ++version_;
-  curves_.clear();
-  objectCurves_.clear();
-}
-
 void AnimationClip::SampleAnimation(GameObject* root, float time) {
   if (!root) return;
   detail::ClipBinding b(this, root);

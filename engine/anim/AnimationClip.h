@@ -109,7 +109,6 @@ class AnimationClip final : public Object {
                       std::vector<ObjectKeyframe> keys);
   // Adds an event (kept sorted by time).
   void AddEvent(AnimationEvent e);
-  void ClearCurves();
 
   const std::vector<ClipCurve>& curves() const { return curves_; }
   const std::vector<ClipObjectCurve>& objectCurves() const { return objectCurves_; }

@@ -253,8 +253,6 @@ class AudioMixer {
   // Update with this frame's real-time step: the player's frame system "audio.mixer", first in
   // the Input phase, right after time advances (see the top of this file).
   static void RunFrame();
-  // Name of a backend: "auto", "silent", "device", "capture".
-  static const char* BackendName(AudioBackend kind);
 };
 
 // --- the monitor ----------------------------------------------------------------------------------

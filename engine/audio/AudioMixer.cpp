@@ -307,16 +307,6 @@ void AudioMixer::Update(double unscaledDelta) {
   if (out && frames > 0) out->Submit(m.block.data(), frames);
 }
 
-const char* AudioMixer::BackendName(AudioBackend kind) {
-  switch (kind) {
-    case AudioBackend::Auto: return "auto";
-    case AudioBackend::Silent: return "silent";
-    case AudioBackend::Device: return "device";
-    case AudioBackend::Capture: return "capture";
-  }
-  return "?";
-}
-
 namespace {
 
 // The frame's real-time step in double precision. Time keeps unscaledDeltaTime as a float, and

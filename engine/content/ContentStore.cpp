@@ -811,11 +811,6 @@ const Catalogue* ContentStore::catalogue() { return S().catalogue ? &*S().catalo
 
 void ContentStore::RegisterLoader(const std::string& typeName, Loader loader) { Reg().loaders[typeName] = std::move(loader); }
 
-bool ContentStore::HasLoader(const std::string& typeName) {
-  auto it = Reg().loaders.find(typeName);
-  return it != Reg().loaders.end() && it->second;
-}
-
 void ContentStore::SetSceneReader(SceneReader reader) { Reg().sceneReader = reader ? std::move(reader) : ReadSceneFile; }
 
 // --- downloads -------------------------------------------------------------------------------------

@@ -180,7 +180,6 @@ class ContentStore {
   static const Catalogue* catalogue();
   // Registers the loader of a catalogue type ("Prefab", "Texture2D", ...). Replaces an earlier one.
   static void RegisterLoader(const std::string& typeName, Loader loader);
-  static bool HasLoader(const std::string& typeName);
   // Replaces how scene files are read (an empty function restores the scene-file reader).
   static void SetSceneReader(SceneReader reader);
 

@@ -344,8 +344,6 @@ TimeSpan FromUnits(double value, double millisecondsPerUnit) {
 }
 }  // namespace
 
-TimeSpan TimeSpan::FromDays(double days) { return FromUnits(days, 86400000.0); }
-TimeSpan TimeSpan::FromHours(double hours) { return FromUnits(hours, 3600000.0); }
 TimeSpan TimeSpan::FromMinutes(double minutes) { return FromUnits(minutes, 60000.0); }
 TimeSpan TimeSpan::FromSeconds(double seconds) { return FromUnits(seconds, 1000.0); }
 TimeSpan TimeSpan::FromMilliseconds(double milliseconds) { return FromUnits(milliseconds, 1.0); }

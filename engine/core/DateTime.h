@@ -48,8 +48,6 @@ class TimeSpan {
 
   static constexpr TimeSpan Zero() { return TimeSpan(); }
   // Durations from fractional amounts, rounded to whole milliseconds.
-  static TimeSpan FromDays(double days);
-  static TimeSpan FromHours(double hours);
   static TimeSpan FromMinutes(double minutes);
   static TimeSpan FromSeconds(double seconds);
   static TimeSpan FromMilliseconds(double milliseconds);

@@ -40,14 +40,6 @@ int Max(std::initializer_list<int> values) {
   return m;
 }
 
-float Gamma(float value, float absmax, float gamma) {
-  bool negative = value < 0.0f;
-  float absval = Abs(value);
-  if (absval > absmax) return negative ? -absval : absval;
-  float result = std::pow(absval / absmax, gamma) * absmax;
-  return negative ? -result : result;
-}
-
 bool Approximately(float a, float b) {
   return Abs(b - a) < Max(0.000001f * Max(Abs(a), Abs(b)), Epsilon * 8.0f);
 }

@@ -93,8 +93,6 @@ constexpr float MoveTowards(float current, float target, float maxDelta) {
   if (Abs(target - current) <= maxDelta) return target;
   return current + Sign(target - current) * maxDelta;
 }
-// Applies a gamma curve to |value| / absmax, keeping the sign; values beyond absmax pass through.
-float Gamma(float value, float absmax, float gamma);
 // True when a and b differ by less than a millionth of the larger, or by a few denormals.
 bool Approximately(float a, float b);
 

@@ -91,13 +91,6 @@ Matrix4x4 Matrix4x4::LookAt(Vector3 from, Vector3 to, Vector3 up) {
   return TRS(from, Quaternion::LookRotation(to - from, up), Vector3::one());
 }
 
-void Matrix4x4::SetColumn(int i, Vector4 c) {
-  (*this)(0, i) = c.x;
-  (*this)(1, i) = c.y;
-  (*this)(2, i) = c.z;
-  (*this)(3, i) = c.w;
-}
-
 void Matrix4x4::SetRow(int i, Vector4 r) {
   (*this)(i, 0) = r.x;
   (*this)(i, 1) = r.y;
@@ -189,13 +182,6 @@ float Matrix4x4::determinant() const {
   double c1 = a[8] * a[14] - a[10] * a[12];
   double c0 = a[8] * a[13] - a[9] * a[12];
   return static_cast<float>(s0 * c5 - s1 * c4 + s2 * c3 + s3 * c2 - s4 * c1 + s5 * c0);
-}
-
-bool Matrix4x4::isIdentity() const {
-  for (int row = 0; row < 4; ++row)
-    for (int col = 0; col < 4; ++col)
-      if ((*this)(row, col) != (row == col ? 1.0f : 0.0f)) return false;
-  return true;
 }
 
 Quaternion Matrix4x4::rotation() const {

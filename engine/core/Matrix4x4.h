@@ -78,7 +78,6 @@ struct Matrix4x4 {
 
   Vector4 GetColumn(int i) const { return {(*this)(0, i), (*this)(1, i), (*this)(2, i), (*this)(3, i)}; }
   Vector4 GetRow(int i) const { return {(*this)(i, 0), (*this)(i, 1), (*this)(i, 2), (*this)(i, 3)}; }
-  void SetColumn(int i, Vector4 c);
   void SetRow(int i, Vector4 r);
   // The translation part.
   Vector3 GetPosition() const { return {m03, m13, m23}; }
@@ -95,7 +94,6 @@ struct Matrix4x4 {
   Matrix4x4 inverse() const;
   Matrix4x4 transpose() const;
   float determinant() const;
-  bool isIdentity() const;
   // The rotation of the upper 3x3 part with scale removed (z axis kept, y axis orthogonalised).
   Quaternion rotation() const;
   // Lengths of the x, y and z axes; x is negative when the matrix mirrors.

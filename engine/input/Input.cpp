@@ -76,7 +76,6 @@ struct State {
   LocationServiceStatus locationStatus = LocationServiceStatus::Stopped;
   std::optional<LocationInfo> locationFix;
   float locationStartup = 0.0f;
-  bool locationFails = false;
   float locationStartedAt = 0.0f;
   LocationInfo locationData;
 };
@@ -261,7 +260,7 @@ void Input::Sample() {
   s.mouseDelta = (first && first->phase == TouchPhase::Began) ? Vector2::zero() : s.mousePos - before;
 
   if (s.locationStatus == LocationServiceStatus::Initializing) {
-    if (s.locationFails || !s.locationEnabledByUser) {
+    if (!s.locationEnabledByUser) {
       s.locationStatus = LocationServiceStatus::Failed;
     } else if (s.locationFix && now - s.locationStartedAt >= s.locationStartup) {
       s.locationStatus = LocationServiceStatus::Running;
@@ -340,7 +339,6 @@ Vector3 Gyroscope::gravity() const {
   auto& s = S();
   return s.gyroSupported && s.gyroEnabled ? Quaternion::Inverse(s.gyroAttitude) * Vector3(0, 0, -1) : Vector3::zero();
 }
-Vector3 Gyroscope::userAcceleration() const { return Vector3::zero(); }
 
 bool LocationService::isEnabledByUser() const { return S().locationEnabledByUser; }
 LocationServiceStatus LocationService::status() const { return S().locationStatus; }
@@ -530,7 +528,6 @@ void InputInjector::SetLocationFix(LocationInfo fix, float startupSeconds) {
   S().locationFix = fix;
   S().locationStartup = startupSeconds;
 }
-void InputInjector::SetLocationFails(bool fails) { S().locationFails = fails; }
 
 void InputInjector::Clear() {
   S().frames.clear();

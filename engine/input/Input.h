@@ -97,7 +97,6 @@ class Gyroscope {
   // Radians per second about the device's axes.
   Vector3 rotationRate() const;
   Vector3 gravity() const;
-  Vector3 userAcceleration() const;
 };
 
 enum class LocationServiceStatus { Stopped = 0, Initializing = 1, Running = 2, Failed = 3 };
@@ -235,8 +234,6 @@ class InputInjector {
   static void SetLocationEnabledByUser(bool enabled);
   // The fix a started location service reports, after startupSeconds of unscaled time.
   static void SetLocationFix(LocationInfo fix, float startupSeconds = 0.0f);
-  // A started location service fails.
-  static void SetLocationFails(bool fails);
   // Drops everything queued.
   static void Clear();
 

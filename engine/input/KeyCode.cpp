@@ -58,12 +58,6 @@ const std::vector<std::pair<KeyCode, std::string>>& Names() {
 
 }  // namespace
 
-std::string KeyCodeName(KeyCode key) {
-  for (auto& [k, n] : Names())
-    if (k == key) return n;
-  return {};
-}
-
 KeyCode KeyCodeFromName(std::string_view name) {
   for (auto& [k, n] : Names())
     if (EqualsOrdinalIgnoreCase(n, name)) return k;

@@ -87,8 +87,6 @@ enum class KeyCode {
   Mouse0 = 323, Mouse1, Mouse2, Mouse3, Mouse4, Mouse5, Mouse6,
 };
 
-// The enumerator's name ("Escape", "A", "Alpha1", "UpArrow"); "" for a value that has none.
-std::string KeyCodeName(KeyCode key);
 // The key of a name, compared ignoring case ("escape", "Space", "a"); KeyCode::None if unknown.
 KeyCode KeyCodeFromName(std::string_view name);
 

@@ -282,7 +282,5 @@ void Rigidbody::Reflect(TypeBuilder<Rigidbody>& t) {
 
 Vector3 Rigidbody::position() const { return transform()->position(); }
 Quaternion Rigidbody::rotation() const { return transform()->rotation(); }
-void Rigidbody::MovePosition(Vector3 p) { transform()->SetPosition(p); }
-void Rigidbody::MoveRotation(Quaternion q) { transform()->SetRotation(q); }
 
 }  // namespace engine

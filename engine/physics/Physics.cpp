@@ -255,7 +255,6 @@ void Physics::SetQueriesHitTriggers(bool on) { S().queriesHitTriggers = on; }
 bool Physics::queriesHitBackfaces() { return S().queriesHitBackfaces; }
 void Physics::SetQueriesHitBackfaces(bool on) { S().queriesHitBackfaces = on; }
 Vector3 Physics::gravity() { return S().gravity; }
-void Physics::SetGravity(Vector3 g) { S().gravity = g; }
 bool Physics::autoSimulation() { return S().autoSimulation; }
 void Physics::SetAutoSimulation(bool on) { S().autoSimulation = on; }
 

@@ -389,10 +389,6 @@ class Rigidbody final : public Component {
   Vector3 position() const;
   // The object's world rotation.
   Quaternion rotation() const;
-  // Moves the object to a world position (at once: there is no interpolation).
-  void MovePosition(Vector3 p);
-  // Turns the object to a world rotation.
-  void MoveRotation(Quaternion q);
 };
 
 // --- queries -----------------------------------------------------------------------------------
@@ -411,7 +407,6 @@ class Physics {
   static void SetQueriesHitBackfaces(bool on);
   // Stored for scene data (nothing falls).
   static Vector3 gravity();
-  static void SetGravity(Vector3 g);
   // Whether the FixedUpdate steps run the contact pass (true by default; else call Simulate).
   static bool autoSimulation();
   static void SetAutoSimulation(bool on);

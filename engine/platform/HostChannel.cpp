@@ -35,17 +35,6 @@ void detail::RegisterHostChannelReset() {
   MainLoop::Pending();
 }
 
-const char* HostDeliveryName(HostDelivery result) {
-  switch (result) {
-    case HostDelivery::Delivered: return "Delivered";
-    case HostDelivery::UnknownObject: return "UnknownObject";
-    case HostDelivery::UnknownMethod: return "UnknownMethod";
-    case HostDelivery::WrongParameter: return "WrongParameter";
-    case HostDelivery::NoReceiver: return "NoReceiver";
-  }
-  return "?";
-}
-
 void HostChannel::Post(HostMessage message) {
   // MainLoop's queue is dropped by a process reset, so a message posted before one never lands
   // in the next test or run.

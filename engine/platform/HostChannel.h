@@ -61,7 +61,6 @@ enum class HostDelivery {
   WrongParameter,  // the method takes a parameter that is not a string
   NoReceiver,      // nothing above the platform layer installed delivery
 };
-const char* HostDeliveryName(HostDelivery result);
 
 class HostChannel {
  public:

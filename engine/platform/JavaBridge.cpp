@@ -189,7 +189,6 @@ void JavaBridge::RegisterClass(JavaClassDef def) {
 bool JavaBridge::HasClass(const std::string& name) { return R().classes.count(name) > 0; }
 
 std::string JavaBridge::activityClassName() { return R().activity; }
-void JavaBridge::SetActivityClassName(const std::string& name) { Rename(R().activity, name); }
 std::string JavaBridge::hostBridgeClassName() { return R().hostBridge; }
 void JavaBridge::SetHostBridgeClassName(const std::string& name) { Rename(R().hostBridge, name); }
 int JavaBridge::openHandles() { return R().openHandles; }

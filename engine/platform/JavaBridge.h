@@ -96,9 +96,8 @@ class JavaBridge {
   // Adds a class, replacing one of the same name.
   static void RegisterClass(JavaClassDef def);
   static bool HasClass(const std::string& name);
-  // The player's activity class ("org.globe.player.GlobePlayer"); setting it moves the class.
+  // The player's activity class ("org.globe.player.GlobePlayer").
   static std::string activityClassName();
-  static void SetActivityClassName(const std::string& name);
   // The host bridge's class ("org.globe.player.HostBridge"); setting it moves the class.
   static std::string hostBridgeClassName();
   static void SetHostBridgeClassName(const std::string& name);

@@ -77,7 +77,6 @@ float Camera::aspect() const {
 }
 
 Matrix4x4 Camera::projectionMatrix() const {
-  if (customProjection_) return projection_;
   if (orthographic_) {
     float h = orthographicSize_, w = orthographicSize_ * aspect();
     return Matrix4x4::Ortho(-w, w, -h, h, near_, far_);
@@ -85,21 +84,10 @@ Matrix4x4 Camera::projectionMatrix() const {
   return Matrix4x4::Perspective(fieldOfView_, aspect(), near_, far_);
 }
 
-void Camera::SetProjectionMatrix(const Matrix4x4& m) {
-  projection_ = m;
-  customProjection_ = true;
-}
-
 Matrix4x4 Camera::worldToCameraMatrix() const {
-  if (customView_) return view_;
   Transform* t = transform();
   Matrix4x4 world = t ? Matrix4x4::TRS(t->position(), t->rotation(), Vector3::one()) : Matrix4x4::identity();
   return Matrix4x4::Scale(Vector3(1, 1, -1)) * world.inverse();
-}
-
-void Camera::SetWorldToCameraMatrix(const Matrix4x4& m) {
-  view_ = m;
-  customView_ = true;
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
@@ -164,10 +152,6 @@ void Camera::CopyFrom(const Camera& o) {
   backgroundColor_ = o.backgroundColor_;
   cullingMask_ = o.cullingMask_;
   targetTexture_ = o.targetTexture_;
-  customProjection_ = o.customProjection_;
-  projection_ = o.projection_;
-  customView_ = o.customView_;
-  view_ = o.view_;
   if (transform() && o.transform())
     transform()->SetPositionAndRotation(o.transform()->position(), o.transform()->rotation());
 }

@@ -100,12 +100,7 @@ class Camera final : public Behaviour {
 
   // --- matrices ---
   Matrix4x4 projectionMatrix() const;
-  // A projection of one's own, kept until ResetProjectionMatrix.
-  void SetProjectionMatrix(const Matrix4x4& m);
-  void ResetProjectionMatrix() { customProjection_ = false; }
   Matrix4x4 worldToCameraMatrix() const;
-  void SetWorldToCameraMatrix(const Matrix4x4& m);
-  void ResetWorldToCameraMatrix() { customView_ = false; }
   Matrix4x4 cameraToWorldMatrix() const { return worldToCameraMatrix().inverse(); }
 
   // --- conversions (see the top of the file for the spaces) ---
@@ -138,10 +133,6 @@ class Camera final : public Behaviour {
   int cullingMask_ = -1;
   Ref<RenderTexture> targetTexture_;
   Ref<Texture> backgroundTexture_;
-  bool customProjection_ = false;
-  Matrix4x4 projection_;
-  bool customView_ = false;
-  Matrix4x4 view_;
 };
 
 }  // namespace engine

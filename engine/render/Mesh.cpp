@@ -91,13 +91,6 @@ std::vector<Color32> Mesh::colors32() const {
   return out;
 }
 
-void Mesh::SetColors32(const std::vector<Color32>& c) {
-  std::vector<Color> v;
-  v.reserve(c.size());
-  for (const Color32& x : c) v.push_back(static_cast<Color>(x));
-  SetColors(std::move(v));
-}
-
 void Mesh::SetBoneWeights(std::vector<BoneWeight> w) {
   if (!CheckAttribute(w, "boneWeights")) return;
   boneWeights_ = std::move(w);

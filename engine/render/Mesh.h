@@ -63,7 +63,6 @@ class Mesh final : public Object {
   const std::vector<Color>& colors() const { return colors_; }
   void SetColors(std::vector<Color> c);
   std::vector<Color32> colors32() const;
-  void SetColors32(const std::vector<Color32>& c);
   const std::vector<BoneWeight>& boneWeights() const { return boneWeights_; }
   void SetBoneWeights(std::vector<BoneWeight> w);
   const std::vector<Matrix4x4>& bindposes() const { return bindposes_; }

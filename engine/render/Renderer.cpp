@@ -149,8 +149,6 @@ std::vector<Transform*> SkinnedMeshRenderer::bones() const {
   return out;
 }
 
-void SkinnedMeshRenderer::SetBones(const std::vector<Transform*>& bones) { bones_.assign(bones.begin(), bones.end()); }
-
 Bounds SkinnedMeshRenderer::localBounds() const {
   if (hasLocalBounds_) return localBounds_;
   Mesh* m = mesh_.get();

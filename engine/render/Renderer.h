@@ -134,7 +134,6 @@ class SkinnedMeshRenderer final : public Renderer {
   Mesh* sharedMesh() const { return mesh_.get(); }
   void SetSharedMesh(Mesh* m) { mesh_ = Ref<Mesh>(m); }
   std::vector<Transform*> bones() const;
-  void SetBones(const std::vector<Transform*>& bones);
   Transform* rootBone() const { return rootBone_.get(); }
   void SetRootBone(Transform* t) { rootBone_ = Ref<Transform>(t); }
   bool updateWhenOffscreen() const { return updateWhenOffscreen_; }

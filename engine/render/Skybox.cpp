@@ -47,21 +47,11 @@ Material* RenderSettings::SkyboxFor(const Camera* camera) {
 Color RenderSettings::ambientLight() { return S().ambientLight; }
 void RenderSettings::SetAmbientLight(Color c) { S().ambientLight = c; }
 AmbientMode RenderSettings::ambientMode() { return S().ambientMode; }
-void RenderSettings::SetAmbientMode(AmbientMode m) { S().ambientMode = m; }
 float RenderSettings::ambientIntensity() { return S().ambientIntensity; }
-void RenderSettings::SetAmbientIntensity(float i) { S().ambientIntensity = i; }
 bool RenderSettings::fog() { return S().fog; }
-void RenderSettings::SetFog(bool on) { S().fog = on; }
 Color RenderSettings::fogColor() { return S().fogColor; }
-void RenderSettings::SetFogColor(Color c) { S().fogColor = c; }
 FogMode RenderSettings::fogMode() { return S().fogMode; }
-void RenderSettings::SetFogMode(FogMode m) { S().fogMode = m; }
 float RenderSettings::fogDensity() { return S().fogDensity; }
-void RenderSettings::SetFogDensity(float d) { S().fogDensity = d; }
-float RenderSettings::fogStartDistance() { return S().fogStart; }
-void RenderSettings::SetFogStartDistance(float d) { S().fogStart = d; }
-float RenderSettings::fogEndDistance() { return S().fogEnd; }
-void RenderSettings::SetFogEndDistance(float d) { S().fogEnd = d; }
 
 }  // namespace engine
 

@@ -43,21 +43,11 @@ class RenderSettings {
   static Color ambientLight();
   static void SetAmbientLight(Color c);
   static AmbientMode ambientMode();
-  static void SetAmbientMode(AmbientMode m);
   static float ambientIntensity();
-  static void SetAmbientIntensity(float i);
   static bool fog();
-  static void SetFog(bool on);
   static Color fogColor();
-  static void SetFogColor(Color c);
   static FogMode fogMode();
-  static void SetFogMode(FogMode m);
   static float fogDensity();
-  static void SetFogDensity(float d);
-  static float fogStartDistance();
-  static void SetFogStartDistance(float d);
-  static float fogEndDistance();
-  static void SetFogEndDistance(float d);
 };
 
 }  // namespace engine

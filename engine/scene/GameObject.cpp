@@ -195,14 +195,6 @@ GameObject* GameObject::FindWithTag(const std::string& tag) {
   return found;
 }
 
-std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& tag) {
-  std::vector<GameObject*> out;
-  auto fn = [&](GameObject* go) { if (go->CompareTag(tag)) out.push_back(go); };
-  for (SceneData* s : SearchOrder())
-    for (GameObject* root : std::vector<GameObject*>(s->roots)) VisitActive(root, fn);
-  return out;
-}
-
 std::vector<GameObject*> detail::LoadedSceneRoots() {
   std::vector<GameObject*> out;
   for (SceneData* s : SearchOrder())

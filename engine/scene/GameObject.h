@@ -111,7 +111,6 @@ class GameObject final : public Object {
   // it; a leading '/' anchors the first name at a root ("/Canvas/Panel").
   static GameObject* Find(const std::string& name);
   static GameObject* FindWithTag(const std::string& tag);
-  static std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag);
 
   std::string TypeName() const override { return "GameObject"; }
   std::string ToString() const override { return name() + " (GameObject)"; }

@@ -112,11 +112,6 @@ void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
   SetRotation(q);
 }
 
-void Transform::SetLocalPositionAndRotation(const Vector3& p, const Quaternion& q) {
-  localPosition_ = p;
-  SetLocalRotation(q);
-}
-
 Vector3 Transform::forward() const { return rotation() * Vector3::forward(); }
 void Transform::SetForward(const Vector3& f) { SetRotation(Quaternion::LookRotation(f)); }
 Vector3 Transform::up() const { return rotation() * Vector3::up(); }
@@ -146,8 +141,6 @@ Vector3 Transform::TransformPoint(const Vector3& p) const { return localToWorldM
 Vector3 Transform::InverseTransformPoint(const Vector3& p) const { return worldToLocalMatrix().MultiplyPoint3x4(p); }
 Vector3 Transform::TransformDirection(const Vector3& d) const { return rotation() * d; }
 Vector3 Transform::InverseTransformDirection(const Vector3& d) const { return Quaternion::Inverse(rotation()) * d; }
-Vector3 Transform::TransformVector(const Vector3& v) const { return localToWorldMatrix().MultiplyVector(v); }
-Vector3 Transform::InverseTransformVector(const Vector3& v) const { return worldToLocalMatrix().MultiplyVector(v); }
 
 void Transform::Translate(const Vector3& t, Space relativeTo) {
   if (relativeTo == Space::World) SetPosition(position() + t);
@@ -309,11 +302,6 @@ bool Transform::IsChildOf(const Transform* p) const {
   for (const Transform* t = this; t; t = t->parent_)
     if (t == p) return true;
   return false;
-}
-
-void Transform::DetachChildren() {
-  auto kids = children_;
-  for (Transform* c : kids) c->SetParent(nullptr, true);
 }
 
 }  // namespace engine

@@ -44,7 +44,6 @@ class Transform : public Component {
   void SetEulerAngles(const Vector3& e);
   Vector3 lossyScale() const;
   void SetPositionAndRotation(const Vector3& p, const Quaternion& q);
-  void SetLocalPositionAndRotation(const Vector3& p, const Quaternion& q);
 
   Vector3 forward() const;
   void SetForward(const Vector3& f);
@@ -62,8 +61,6 @@ class Transform : public Component {
   Vector3 InverseTransformPoint(const Vector3& p) const;
   Vector3 TransformDirection(const Vector3& d) const;
   Vector3 InverseTransformDirection(const Vector3& d) const;
-  Vector3 TransformVector(const Vector3& v) const;
-  Vector3 InverseTransformVector(const Vector3& v) const;
 
   // --- movement ---
   void Translate(const Vector3& t, Space relativeTo = Space::Self);
@@ -95,7 +92,6 @@ class Transform : public Component {
   // null if a segment is missing. An empty path finds nothing.
   Transform* Find(const std::string& path) const;
   bool IsChildOf(const Transform* parent) const;
-  void DetachChildren();
 
   // Set whenever the pose changes; cleared by whoever watches it.
   bool hasChanged = true;

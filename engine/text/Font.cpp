@@ -167,10 +167,6 @@ std::string Font::Name() const {
   return impl_->face->family_name != nullptr ? impl_->face->family_name : "";
 }
 
-std::string Font::StyleName() const {
-  return impl_->face->style_name != nullptr ? impl_->face->style_name : "";
-}
-
 bool Font::HasGlyph(char32_t codepoint) const {
   std::lock_guard lock(FreeType().mutex);
   return impl_->Lookup(codepoint).index != 0;

@@ -99,8 +99,6 @@ class Font final : public IFont {
 
   const std::string& Path() const;
   int FaceIndex() const;
-  // Style name of the face ("Regular", "Bold").
-  std::string StyleName() const;
 
   std::string Name() const override;
   bool HasGlyph(char32_t codepoint) const override;

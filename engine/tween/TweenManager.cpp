@@ -242,9 +242,6 @@ int Tweening::KillAll(bool complete) {
 int Tweening::Pause(const TweenId& targetOrId) {
   return ForMatching(&targetOrId, [](TweenCore& t) { return t.Pause(); });
 }
-int Tweening::PauseAll() {
-  return ForMatching(nullptr, [](TweenCore& t) { return t.Pause(); });
-}
 int Tweening::Play(const TweenId& targetOrId) {
   return ForMatching(&targetOrId, [](TweenCore& t) { return t.Play(); });
 }
@@ -257,20 +254,11 @@ int Tweening::TogglePause(const TweenId& targetOrId) {
 int Tweening::Complete(const TweenId& targetOrId, bool withCallbacks) {
   return ForMatching(&targetOrId, [withCallbacks](TweenCore& t) { return t.Complete(withCallbacks); });
 }
-int Tweening::CompleteAll(bool withCallbacks) {
-  return ForMatching(nullptr, [withCallbacks](TweenCore& t) { return t.Complete(withCallbacks); });
-}
 int Tweening::Restart(const TweenId& targetOrId, bool includeDelay) {
   return ForMatching(&targetOrId, [includeDelay](TweenCore& t) { return t.Restart(includeDelay, -1.0f); });
 }
-int Tweening::RestartAll(bool includeDelay) {
-  return ForMatching(nullptr, [includeDelay](TweenCore& t) { return t.Restart(includeDelay, -1.0f); });
-}
 int Tweening::Rewind(const TweenId& targetOrId, bool includeDelay) {
   return ForMatching(&targetOrId, [includeDelay](TweenCore& t) { return t.Rewind(includeDelay); });
-}
-int Tweening::RewindAll(bool includeDelay) {
-  return ForMatching(nullptr, [includeDelay](TweenCore& t) { return t.Rewind(includeDelay); });
 }
 int Tweening::Goto(const TweenId& targetOrId, float to, bool andPlay) {
   return ForMatching(&targetOrId, [to, andPlay](TweenCore& t) { return t.Goto(to, andPlay); });

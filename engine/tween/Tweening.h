@@ -104,16 +104,12 @@ class Tweening {
   static int Kill(const TweenId& targetOrId, bool complete = false);
   static int KillAll(bool complete = false);
   static int Pause(const TweenId& targetOrId);
-  static int PauseAll();
   static int Play(const TweenId& targetOrId);
   static int PlayAll();
   static int TogglePause(const TweenId& targetOrId);
   static int Complete(const TweenId& targetOrId, bool withCallbacks = false);
-  static int CompleteAll(bool withCallbacks = false);
   static int Restart(const TweenId& targetOrId, bool includeDelay = true);
-  static int RestartAll(bool includeDelay = true);
   static int Rewind(const TweenId& targetOrId, bool includeDelay = true);
-  static int RewindAll(bool includeDelay = true);
   static int Goto(const TweenId& targetOrId, float to, bool andPlay = false);
 
   // --- queries ---

@@ -27,7 +27,6 @@ struct RaycastResult {
   Vector2 screenPosition;
   int displayIndex = 0;
 
-  bool isValid() const;
   void Clear() { *this = RaycastResult{}; }
 };
 

@@ -43,8 +43,6 @@ bool RaycastBefore(const RaycastResult& a, const RaycastResult& b) {
 
 // --- event data -------------------------------------------------------------------------------
 
-bool RaycastResult::isValid() const { return module && gameObject; }
-
 BaseEventData::BaseEventData(EventSystem* eventSystem) : eventSystem_(eventSystem) {}
 
 EventSystem* BaseEventData::eventSystem() const { return eventSystem_.get(); }

@@ -36,18 +36,6 @@ void Image::SetType(Type t) {
   SetVerticesDirty();
 }
 
-void Image::SetPreserveAspect(bool on) {
-  if (preserveAspect_ == on) return;
-  preserveAspect_ = on;
-  SetVerticesDirty();
-}
-
-void Image::SetFillCenter(bool on) {
-  if (fillCenter_ == on) return;
-  fillCenter_ = on;
-  SetVerticesDirty();
-}
-
 void Image::SetFillMethod(FillMethod m) {
   if (fillMethod_ == m) return;
   fillMethod_ = m;
@@ -59,12 +47,6 @@ void Image::SetFillAmount(float amount) {
   float v = Mathf::Clamp01(amount);
   if (fillAmount_ == v) return;
   fillAmount_ = v;
-  SetVerticesDirty();
-}
-
-void Image::SetFillClockwise(bool on) {
-  if (fillClockwise_ == on) return;
-  fillClockwise_ = on;
   SetVerticesDirty();
 }
 

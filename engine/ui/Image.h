@@ -35,15 +35,12 @@ class Image : public Graphic, public ILayoutElement {
   Type type() const { return type_; }
   void SetType(Type t);
   bool preserveAspect() const { return preserveAspect_; }
-  void SetPreserveAspect(bool on);
   bool fillCenter() const { return fillCenter_; }
-  void SetFillCenter(bool on);
   FillMethod fillMethod() const { return fillMethod_; }
   void SetFillMethod(FillMethod m);
   float fillAmount() const { return fillAmount_; }
   void SetFillAmount(float amount);
   bool fillClockwise() const { return fillClockwise_; }
-  void SetFillClockwise(bool on);
   int fillOrigin() const { return fillOrigin_; }
   void SetFillOrigin(int origin);
   bool useSpriteMesh = false;

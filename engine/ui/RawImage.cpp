@@ -15,12 +15,6 @@ void RawImage::SetTexture(Texture* t) {
   SetMaterialDirty();
 }
 
-void RawImage::SetUvRect(Rect r) {
-  if (uvRect_ == r) return;
-  uvRect_ = r;
-  SetVerticesDirty();
-}
-
 void RawImage::SetNativeSize() {
   Texture* tex = texture();
   if (!tex) return;

@@ -13,7 +13,6 @@ class RawImage : public Graphic {
   Texture* texture() const { return texture_.get(); }
   void SetTexture(Texture* t);
   Rect uvRect() const { return uvRect_; }
-  void SetUvRect(Rect r);
   // Anchors the rectangle at anchorMin and sizes it to the texture's pixels times the uv size.
   void SetNativeSize() override;
 

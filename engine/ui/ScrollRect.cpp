@@ -226,12 +226,6 @@ void ScrollRect::HookScrollbars(bool on) {
   }
 }
 
-void ScrollRect::SetHorizontalScrollbar(Scrollbar* s) {
-  HookScrollbars(false);
-  horizontalScrollbar_ = s;
-  if (isActiveAndEnabled()) HookScrollbars(true);
-}
-
 void ScrollRect::SetVerticalScrollbar(Scrollbar* s) {
   HookScrollbars(false);
   verticalScrollbar_ = s;

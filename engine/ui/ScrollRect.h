@@ -52,7 +52,6 @@ class ScrollRect : public UIBehaviour,
   ScrollRectEvent onValueChanged;
 
   Scrollbar* horizontalScrollbar() const { return horizontalScrollbar_.get(); }
-  void SetHorizontalScrollbar(Scrollbar* s);
   Scrollbar* verticalScrollbar() const { return verticalScrollbar_.get(); }
   void SetVerticalScrollbar(Scrollbar* s);
 

@@ -57,24 +57,9 @@ void Selectable::SetInteractable(bool on) {
   if (isActiveAndEnabled()) DoStateTransition(currentSelectionState(), false);
 }
 
-void Selectable::SetTransition(Transition t) {
-  transition_ = t;
-  if (isActiveAndEnabled()) DoStateTransition(currentSelectionState(), true);
-}
-
 void Selectable::SetColors(const ColorBlock& c) {
   colors_ = c;
   if (isActiveAndEnabled()) DoStateTransition(currentSelectionState(), false);
-}
-
-void Selectable::SetSpriteState(const SpriteState& s) {
-  spriteState_ = s;
-  if (isActiveAndEnabled()) DoStateTransition(currentSelectionState(), false);
-}
-
-void Selectable::SetTargetGraphic(Graphic* g) {
-  targetGraphic_ = g;
-  if (isActiveAndEnabled()) DoStateTransition(currentSelectionState(), true);
 }
 
 Selectable::SelectionState Selectable::currentSelectionState() const {

@@ -73,15 +73,12 @@ class Selectable : public UIBehaviour,
   // Its own switch and the canvas groups above.
   virtual bool IsInteractable() const;
   Transition transition() const { return transition_; }
-  void SetTransition(Transition t);
   const ColorBlock& colors() const { return colors_; }
   void SetColors(const ColorBlock& c);
   const SpriteState& spriteState() const { return spriteState_; }
-  void SetSpriteState(const SpriteState& s);
   AnimationTriggers animationTriggers;
   Navigation navigation;
   Graphic* targetGraphic() const { return targetGraphic_.get(); }
-  void SetTargetGraphic(Graphic* g);
   // The target graphic as an Image, or null.
   Image* image() const;
   SelectionState currentSelectionState() const;

@@ -60,12 +60,6 @@ void Text::SetFontSize(int size) {
   Changed();
 }
 
-void Text::SetFontStyle(FontStyle style) {
-  if (fontStyle_ == style) return;
-  fontStyle_ = style;
-  Changed();
-}
-
 void Text::SetLineSpacing(float spacing) {
   if (lineSpacing_ == spacing) return;
   lineSpacing_ = spacing;
@@ -84,21 +78,9 @@ void Text::SetAlignment(TextAnchor a) {
   Changed();
 }
 
-void Text::SetSupportRichText(bool on) {
-  if (supportRichText_ == on) return;
-  supportRichText_ = on;
-  Changed();
-}
-
 void Text::SetHorizontalOverflow(HorizontalWrapMode m) {
   if (horizontalOverflow_ == m) return;
   horizontalOverflow_ = m;
-  Changed();
-}
-
-void Text::SetVerticalOverflow(VerticalWrapMode m) {
-  if (verticalOverflow_ == m) return;
-  verticalOverflow_ = m;
   Changed();
 }
 

@@ -44,7 +44,6 @@ class Text : public Graphic, public ILayoutElement {
   int fontSize() const { return fontSize_; }
   void SetFontSize(int size);
   FontStyle fontStyle() const { return fontStyle_; }
-  void SetFontStyle(FontStyle style);
   float lineSpacing() const { return lineSpacing_; }
   void SetLineSpacing(float spacing);
   float characterSpacing() const { return characterSpacing_; }
@@ -53,11 +52,9 @@ class Text : public Graphic, public ILayoutElement {
   void SetAlignment(TextAnchor a);
   bool alignByGeometry = false;
   bool supportRichText() const { return supportRichText_; }
-  void SetSupportRichText(bool on);
   HorizontalWrapMode horizontalOverflow() const { return horizontalOverflow_; }
   void SetHorizontalOverflow(HorizontalWrapMode m);
   VerticalWrapMode verticalOverflow() const { return verticalOverflow_; }
-  void SetVerticalOverflow(VerticalWrapMode m);
   bool resizeTextForBestFit() const { return resizeTextForBestFit_; }
   void SetResizeTextForBestFit(bool on);
   int resizeTextMinSize = 10;

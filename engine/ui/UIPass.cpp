@@ -96,8 +96,6 @@ void MarkLayoutDirty(Transform* t) {
   m.dirtyRoots.emplace_back(root);
 }
 
-void MarkAllLayoutDirty() { M().all = true; }
-
 void WatchLayoutSettings(UIBehaviour* b) {
   auto& w = M().watched;
   for (const Watched& x : w)

@@ -24,7 +24,6 @@ void UpdateCanvases(bool force = false);
 // dirty, a layout element's or controller's settings (watched while enabled, since their fields
 // are public), LayoutRebuilder::MarkLayoutForRebuild. What the pass itself changes marks nothing.
 void MarkLayoutDirty(Transform* t);
-void MarkAllLayoutDirty();
 void WatchLayoutSettings(UIBehaviour* b);
 void UnwatchLayoutSettings(UIBehaviour* b);
 // Canvas trees placed and laid out so far (the layout benchmark reads it).
