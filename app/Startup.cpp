@@ -51,6 +51,7 @@ void RegisterLibraries() {
     globe::RegisterOverlaysContinentsSystemLibrary();
     globe::RegisterOverlaysPanelOverlaysLibrary();
     globe::RegisterOverlaysNatureGeologyLibrary();
+    globe::RegisterOverlaysLanguageMapLibrary();
   });
 }
 

@@ -14,5 +14,6 @@ void RegisterOverlaysExercisesLibrary();  // overlays/Exercises
 void RegisterOverlaysContinentsSystemLibrary();  // overlays/ContinentsSystem
 void RegisterOverlaysPanelOverlaysLibrary();  // overlays/PanelOverlays
 void RegisterOverlaysNatureGeologyLibrary();  // overlays/NatureGeology
+void RegisterOverlaysLanguageMapLibrary();  // overlays/LanguageMap
 
 }  // namespace globe

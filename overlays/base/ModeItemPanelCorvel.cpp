@@ -44,7 +44,7 @@ void ModeItemPanelCorvel::SetData(const ModeItemCorvel& item) {
   Set(m_Title_Model, Text(item.Chinese));
   Set(m_Title_EN, Text(item.English));
   SetPinYin(m_Descripe, PinYinOr(item.Describe_PinYin, item.Describe));
-  FinishDescription();
+  FinishDescription(m_Descripe.get());
 }
 
 void ModeItemPanelCorvel::SetData(const ConstellationItemCorvel& item) {
@@ -52,14 +52,14 @@ void ModeItemPanelCorvel::SetData(const ConstellationItemCorvel& item) {
   Set(m_Title_Model, Text(item.ChineseName));
   Set(m_Title_EN, Text(item.Latin));
   Set(m_Descripe, Text(item.Introduce));
-  FinishDescription();
+  FinishDescription(m_Descripe.get());
 }
 
-void ModeItemPanelCorvel::FinishDescription() {
-  if (!m_Descripe) return;
-  if (auto* scroll = m_Descripe->GetComponentInParent<engine::ui::ScrollRect>(true))
+void ModeItemPanelCorvel::FinishDescription(engine::ui::Text* description) {
+  if (!description) return;
+  if (auto* scroll = description->GetComponentInParent<engine::ui::ScrollRect>(true))
     scroll->SetNormalizedPosition(engine::Vector2(0, 1));
-  if (Rebreak(m_Descripe.get())) engine::Canvas::ForceUpdateCanvases();
+  if (Rebreak(description)) engine::Canvas::ForceUpdateCanvases();
 }
 
 void DetailPanelCorvel::Reflect(engine::TypeBuilder<DetailPanelCorvel>& t) {

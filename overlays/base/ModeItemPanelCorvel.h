@@ -38,9 +38,9 @@ class ModeItemPanelCorvel : public engine::MonoBehaviour {
   void SetData(const ModeItemCorvel& item);
   void SetData(const ConstellationItemCorvel& item);
 
- private:
-  // Scroll to the top and re-break the description.
-  void FinishDescription();
+  // After a description is written: its scroll view goes to the top, and a description that
+  // carries the Chinese line-break adjuster is re-broken (the panels of other overlays too).
+  static void FinishDescription(engine::ui::Text* description);
 };
 
 class DetailPanelCorvel : public engine::MonoBehaviour {

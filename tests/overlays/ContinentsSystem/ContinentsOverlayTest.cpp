@@ -2,7 +2,7 @@
 // built-in overlay skeleton) with a small content pack and a small globe: the detector that hangs
 // under the camera swaps the highlight textures for the region it enters, a tap on a region opens
 // its record with the picture and the narration chain, and what must not happen does not: a tap
-// on a region without a record opens nothing, a late picture never shows beside another region.
+// on a region without a record opens nothing, late textures and pictures never cover newer ones.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -17,7 +17,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Find.h"
-#include "engine/scene/Prefab.h"
+#include "engine/tasks/Task.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Text.h"
@@ -58,9 +58,10 @@ class ContinentsOverlayTest : public nettest::NetTest {
         .Add("ContinentsSystemModels/TargetModels/Earth.prefab", "models/Earth.prefab",
              ReadText(GLOBE_TEST_DIR "/fixtures/Earth.prefab"), "Prefab", {"ContinentsSystemModels/Materials/hl.mat"})
         .Add("ContinentsSystemModels/Materials/hl.mat", "models/hl.mat", R"({"shader": "Unlit/Transparent"})", "Material");
+    uint8_t shade = 0;  // files of different bytes: the device fetches each one itself
     for (const char* texture : {"gr_ouzhou_n", "gr_transparecy", "gr_yazhou_n", "gr_yazhou_s"})
       pack.Add(std::string("ContinentsSystemModels/LoadModels/DaZhou/") + texture + ".png",
-               std::string("tex/") + texture + ".png", Png(Color32(200, 180, 40, 255)), "Texture2D");
+               std::string("tex/") + texture + ".png", Png(Color32(200, 180, shade += 40, 255)), "Texture2D");
     for (const char* region : {"Europe", "Pacific"}) {
       const std::string image = std::string("ContinentsSystemModels/LoadModels/Continent/Images/") + region + ".png";
       pack.Add(image, std::string("pic/") + region + ".png", Png(Color32(30, 90, 200, 255)), "Sprite")
@@ -123,13 +124,8 @@ class ContinentsOverlayTest : public nettest::NetTest {
       if (s->isPlaying() && s->clip()) return s->clip()->length();
     return 0;
   }
-  // Waits until the region's picture has loaded (for every load of it started before), plus the
-  // frame in which its loads see that.
-  void WaitForPicture(const std::string& region) {
-    auto op = ContentStore::LoadAsset<Prefab>("ContinentsSystemModels/LoadModels/Continent/" + region + ".prefab");
-    ASSERT_TRUE(StepUntil([&] { return op->isDone(); }));
-    StepFrames(2);
-  }
+  // Waits until every load the controller started (the pictures) has ended.
+  void WaitForPictures() { ASSERT_TRUE(StepUntil([&] { return Tasks::CountOwner(ctrl) == 0; })); }
   GameObject* Picture() const { return ctrl->image_review->gameObject(); }
 
   ContinentUIControlScriptCorvel* ctrl = nullptr;
@@ -153,8 +149,8 @@ TEST_F(ContinentsOverlayTest, TheDetectorHangsUnderTheCameraAndReachesTheGlobesC
 
 TEST_F(ContinentsOverlayTest, EnteringARegionSetsItsTwoHighlightTexturesAndAnOceanOrNoRegionMakesBothTransparent) {
   // Europe sits at the centre from the start: the detector entered it.
-  ASSERT_TRUE(StepUntil([&] { return Highlight(0) == "gr_ouzhou_n"; })) << Highlight(0) << LogText();
-  EXPECT_EQ(Highlight(1), "gr_transparecy");
+  ASSERT_TRUE(StepUntil([&] { return Highlight(0) == "gr_ouzhou_n" && Highlight(1) == "gr_transparecy"; }))
+      << Highlight(0) << " " << Highlight(1) << LogText();
   EXPECT_EQ(detector->currenttype, EnumOceanTypeCorvel::europe);
   EXPECT_TRUE(LogContains("_----------------------- collider"));
 
@@ -173,6 +169,18 @@ TEST_F(ContinentsOverlayTest, EnteringARegionSetsItsTwoHighlightTexturesAndAnOce
         << c.region << ": " << Highlight(0) << " " << Highlight(1);
     EXPECT_EQ(detector->currenttype, c.type) << c.region;
   }
+}
+
+TEST_F(ContinentsOverlayTest, ATextureOfARegionPassedEarlierNeverCoversTheRegionEnteredLast) {
+  ASSERT_TRUE(StepUntil([&] { return Highlight(0) == "gr_ouzhou_n"; }));
+  ASSERT_TRUE(StepUntil([&] { return Tasks::CountOwner(detector) == 0; }));
+  // Asia's textures are still to be fetched, Europe's are on the device: Asia is passed, Europe
+  // entered last in the same frame, and Asia's textures come last.
+  detector->SetTexture("gr_yazhou_s", "gr_yazhou_n");
+  detector->SetTexture("gr_transparecy", "gr_ouzhou_n");
+  ASSERT_TRUE(StepUntil([&] { return Tasks::CountOwner(detector) == 0; }));
+  EXPECT_EQ(Highlight(0), "gr_ouzhou_n");
+  EXPECT_EQ(Highlight(1), "gr_transparecy");
 }
 
 TEST_F(ContinentsOverlayTest, ATapOnARegionOpensItsFirstRecordWithPictureAndTheChineseThenEnglishNarration) {
@@ -235,13 +243,12 @@ TEST_F(ContinentsOverlayTest, APictureThatArrivesAfterTheViewClosedOrAnotherRegi
   // Closed before the picture came: it stays hidden.
   ctrl->Init(europe, nullptr);
   ctrl->CloseDetail();
-  WaitForPicture("Europe");
+  WaitForPictures();
   EXPECT_FALSE(Picture()->activeSelf());
   // The Pacific is opened, then Europe at once: whichever picture comes last, Europe's stays.
   ctrl->Init(pacific, nullptr);
   ctrl->Init(europe, nullptr);
-  WaitForPicture("Pacific");
-  WaitForPicture("Europe");
+  WaitForPictures();
   ASSERT_TRUE(Picture()->activeSelf());
   EXPECT_EQ(ctrl->image_review->sprite()->texture()->name(), "Europe");
   ctrl->CloseDetail();
