@@ -2,6 +2,7 @@
 
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Codecs.h"
 #include "engine/scene/Find.h"
 #include "overlays/LanguageMap/LanguageCtrlCorvel.h"
 

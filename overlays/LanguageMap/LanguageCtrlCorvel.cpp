@@ -1,6 +1,7 @@
 #include "overlays/LanguageMap/LanguageCtrlCorvel.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/Codecs.h"
 #include "frame/common/AudioManagerCorvel.h"
 #include "frame/common/ButtonControllerCorvel.h"
 #include "frame/common/SceneListManagerCorvel.h"

@@ -3,6 +3,7 @@
 #include "engine/content/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/render/Texture2D.h"
+#include "engine/scene/Codecs.h"
 #include "frame/common/AudioManagerCorvel.h"
 #include "frame/common/UtilitiesCorvel.h"
 #include "frame/common/UtilityCorvel.h"
