@@ -5,27 +5,17 @@
 // on a region without a record opens nothing, late textures and pictures never cover newer ones.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 
-#include "engine/audio/Audio.h"
-#include "engine/content/ContentStore.h"
-#include "engine/content/Resources.h"
-#include "engine/input/Input.h"
-#include "engine/platform/Screen.h"
-#include "engine/render/detail/ImageCodec.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture2D.h"
-#include "engine/scene/Find.h"
+#include "engine/render/detail/ImageCodec.h"
 #include "engine/tasks/Task.h"
-#include "engine/scene/SceneFile.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/ui/Text.h"
 #include "overlays/ContinentsSystem/ContinentUIControlScriptCorvel.h"
 #include "overlays/ContinentsSystem/ContinentsControllerCorvel.h"
 #include "overlays/ContinentsSystem/ContinentsTouchHandlerCorvel.h"
-#include "overlays/base/OverlayLayersCorvel.h"
-#include "tests/frame/common/ServiceTestSupport.h"
+#include "tests/overlays/base/OverlaySceneTest.h"
 
 using namespace engine;
 using namespace globe;
@@ -44,15 +34,10 @@ std::string PictureTemplate(const std::string& name) {
          name + R"(.png"}}}]}]})";
 }
 
-class ContinentsOverlayTest : public nettest::NetTest {
+class ContinentsOverlayTest : public overlaytest::OverlaySceneTest {
  protected:
   void SetUp() override {
-    NetTest::SetUp();
-    NameOverlayLayers();
-    Screen::SetResolution(1280, 720);
-    Resources::SetRoot(GLOBE_SOURCE_DIR "/resources");
-    SceneFile::InstallSceneResolver();
-    storetest::TestPack pack;
+    OverlaySceneTest::SetUp();
     pack.Add("ContinentsSystemData/ConfigOceanSet.xml", "data/ConfigOceanSet.xml",
              ReadText(GLOBE_TEST_DIR "/fixtures/ConfigOceanSet.xml"), "TextAsset")
         .Add("ContinentsSystemModels/TargetModels/Earth.prefab", "models/Earth.prefab",
@@ -70,13 +55,7 @@ class ContinentsOverlayTest : public nettest::NetTest {
     }
     pack.Add("ContinentsSystemAudios/cn/Europe.ogg", "audio/cn/Europe.ogg", servicetest::Wav(3.0), "AudioClip")
         .Add("ContinentsSystemAudios/en/Europe.wav", "audio/en/Europe.wav", servicetest::Wav(2.0), "AudioClip");
-    pack.WriteTo(dataDir() + "/remote");
-    auto init = ContentStore::Initialize(dataDir() + "/remote");
-    ASSERT_TRUE(StepUntil([&] { return init->isDone(); }));
-    SceneManager::RegisterScene("ContinentsSystem",
-                                SceneFile::Builder(GLOBE_SOURCE_DIR "/content/continentssystem/ContinentsSystem.scene"));
-    SceneManager::LoadScene("ContinentsSystem");
-    StepFrames(2);
+    OpenScene("ContinentsSystem", GLOBE_SOURCE_DIR "/content/continentssystem/ContinentsSystem.scene");
     ctrl = FindObjectOfType<ContinentUIControlScriptCorvel>();
     handler = FindObjectOfType<ContinentsTouchHandlerCorvel>();
     detector = FindObjectOfType<ContinentsControllerCorvel>();
@@ -88,22 +67,10 @@ class ContinentsOverlayTest : public nettest::NetTest {
     ctrl->earthObj->transform()->SetLocalRotation(Quaternion::identity());
     StepFrames(3);
   }
-  void TearDown() override {
-    EXPECT_TRUE(StepUntilIdle());
-    NetTest::TearDown();
-  }
-  static std::string ReadText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
   Transform* Collider(const std::string& region) const {
     return ctrl->earthObj->transform()->Find("Regions/" + region + "/collider");
   }
-  void Tap(const std::string& region) {
-    Vector3 p = Camera::main()->WorldToScreenPoint(Collider(region)->position());
-    InputInjector::Tap({p.x, p.y});
-    StepFrames(3);
-  }
+  void Tap(const std::string& region) { TapAt(ctrl->earthObj.get(), "Regions/" + region + "/collider"); }
   // Puts a region's collider where the detector ends (the globe's centre) and the one there aside.
   void BringToCentre(const std::string& region, const std::string& away) {
     Collider(away)->SetLocalPosition(Vector3(0, -0.3f, 0));
@@ -113,16 +80,6 @@ class ContinentsOverlayTest : public nettest::NetTest {
   std::string Highlight(size_t material) const {
     Texture* t = detector->material[material] ? detector->material[material]->mainTexture() : nullptr;
     return t ? t->name() : "<none>";
-  }
-  std::string PlayingClip() const {
-    for (AudioSource* s : FindObjectsOfType<AudioSource>())
-      if (s->isPlaying() && s->clip()) return s->clip()->name();
-    return {};
-  }
-  float PlayingLength() const {
-    for (AudioSource* s : FindObjectsOfType<AudioSource>())
-      if (s->isPlaying() && s->clip()) return s->clip()->length();
-    return 0;
   }
   // Waits until every load the controller started (the pictures) has ended.
   void WaitForPictures() { ASSERT_TRUE(StepUntil([&] { return Tasks::CountOwner(ctrl) == 0; })); }

@@ -6,27 +6,16 @@
 // country's flag and no earlier item's pictures beside an item's texts.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 
-#include "engine/audio/Audio.h"
-#include "engine/content/ContentStore.h"
 #include "engine/content/Resources.h"
-#include "engine/input/Input.h"
-#include "engine/platform/Screen.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/detail/ImageCodec.h"
-#include "engine/scene/Find.h"
-#include "engine/scene/SceneFile.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/tasks/Task.h"
 #include "engine/ui/Text.h"
-#include "frame/common/UtilitiesCorvel.h"
 #include "overlays/LanguageMap/LangaugeMapTouchHandlerCorvel.h"
 #include "overlays/LanguageMap/LanguageCtrlCorvel.h"
-#include "overlays/base/OverlayLayersCorvel.h"
-#include "tests/frame/common/ServiceTestSupport.h"
+#include "tests/overlays/base/OverlaySceneTest.h"
 
 using namespace engine;
 using namespace globe;
@@ -39,15 +28,10 @@ std::string Png(int width) {
   return out;
 }
 
-class LanguageMapOverlayTest : public nettest::NetTest {
+class LanguageMapOverlayTest : public overlaytest::OverlaySceneTest {
  protected:
   void SetUp() override {
-    NetTest::SetUp();
-    NameOverlayLayers();
-    Screen::SetResolution(1280, 720);
-    Resources::SetRoot(GLOBE_SOURCE_DIR "/resources");
-    SceneFile::InstallSceneResolver();
-    storetest::TestPack pack;
+    OverlaySceneTest::SetUp();
     pack.Add("LanguageMapData/ConfigLanguageSet.xml", "data/ConfigLanguageSet.xml",
              ReadText(GLOBE_TEST_DIR "/fixtures/ConfigLanguageSet.xml"), "TextAsset")
         .Add("LanguageMapModels/TargetModels/Earth.prefab", "models/Earth.prefab",
@@ -59,12 +43,7 @@ class LanguageMapOverlayTest : public nettest::NetTest {
         .Add("LanguageMapAvatar/Esperanto.png", "pic/Esperanto.png", Png(21), "Texture2D")
         .Add("LanguageMapAudios/Chinese.ogg", "audio/Chinese.ogg", servicetest::Wav(3.0), "AudioClip")
         .Add("LanguageMapAudios/Esperanto.ogg", "audio/Esperanto.ogg", servicetest::Wav(2.0), "AudioClip");
-    pack.WriteTo(dataDir() + "/remote");
-    auto init = ContentStore::Initialize(dataDir() + "/remote");
-    ASSERT_TRUE(StepUntil([&] { return init->isDone(); }));
-    SceneManager::RegisterScene("LanguageMap", SceneFile::Builder(GLOBE_SOURCE_DIR "/content/languagemap/LanguageMap.scene"));
-    SceneManager::LoadScene("LanguageMap");
-    StepFrames(2);
+    OpenScene("LanguageMap", GLOBE_SOURCE_DIR "/content/languagemap/LanguageMap.scene");
     ctrl = FindObjectOfType<LanguageCtrlCorvel>();
     handler = FindObjectOfType<LangaugeMapTouchHandlerCorvel>();
     ASSERT_TRUE(ctrl && handler);
@@ -73,21 +52,9 @@ class LanguageMapOverlayTest : public nettest::NetTest {
     Earth()->transform()->SetLocalRotation(Quaternion::identity());
     StepFrames(1);
   }
-  void TearDown() override {
-    EXPECT_TRUE(StepUntilIdle());
-    NetTest::TearDown();
-  }
-  static std::string ReadText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
   static GameObject* Earth() { return GameObject::Find("Earth"); }
   GameObject* Panel() const { return ctrl->detailPanel.get(); }
-  void Tap(const std::string& marker) {
-    Vector3 p = Camera::main()->WorldToScreenPoint(Earth()->transform()->Find(marker)->position());
-    InputInjector::Tap({p.x, p.y});
-    StepFrames(3);
-  }
+  void Tap(const std::string& marker) { TapAt(Earth(), marker); }
   std::string Text(const std::string& name) const {
     Transform* t = Panel() ? Panel()->transform()->Find(name) : nullptr;
     return t ? t->gameObject()->GetComponent<ui::Text>()->text() : "<none>";
@@ -105,17 +72,6 @@ class LanguageMapOverlayTest : public nettest::NetTest {
   void WaitForPictures() {
     auto* panel = Panel()->GetComponent<LanguageDetailPanelCorvel>();
     ASSERT_TRUE(StepUntil([&] { return Tasks::CountOwner(panel) == 0; }));
-  }
-  static float PlayingLength() {
-    for (AudioSource* s : FindObjectsOfType<AudioSource>())
-      if (s->isPlaying() && s->clip()) return s->clip()->length();
-    return 0;
-  }
-  static LanguageItemCorvel Item(const std::string& name) {
-    for (const LanguageItemCorvel& item : *FindObjectOfType<LanguageCtrlCorvel>()->set()->Languages)
-      if (item.AssetName == name) return item;
-    ADD_FAILURE() << name;
-    return {};
   }
 
   LanguageCtrlCorvel* ctrl = nullptr;
