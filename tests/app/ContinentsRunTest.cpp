@@ -6,11 +6,10 @@
 // is the sample content's label as it is, with small generated maps for the globe itself.
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
 #include <string>
 
+#include "tests/app/OverlayRunSupport.h"
 #include "tests/app/RunTestSupport.h"
 #include "tests/tools/ToolTestSupport.h"
 
@@ -19,28 +18,6 @@ namespace {
 namespace fs = std::filesystem;
 using runtest::PixelAt;
 
-// The sample content's "continentssystem" label, its copies read from the source tree, and the
-// shared assets it names: the mode mask and scan effect as they are, the maps from a tiny picture.
-std::string Manifest() {
-  const fs::path src = GLOBE_SOURCE_DIR;
-  nlohmann::json label = runtest::SampleLabel("continentssystem");
-  for (auto& entry : label)  // the region table is a source file too
-    if (entry.is_object() && entry.contains("regions"))
-      entry["regions"]["table"] = (src / "content" / entry["regions"]["table"].get<std::string>()).string();
-  const nlohmann::json map = {{"input", (src / "tests/tools/fixtures/tiny/north.png").string()}, {"filter", "scale=64:32"}};
-  nlohmann::json common = nlohmann::json::array();
-  common.push_back({{"address", "CorvelCommonPrefabs/ARModeMask.prefab"}, {"type", "Prefab"}, {"file", "ARModeMask.prefab"},
-                    {"copy", (src / "content/arcommon/ARModeMask.prefab").string()}});
-  common.push_back({{"address", "CorvelCommonPrefabs/scaneffect.prefab"}, {"type", "Prefab"}, {"file", "scaneffect.prefab"},
-                    {"copy", (src / "content/arcommon/scaneffect.prefab").string()}});
-  for (const char* address : {"AerospaceModels/Textures/mapn.jpg", "AerospaceModels/Textures/maps.jpg",
-                              "CorvelCommonTexture/9131/mapn.jpg", "CorvelCommonTexture/9131/maps.jpg"})
-    common.push_back({{"address", address}, {"type", "Texture2D"}, {"image", map}});
-  nlohmann::json manifest = {{"format", 1}, {"version", "continents-run"},
-                             {"labels", {{"continentssystem", label}, {"common", common}}}};
-  return manifest.dump();
-}
-
 // The highlight's colour: the map recoloured to gold.
 bool Lit(engine::Color c) { return c.r > 0.55f && c.g > 0.45f && c.b < 0.3f; }
 bool Cream(engine::Color c) { return c.r > 0.7f && c.g > 0.7f && c.b > 0.6f; }
@@ -48,7 +25,7 @@ bool Cream(engine::Color c) { return c.r > 0.7f && c.g > 0.7f && c.b > 0.6f; }
 #if defined(GLOBE_EXECUTABLE) && defined(GLOBE_CONTENT_BUILDER) && defined(GLOBE_CONTENT_SERVER)
 
 TEST(ContinentsRunTest, TheHighlightFollowsTheLineOfSightAndARegionTapOpensItsPictureDetail) {
-  runtest::ServedPack pack(Manifest());
+  runtest::ServedPack pack(runtest::OverlayManifest("continentssystem"));
   ASSERT_EQ(pack.error(), "");
   const fs::path temp = pack.temp().path();
   tooltest::Finished run = runtest::RunWalkThrough(pack, "continents");

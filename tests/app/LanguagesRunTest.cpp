@@ -6,11 +6,10 @@
 // catalogue. The pack is the sample content's label as it is, with small generated maps.
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
 #include <string>
 
+#include "tests/app/OverlayRunSupport.h"
 #include "tests/app/RunTestSupport.h"
 #include "tests/tools/ToolTestSupport.h"
 
@@ -19,25 +18,6 @@ namespace {
 namespace fs = std::filesystem;
 using runtest::PixelAt;
 
-// The sample content's "languagemap" label, its copies read from the source tree, and the shared
-// assets it names: the mode mask and scan effect as they are, the maps from a tiny picture.
-std::string Manifest() {
-  const fs::path src = GLOBE_SOURCE_DIR;
-  nlohmann::json label = runtest::SampleLabel("languagemap");
-  const nlohmann::json map = {{"input", (src / "tests/tools/fixtures/tiny/north.png").string()}, {"filter", "scale=64:32"}};
-  nlohmann::json common = nlohmann::json::array();
-  for (const char* prefab : {"ARModeMask", "scaneffect"})
-    common.push_back({{"address", std::string("CorvelCommonPrefabs/") + prefab + ".prefab"}, {"type", "Prefab"},
-                      {"file", std::string(prefab) + ".prefab"},
-                      {"copy", (src / "content/arcommon" / (std::string(prefab) + ".prefab")).string()}});
-  for (const char* address : {"AerospaceModels/Textures/mapn.jpg", "AerospaceModels/Textures/maps.jpg",
-                              "CorvelCommonTexture/9131/mapn.jpg", "CorvelCommonTexture/9131/maps.jpg"})
-    common.push_back({{"address", address}, {"type", "Texture2D"}, {"image", map}});
-  nlohmann::json manifest = {{"format", 1}, {"version", "languages-run"},
-                             {"labels", {{"languagemap", label}, {"common", common}}}};
-  return manifest.dump();
-}
-
 bool Cream(engine::Color c) { return c.r > 0.7f && c.g > 0.7f && c.b > 0.6f; }
 // China's and Japan's flags are red where the script's flag point falls.
 bool Red(engine::Color c) { return c.r > 0.6f && c.g < 0.35f && c.b < 0.35f; }
@@ -45,7 +25,7 @@ bool Red(engine::Color c) { return c.r > 0.6f && c.g < 0.35f && c.b < 0.35f; }
 #if defined(GLOBE_EXECUTABLE) && defined(GLOBE_CONTENT_BUILDER) && defined(GLOBE_CONTENT_SERVER)
 
 TEST(LanguagesRunTest, TheWalkThroughOpensLanguagesWithTheirFlagsAndPicturesAndGoesBack) {
-  runtest::ServedPack pack(Manifest());
+  runtest::ServedPack pack(runtest::OverlayManifest("languagemap"));
   ASSERT_EQ(pack.error(), "");
   const fs::path temp = pack.temp().path();
   tooltest::Finished run = runtest::RunWalkThrough(pack, "languages");

@@ -31,9 +31,12 @@ inline std::vector<nlohmann::json> SampleLabels() {
     nlohmann::json j = nlohmann::json::parse(tooltest::ReadFile(file), nullptr, true, true);
     nlohmann::json labels = j.value("labels", nlohmann::json::object());
     for (auto& [name, label] : labels.items())
-      for (auto& entry : label)
+      for (auto& entry : label) {
         if (entry.is_object() && entry.contains("copy"))
           entry["copy"] = (content / entry["copy"].get<std::string>()).string();
+        if (entry.is_object() && entry.contains("regions"))  // the region table is a source file too
+          entry["regions"]["table"] = (content / entry["regions"]["table"].get<std::string>()).string();
+      }
     out.push_back(labels);
   }
   return out;
