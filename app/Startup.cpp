@@ -52,6 +52,7 @@ void RegisterLibraries() {
     globe::RegisterOverlaysPanelOverlaysLibrary();
     globe::RegisterOverlaysNatureGeologyLibrary();
     globe::RegisterOverlaysLanguageMapLibrary();
+    globe::RegisterOverlaysOurPlanetLibrary();
   });
 }
 

@@ -15,5 +15,6 @@ void RegisterOverlaysContinentsSystemLibrary();  // overlays/ContinentsSystem
 void RegisterOverlaysPanelOverlaysLibrary();  // overlays/PanelOverlays
 void RegisterOverlaysNatureGeologyLibrary();  // overlays/NatureGeology
 void RegisterOverlaysLanguageMapLibrary();  // overlays/LanguageMap
+void RegisterOverlaysOurPlanetLibrary();  // overlays/OurPlanet
 
 }  // namespace globe
