@@ -157,6 +157,12 @@ TEST_F(ContinentsOverlayTest, ATapOnARegionOpensItsFirstRecordWithPictureAndTheC
   ASSERT_TRUE(StepUntil([&] { return PlayingLength() == 3.0f; })) << LogText();
   ASSERT_TRUE(StepUntil([&] { return PlayingLength() == 2.0f; })) << "the English clip follows untapped";
   EXPECT_EQ(PlayingClip(), "Europe");
+  // The language buttons play at once: "chineseBtn" the .ogg of "cn", "englishBtn" the .wav of "en".
+  Press("chineseBtn");
+  EXPECT_EQ(PlayingLength(), 3.0f);
+  Press("englishBtn");
+  EXPECT_EQ(PlayingLength(), 2.0f);
+  EXPECT_EQ(PlayingCount(), 1);
 
   // A second tap while the detail is open picks nothing; the close button brings the globe back.
   handler->item.reset();
