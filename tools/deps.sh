@@ -4,7 +4,7 @@
 GLOBE_BUILD_PACKAGES=(
   cmake g++ make pkg-config
   nlohmann-json3-dev libpugixml-dev libcurl4-openssl-dev libssl-dev
-  libsndfile1-dev libfreetype-dev fonts-wqy-microhei libpng-dev libjpeg-dev libcpp-httplib-dev
+  libsndfile1-dev libfreetype-dev fonts-wqy-microhei fonts-dejavu-core libpng-dev libjpeg-dev libcpp-httplib-dev
   # video: FFmpeg's libraries
   libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev
   # rendering: EGL headless and an SDL2 window on Mesa (llvmpipe)

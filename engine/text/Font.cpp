@@ -54,6 +54,20 @@ std::string CacheKeyPath(const std::string& path) {
 
 }  // namespace
 
+namespace {
+// Characters that rightly have no ink: spaces and invisible format characters.
+bool IsBlankCharacter(char32_t c) {
+  return c == U' ' || c == U'\t' || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200F) ||
+         (c >= 0x2028 && c <= 0x202F) || c == 0x205F || c == 0x2060 || c == 0x3000 || c == 0xFEFF || c < 0x20;
+}
+// A mapped glyph with an empty outline for a character that should show ink: some fonts map
+// characters they do not draw (wqy-microhei's third-tone pinyin vowels), so it counts as missing
+// and the fallback font draws it.
+bool DrawsNothing(FT_GlyphSlot slot, char32_t codepoint) {
+  return slot->format == FT_GLYPH_FORMAT_OUTLINE && slot->outline.n_points == 0 && !IsBlankCharacter(codepoint);
+}
+}  // namespace
+
 struct Font::Impl {
   std::string path;
   int faceIndex = 0;
@@ -71,7 +85,8 @@ struct Font::Impl {
     if (it != glyphs.end()) return it->second;
     UnscaledGlyph g;
     g.index = FT_Get_Char_Index(face, codepoint);
-    if (g.index != 0 && FT_Load_Glyph(face, g.index, FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) == 0) {
+    if (g.index != 0 && FT_Load_Glyph(face, g.index, FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) == 0 &&
+        !DrawsNothing(face->glyph, codepoint)) {
       const FT_Glyph_Metrics& m = face->glyph->metrics;
       g.advance = static_cast<float>(m.horiAdvance);
       g.bearingX = static_cast<float>(m.horiBearingX);
@@ -184,11 +199,25 @@ LineMetrics Font::GetLineMetrics(float pixelSize) const {
 
 namespace {
 
-// A fallback font answers for a character this font lacks.
+// The Latin fallback after the default font: a font with full Latin, Greek and Cyrillic coverage.
+std::shared_ptr<IFont> LatinFallback() {
+  static std::once_flag once;
+  static std::shared_ptr<IFont> font;
+  std::call_once(once, [] {
+    for (const char* path : {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+                             "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf"}) {
+      std::error_code ec;
+      if (std::filesystem::exists(path, ec) && (font = Font::Load(path, 0))) break;
+    }
+  });
+  return font;
+}
+
+// A fallback font answers for a character this font lacks: the default font, then the Latin one.
 std::shared_ptr<IFont> FallbackFor(const IFont* font, char32_t codepoint) {
-  std::shared_ptr<IFont> fallback = DefaultFont();
-  if (fallback == nullptr || fallback.get() == font || !fallback->HasGlyph(codepoint)) return nullptr;
-  return fallback;
+  for (std::shared_ptr<IFont> fallback : {DefaultFont(), LatinFallback()})
+    if (fallback != nullptr && fallback.get() != font && fallback->HasGlyph(codepoint)) return fallback;
+  return nullptr;
 }
 
 }  // namespace

@@ -165,6 +165,22 @@ TEST_F(FontTest, MissingGlyphsFallBackToTheDefaultFontThenToABox) {
   EXPECT_FLOAT_EQ(layout.characters[1].advance, fallback.advance);
 }
 
+// wqy-microhei maps the third-tone pinyin vowels to empty glyphs: they count as missing and come
+// from the Latin fallback, so "Mǎmén" shows every letter.
+TEST_F(FontTest, AGlyphTheFontMapsButDoesNotDrawComesFromTheFallback) {
+  if (!std::filesystem::exists(kLatinFont)) GTEST_SKIP() << "fonts-dejavu-core is not installed";
+  auto cjk = Font::Load(kCjkFont);
+  ASSERT_NE(cjk, nullptr);
+  for (char32_t c : {U'ǎ', U'ǐ', U'ǒ', U'ǔ'}) {
+    EXPECT_FALSE(cjk->HasGlyph(c));
+    EXPECT_EQ(cjk->GetGlyphMetrics(c, 20).source, GlyphSource::Fallback);
+    EXPECT_TRUE(HasInk(cjk->RasterizeGlyph(c, 20)));
+  }
+  EXPECT_EQ(cjk->GetGlyphMetrics(U'á', 20).source, GlyphSource::Font) << "the vowels it does draw stay its own";
+  EXPECT_EQ(cjk->GetGlyphMetrics(U' ', 20).source, GlyphSource::Font) << "a space is blank by right";
+  EXPECT_EQ(cjk->GetGlyphMetrics(0x3000, 20).source, GlyphSource::Font);
+}
+
 TEST_F(FontTest, KerningComesFromTheFace) {
   if (!std::filesystem::exists(kLatinFont)) GTEST_SKIP() << "fonts-dejavu-core is not installed";
   auto latin = Font::Load(kLatinFont);
