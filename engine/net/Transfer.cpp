@@ -487,7 +487,9 @@ class NetThread {
       int64_t received = s->received;
       if (received == s->lastReported) return;
       s->lastReported = received;
-      s->onProgress(received, s->total);
+      // A copy runs: the callback may cancel its own transfer, which lets the stored one go.
+      ProgressFn progress = s->onProgress;
+      progress(received, s->total);
     });
   }
 

@@ -1,5 +1,6 @@
 // Transfers that share a limit: never more than the limit at once, the rest begin on the network
-// thread as places free up, and one cancelled while it waits never runs.
+// thread as places free up, and one cancelled while it waits never runs. A callback may cancel
+// its own transfer.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -62,6 +63,36 @@ TEST_F(TransferTest, TransfersSharingALimitRunAFewAtATimeAndAWaitingOneCanBeCanc
   EXPECT_EQ(requests, 4);
   EXPECT_TRUE(StepUntilIdle());
   EXPECT_EQ(limit->running, 0);
+}
+
+// The size guard of a download cancels its transfer from the progress callback, then goes on
+// with what it captured: the callback must stay whole until it returns.
+TEST_F(TransferTest, AProgressCallbackThatCancelsItsTransferStaysWholeUntilItReturns) {
+  server.server().Get("/body", [](const httplib::Request&, httplib::Response& res) {
+    res.set_content(nettest::PatternBody(64 * 1024), "application/octet-stream");
+  });
+  net::TransferRequest req;
+  req.url = server.Url("/body");
+  auto captured = std::make_shared<int>(0);
+  std::weak_ptr<int> watch = captured;
+  net::Transfer transfer;
+  int calls = 0;
+  bool wholeAfterCancel = false;
+  transfer = net::Transfer::Start(
+      std::move(req), {},
+      [&, captured](int64_t, int64_t) {
+        ++calls;
+        transfer.Cancel();
+        wholeAfterCancel = !watch.expired();  // `captured` lives in this callback alone
+      },
+      [](net::TransferResult) { ADD_FAILURE() << "done ran after Cancel"; });
+  captured.reset();
+  ASSERT_TRUE(StepUntil([&] { return calls > 0; }));
+  EXPECT_TRUE(wholeAfterCancel);
+  EXPECT_FALSE(transfer.active());
+  EXPECT_TRUE(StepUntilIdle());
+  EXPECT_EQ(calls, 1);
+  EXPECT_TRUE(watch.expired()) << "a cancelled transfer lets its callbacks go";
 }
 
 }  // namespace
