@@ -2,8 +2,9 @@
 # Builds the whole tree with AddressSanitizer and UndefinedBehaviorSanitizer in build-sanitize/
 # and runs the test suite there. Any sanitizer report fails the test that met it, so this fails.
 #   tools/sanitize.sh [ctest options]
-# Leaks that the GL driver and D-Bus keep at exit whatever the program does are suppressed by
-# tools/sanitize-suppressions.txt, which names only those libraries.
+# Leaks that D-Bus keeps at exit whatever the program does are suppressed by
+# tools/sanitize-suppressions.txt, which names only that library. The GL driver is kept loaded
+# until exit in these builds (engine/render/gl/Graphics.cpp), so the leak check sees what it holds.
 set -euo pipefail
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$top/tools/deps.sh"
@@ -25,9 +26,14 @@ else
   cmake -S "$top" -B "$dir" >/dev/null
 fi
 cmake --build "$dir" -j "$jobs"
-# The slow unwinder: the fast one stops inside the GL driver, whose frames the suppressions need.
-export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:fast_unwind_on_malloc=0"
+# intercept_tls_get_addr=0: gcc 12's leak check guesses the size of a library's dynamic TLS block
+# from a glibc 2.19 header that newer glibc no longer writes; when a block happens to sit where
+# that header would be, it scans a range made of garbage and crashes. Only libraries loaded at
+# run time (the GL driver) have such blocks; the project's code is linked in, so its TLS is static
+# and still scanned.
+export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:intercept_tls_get_addr=0"
 export LSAN_OPTIONS="suppressions=$top/tools/sanitize-suppressions.txt:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 cd "$dir"
-ctest --output-on-failure -j "$jobs" "$@"
+# A hung test fails after 5 minutes (the slowest takes seconds) rather than holding up CI.
+ctest --output-on-failure --timeout 300 -j "$jobs" "$@"

@@ -1,5 +1,8 @@
 #include "engine/render/gl/Graphics.h"
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -16,6 +19,36 @@ namespace engine::gl {
 namespace {
 
 int64_t g_screenshotFailures = 0;  // main thread
+
+// AddressSanitizer builds check for leaks after every destructor has run.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kLeakChecked = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kLeakChecked = true;
+#else
+constexpr bool kLeakChecked = false;
+#endif
+#else
+constexpr bool kLeakChecked = false;
+#endif
+
+// Keeps every library loaded now (the GL driver a new context brought in, with its shader
+// compiler) loaded until the process ends. Without this the driver is gone by the time the leak
+// check runs: eglTerminate unloads Mesa's DRI driver, and libEGL's destructor its vendor library.
+// The check then sees what the driver keeps in its globals as leaked, from frames in no library,
+// which no suppression by library name can match.
+void KeepLoadedLibrariesLoaded() {
+  std::vector<std::string> names;
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void* out) {
+        if (info->dlpi_name && *info->dlpi_name) static_cast<std::vector<std::string>*>(out)->push_back(info->dlpi_name);
+        return 0;
+      },
+      &names);
+  for (const std::string& name : names)
+    if (void* handle = dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE)) dlclose(handle);
+}
 
 bool WritePng(const std::vector<Color32>& pixels, int w, int h, const std::string& path, std::string& error) {
   Texture2D picture(w, h, TextureFormat::RGB24, false);
@@ -54,6 +87,7 @@ class Device final : public RenderBackend {
       if (options_.onDemand) Log::Warning("no graphics device (" + why_ + "): nothing is drawn and the screen reads as black");
       return nullptr;
     }
+    if (kLeakChecked) KeepLoadedLibrariesLoaded();
     backend_ = std::make_unique<detail::Backend>(std::move(context));
     Log::Info("graphics: OpenGL " + backend_->description());
     return backend_.get();
