@@ -66,6 +66,8 @@ std::string HelpText() {
          "                      (default: " + globe::ARDataDownloaderUICorvel::kDefaultARDataServiceBaseUrl + ")\n"
          "  --resources DIR     the built-in resources folder (default: the build's resources/)\n"
          "  --gallery DIR       the photo gallery's folder (default: DATA/Pictures)\n"
+         "  --camera SOURCE[,front][,rotation=DEG][,mirrored]   a camera device showing a picture\n"
+         "                      file or a folder of frames (repeatable: devices 0, 1, ...; default: none)\n"
          "  --camera-permission granted|refused|on-request   the user's answer (default: granted)\n"
          "  --gallery-permission granted|refused|failing     the user's answer (default: granted)\n"
          "  --help              show this text\n"
@@ -174,6 +176,12 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       if (auto* v = need(i, a)) cl.resources = *v;
     } else if (a == "--gallery") {
       if (auto* v = need(i, a)) cl.gallery = *v;
+    } else if (a == "--camera") {
+      if (auto* v = need(i, a)) {
+        std::string why;
+        if (std::optional<engine::WebCamDevice> camera = engine::WebCam::ParseDevice(*v, &why)) cl.cameras.push_back(*camera);
+        else cl.error = "--camera " + *v + ": " + why;
+      }
     } else if (a == "--camera-permission") {
       if (auto* v = need(i, a)) {
         cl.cameraPermission = engine::ParsePermissionSetting(*v);

@@ -8,6 +8,7 @@
 #include "engine/platform/CameraPermission.h"
 #include "engine/platform/DisplayMetrics.h"
 #include "engine/platform/Gallery.h"
+#include "engine/platform/WebCam.h"
 #include "engine/player/Player.h"
 
 namespace app {
@@ -26,6 +27,7 @@ struct CommandLine {
   std::optional<engine::DisplayMetrics> device;
   bool deviceIsAndroid = false;
   std::string gallery;        // --gallery DIR: the gallery's folder
+  std::vector<engine::WebCamDevice> cameras;  // --camera SOURCE[,front][,rotation=DEG][,mirrored], in order
   std::string resources;      // --resources DIR: the built-in resources folder
   std::string content;        // --content DIR|URL: the content service (a pack folder or base URL)
   // The outside services' base addresses; empty: the built-in default

@@ -8,6 +8,7 @@
 
 #include "app/HostStdio.h"
 #include "ar/data/ARDataDownloaderUICorvel.h"
+#include "ar/photo/ARPhotoTakerCorvel.h"
 #include "ar/Registration.h"
 #include "overlays/Registration.h"
 #include "engine/Registration.h"
@@ -38,6 +39,7 @@ void RegisterLibraries() {
     globe::RegisterArLessonLibrary();
     globe::RegisterArModesLibrary();
     globe::RegisterArImageLibrary();
+    globe::RegisterArPhotoLibrary();
     globe::RegisterArCatalogueLibrary();
     globe::RegisterArDataLibrary();
     globe::RegisterArSampleLibrary();
@@ -63,6 +65,7 @@ void RegisterBuiltinContent() {
     engine::SceneManager::RegisterScene("DownloadManager", [] { engine::GameObject::Create("Main"); });
   }
   globe::NameOverlayLayers();
+  globe::NamePhotoTakerLayer();
 }
 
 void ApplySettings(const CommandLine& cl) {
@@ -102,6 +105,12 @@ void ApplySettings(const CommandLine& cl) {
   if (!cl.versionService.empty()) globe::AndroidVersionCorvel::VersionServiceBaseUrl = cl.versionService;
   if (!cl.arDataService.empty()) globe::ARDataDownloaderUICorvel::ARDataServiceBaseUrl = cl.arDataService;
   if (!cl.gallery.empty()) engine::Gallery::SetRoot(cl.gallery);
+  if (!cl.cameras.empty()) {
+    std::error_code ec;
+    for (const engine::WebCamDevice& camera : cl.cameras)
+      if (!std::filesystem::exists(camera.source, ec)) engine::Log::Warning("--camera " + camera.source + ": no such file or folder");
+    engine::WebCam::SetDevices(cl.cameras);
+  }
   if (cl.cameraPermission) engine::CameraPermission::SetSetting(*cl.cameraPermission);
   if (cl.galleryPermission) engine::Gallery::SetPermission(*cl.galleryPermission);
 }

@@ -8,6 +8,7 @@ void RegisterArTrackingLibrary();   // ar/tracking
 void RegisterArLessonLibrary();     // ar/lesson
 void RegisterArModesLibrary();      // ar/modes
 void RegisterArImageLibrary();      // ar/image
+void RegisterArPhotoLibrary();      // ar/photo
 void RegisterArCatalogueLibrary();  // ar/catalogue
 void RegisterArDataLibrary();       // ar/data
 void RegisterArSampleLibrary();     // ar/sample

@@ -41,9 +41,14 @@
 //   sleepTimeout() SetSleepTimeout(t)                    seconds or SleepTimeout::NeverSleep,
 //                                                        SleepTimeout::SystemSetting (default)
 //   fullScreen() SetFullScreen(on)
+//
+// WebCam (engine/platform/WebCam.h): the camera devices (virtual: a picture or a folder of frames)
+//   devices() SetDevices(list) Find(name)                none by default; --camera adds them
+//   ParseDevice("SOURCE[,front][,rotation=DEG][,mirrored]", &why)
 #pragma once
 
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/WebCam.h"

@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/WebCamTexture.h"
 #include "engine/render/gl/Graphics.h"
 #include "engine/scene/Frame.h"
 #include "engine/tween/Tweening.h"
@@ -42,6 +43,7 @@ constexpr FrameSystemRow kFrameSystems[] = {
   {FramePhase::Animation, "tween.update",              0, Tweening::UpdateAll},
   {FramePhase::Animation, "anim.animators",           10, anim_detail::StepAnimators},  // after the tweens
   {FramePhase::Animation, "render.particles",          0, ParticleSystem::AdvanceAll},
+  {FramePhase::Animation, "render.webcams",            0, WebCamTexture::AdvanceAll},    // camera pictures' frames
   {FramePhase::Animation, "ui.cross-fades",            0, ui::Graphic::UpdateCrossFades},
   // After LateUpdate, before the OnGUI hooks.
   {FramePhase::Render,    "ui.gui",                    0, GUI::BeginFrame},               // the immediate-mode GUI's frame

@@ -14,6 +14,7 @@
 #include "engine/render/Skybox.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/WebCamTexture.h"
 #include "engine/render/detail/Registration.h"
 #include "engine/scene/TypeRegistry.h"
 
@@ -37,6 +38,7 @@ void RegisterRenderLibrary() {
   RegisterType<Skybox, Behaviour>("Skybox");
   RegisterType<SpriteRenderer, Renderer>("SpriteRenderer");
   RegisterType<Texture2D, Texture>("Texture2D");
+  RegisterType<WebCamTexture, Texture>("WebCamTexture");
   detail::RegisterRenderResourceLoaders();
   detail::RegisterRenderAnimationProperties();
 }

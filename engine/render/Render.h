@@ -73,6 +73,8 @@
 //   RenderTexture::active / SetActive       the ReadPixels source (null: the screen)
 //   Create, Release, IsCreated, DiscardContents, depth, format, antiAliasing
 //   Sprite::Create(texture, rect, pivot01, pixelsPerUnit)   (Sprite.h)
+//   WebCamTexture::Create(device, w, h, fps)         a camera device's picture (WebCamTexture.h)
+//   devices, Play, Pause, Stop, isPlaying, deviceName, videoRotationAngle, videoVerticallyMirrored
 //
 // --- Meshes and renderers (Mesh.h, Renderer.h, Primitives.h) --------------------------------------
 //   Mesh::Create(name), Mesh::CreateCopy(mesh, name)

@@ -24,6 +24,10 @@ class Texture : public Object {
 
   std::string TypeName() const override { return "Texture"; }
 
+  // The texture whose pixels are drawn for this one: itself, or the current frame of a texture
+  // that changes over time (WebCamTexture).
+  virtual Texture* drawnTexture() { return this; }
+
   // A free-standing texture of the given size owned by the engine (tests, placeholders).
   static Texture* Create(int width, int height, const std::string& name = {}) {
     auto t = std::make_unique<Texture>(width, height);

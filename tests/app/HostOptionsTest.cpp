@@ -31,6 +31,8 @@ TEST_F(HostOptionsTest, OptionsParseOrNameWhatTheyTake) {
       {{"--device", "watch"}, "phone, tablet, desktop or WIDTHxHEIGHT@DPI, not 'watch'"},
       {{"--camera-permission", "maybe"}, "granted, refused or on-request"},
       {{"--gallery-permission", "denied"}, "granted, refused or failing"},
+      {{"--camera", "desk.jpg", "--camera", "frames,front,rotation=90,mirrored"}, ""},
+      {{"--camera", "desk.jpg,sideways"}, "--camera desk.jpg,sideways: unknown camera property"},
   };
   for (const auto& c : cases) {
     app::CommandLine cl = app::ParseCommandLine(c.args);
@@ -43,6 +45,17 @@ TEST_F(HostOptionsTest, OptionsParseOrNameWhatTheyTake) {
   EXPECT_FALSE(app::ParseCommandLine({}).hostStdio);  // standard input is left alone by default
   EXPECT_EQ(app::ParseCommandLine({"--pace", "real"}).realTime, true);
   EXPECT_FALSE(app::ParseCommandLine({}).realTime.has_value());
+}
+
+TEST_F(HostOptionsTest, CamerasBecomeTheDevicesInOrderAndThereAreNoneWithoutTheOption) {
+  app::ApplySettings(app::ParseCommandLine({}));
+  EXPECT_TRUE(WebCam::devices().empty());
+  app::ApplySettings(app::ParseCommandLine({"--camera", dataDir(), "--camera", dataDir() + "/front.png,front"}));
+  ASSERT_EQ(WebCam::devices().size(), 2u);
+  EXPECT_EQ(WebCam::devices()[0].name, "Camera 0");
+  EXPECT_FALSE(WebCam::devices()[0].isFrontFacing);
+  EXPECT_TRUE(WebCam::devices()[1].isFrontFacing);
+  EXPECT_TRUE(LogContains("--camera " + dataDir() + "/front.png: no such file or folder"));
 }
 
 TEST_F(HostOptionsTest, ADeviceSetsMetricsScreenAndPlatform) {

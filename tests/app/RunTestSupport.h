@@ -93,14 +93,17 @@ class ServedPack {
 #if defined(GLOBE_EXECUTABLE) && defined(GLOBE_CONTENT_BUILDER) && defined(GLOBE_CONTENT_SERVER) && defined(GLOBE_SOURCE_DIR)
 // Runs a walk-through of scripts/ (NAME-demo.script) through the executable on the served pack,
 // as a new user would (a fresh data folder below the pack's temporary folder), with its
-// screenshots written to that folder.
-inline tooltest::Finished RunWalkThrough(const ServedPack& pack, const std::string& name) {
+// screenshots written to that folder; extra options follow the others.
+inline tooltest::Finished RunWalkThrough(const ServedPack& pack, const std::string& name,
+                                         const std::vector<std::string>& extra = {}) {
   const std::filesystem::path temp = pack.temp().path();
   const std::string script = std::regex_replace(tooltest::ReadFile(GLOBE_SOURCE_DIR "/scripts/" + name + "-demo.script"),
                                                 std::regex(R"(screenshot (\S+))"), "screenshot " + temp.string() + "/$1");
   tooltest::WriteFile(temp / (name + ".script"), script);
-  return tooltest::RunProgram({GLOBE_EXECUTABLE, "--data", (temp / "data").string(), "--content", pack.url(),
-                               "--script", (temp / (name + ".script")).string(), "--device", "desktop"});
+  std::vector<std::string> args = {GLOBE_EXECUTABLE, "--data", (temp / "data").string(), "--content", pack.url(),
+                                   "--script", (temp / (name + ".script")).string(), "--device", "desktop"};
+  args.insert(args.end(), extra.begin(), extra.end());
+  return tooltest::RunProgram(args);
 }
 #endif
 

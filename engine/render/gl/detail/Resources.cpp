@@ -252,6 +252,7 @@ void Backend::ReleaseMesh(GpuSlot& slot) {
 // --- textures ------------------------------------------------------------------------------------
 
 GLuint Backend::TextureFor(Texture* t, const std::string& defaultName) {
+  if (t) t = t->drawnTexture();
   if (auto* rt = dynamic_cast<RenderTexture*>(t)) {
     GpuTarget* target = TargetFor(rt, true);
     return target ? target->color : 0;
