@@ -24,8 +24,11 @@ inline std::string OverlayManifest(const std::string& name) {
   nlohmann::json label = SampleLabel(name);
   const nlohmann::json map = {{"input", (src / "tests/tools/fixtures/tiny/north.png").string()}, {"filter", "scale=64:32"}};
   nlohmann::json common = nlohmann::json::array();
-  for (const char* address : {"AerospaceModels/Textures/mapn.jpg", "AerospaceModels/Textures/maps.jpg"})
-    common.push_back({{"address", address}, {"type", "Texture2D"}, {"image", map}});
+  for (const char* address : {"AerospaceModels/Textures/mapn.jpg", "AerospaceModels/Textures/maps.jpg"}) {
+    bool own = false;  // the aerospace label makes them itself
+    for (const auto& entry : label) own = own || (entry.is_object() && entry.value("address", "") == address);
+    if (!own) common.push_back({{"address", address}, {"type", "Texture2D"}, {"image", map}});
+  }
   for (const auto& entry : label) {
     if (!entry.is_string()) continue;
     const std::string address = entry.get<std::string>();
