@@ -55,6 +55,8 @@ void RegisterLibraries() {
     globe::RegisterOverlaysNatureGeologyLibrary();
     globe::RegisterOverlaysLanguageMapLibrary();
     globe::RegisterOverlaysOurPlanetLibrary();
+    globe::RegisterOverlaysSolarSystemLibrary();
+    globe::RegisterOverlaysStateLibrary();
   });
 }
 

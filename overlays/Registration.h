@@ -16,5 +16,7 @@ void RegisterOverlaysPanelOverlaysLibrary();  // overlays/PanelOverlays
 void RegisterOverlaysNatureGeologyLibrary();  // overlays/NatureGeology
 void RegisterOverlaysLanguageMapLibrary();  // overlays/LanguageMap
 void RegisterOverlaysOurPlanetLibrary();  // overlays/OurPlanet
+void RegisterOverlaysSolarSystemLibrary();  // overlays/SolarSystem
+void RegisterOverlaysStateLibrary();  // overlays/State
 
 }  // namespace globe
