@@ -3,9 +3,15 @@
 #include "overlays/Registration.h"
 
 #include "engine/scene/TypeRegistry.h"
+#include "overlays/State/NewStateCtrlCorvel.h"
+#include "overlays/State/StateTouchHandlerCorvel.h"
 
 namespace globe {
 
-void RegisterOverlaysStateLibrary() {}
+void RegisterOverlaysStateLibrary() {
+  engine::RegisterType<NewStateCtrlCorvel, ListPanelBaseCtrlCorvel>("NewStateCtrlCorvel");
+  engine::RegisterType<StateTouchHandlerCorvel, TouchHandlerCorvel>("StateTouchHandlerCorvel");
+  engine::RegisterType<StateFlagPlane, engine::MonoBehaviour>("StateFlagPlane");
+}
 
 }  // namespace globe

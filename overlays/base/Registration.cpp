@@ -3,6 +3,7 @@
 #include "overlays/Registration.h"
 
 #include "engine/scene/TypeRegistry.h"
+#include "overlays/base/BottomTabCtrlCorvel.h"
 #include "overlays/base/BaseCtrlCorvel.h"
 #include "overlays/base/LeftButtonGroupCorvel.h"
 #include "overlays/base/ListPanelControlCorvel.h"
@@ -33,6 +34,12 @@ void RegisterOverlaysBaseLibrary() {
   engine::RegisterType<TemplateTouchCorvel, TouchHandlerCorvel>("TemplateTouchCorvel");
   engine::RegisterType<RotateObjectCorvel, engine::MonoBehaviour>("RotateObjectCorvel");
   engine::RegisterType<SoloRotationCorvel, engine::MonoBehaviour>("SoloRotationCorvel");
+  engine::RegisterType<BottomTabCtrlCorvel, engine::MonoBehaviour>("BottomTabCtrlCorvel");
+  engine::RegisterType<StateTabShowOneCorvel, engine::MonoBehaviour>("StateTabShowOneCorvel");
+  engine::RegisterType<StateInfoCorvel, engine::MonoBehaviour>("StateInfoCorvel");
+  engine::RegisterType<StateInfoOneCorvel, engine::MonoBehaviour>("StateInfoOneCorvel");
+  engine::RegisterType<CityInfoCtrlCorvel, engine::MonoBehaviour>("CityInfoCtrlCorvel");
+  engine::RegisterType<CityInfoCorvel, engine::MonoBehaviour>("CityInfoCorvel");
   engine::RegisterType<ZiMuAnimationCorvel, engine::MonoBehaviour>("ZiMuAnimationCorvel");
   engine::RegisterType<ZiMuManagerCorvel, engine::MonoBehaviour>("ZiMuManagerCorvel");
 }
