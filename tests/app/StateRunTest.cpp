@@ -50,7 +50,7 @@ TEST(StateRunTest, TheWalkThroughOpensCountriesByFlagCardAndListAndGoesBack) {
   ASSERT_EQ(run.status, 0) << run.err;
   const std::string& log = run.err;
   EXPECT_EQ(runtest::UnexpectedErrors(log), "") << log;
-  EXPECT_EQ(runtest::MissingInOrder(log, {"waitscene State", "screenshot state-china.png", "waitscene DownloadManager"}), "")
+  EXPECT_EQ(runtest::MissingInOrder(log, {"waitscene State", "state-china.png", "state-list-europe.png", "waitscene DownloadManager"}), "")
       << log;
 
   for (const char* shot : {"state-catalogue.png", "state-globe.png", "state-china.png", "state-overview.png",
