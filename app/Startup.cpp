@@ -57,6 +57,7 @@ void RegisterLibraries() {
     globe::RegisterOverlaysOurPlanetLibrary();
     globe::RegisterOverlaysSolarSystemLibrary();
     globe::RegisterOverlaysStateLibrary();
+    globe::RegisterOverlaysPinYinCheckerLibrary();
   });
 }
 

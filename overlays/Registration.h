@@ -18,5 +18,6 @@ void RegisterOverlaysLanguageMapLibrary();  // overlays/LanguageMap
 void RegisterOverlaysOurPlanetLibrary();  // overlays/OurPlanet
 void RegisterOverlaysSolarSystemLibrary();  // overlays/SolarSystem
 void RegisterOverlaysStateLibrary();  // overlays/State
+void RegisterOverlaysPinYinCheckerLibrary();  // overlays/PinYinChecker
 
 }  // namespace globe
