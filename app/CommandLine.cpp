@@ -6,6 +6,7 @@
 #include "ar/data/ARDataDownloaderUICorvel.h"
 #include "frame/common/AndroidVersionCorvel.h"
 #include "frame/common/GlobalScriptCorvel.h"
+#include "overlays/Weather/WeatherManagerCorvel.h"
 
 namespace app {
 namespace {
@@ -64,6 +65,10 @@ std::string HelpText() {
          "                      (default: " + globe::AndroidVersionCorvel::kDefaultVersionServiceBaseUrl + ")\n"
          "  --ar-data-service URL   the AR data service's base address\n"
          "                      (default: " + globe::ARDataDownloaderUICorvel::kDefaultARDataServiceBaseUrl + ")\n"
+         "  --weather-service URL   the weather service's base address\n"
+         "                      (default: " + globe::WeatherManagerCorvel::kDefaultWeatherServiceBaseUrl + ")\n"
+         "  --location LAT,LON|no-permission|no-fix   the device position the location service reports\n"
+         "                      (default: no fix ever arrives)\n"
          "  --resources DIR     the built-in resources folder (default: the build's resources/)\n"
          "  --gallery DIR       the photo gallery's folder (default: DATA/Pictures)\n"
          "  --camera SOURCE[,front][,rotation=DEG][,mirrored]   a camera device showing a picture\n"
@@ -76,6 +81,28 @@ std::string HelpText() {
          "stops after 600 frames, or, with --script or --host-stdio, one second after the\n"
          "script's last line and the end of standard input. Standard output carries only the\n"
          "messages to the host; everything logged goes to standard error.\n";
+}
+
+std::optional<LocationOption> ParseLocationOption(const std::string& text) {
+  LocationOption o;
+  if (text == "no-permission" || text == "no-fix") {
+    o.mode = text == "no-fix" ? LocationOption::Mode::NoFix : LocationOption::Mode::NoPermission;
+    return o;
+  }
+  auto degrees = [](std::string_view t, float limit) -> std::optional<float> {
+    float v = 0;
+    auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+    if (ec != std::errc() || p != t.data() + t.size() || !std::isfinite(v) || std::fabs(v) > limit) return std::nullopt;
+    return v;
+  };
+  const size_t comma = text.find(',');
+  if (comma == std::string::npos) return std::nullopt;
+  auto lat = degrees(std::string_view(text).substr(0, comma), 90);
+  auto lon = degrees(std::string_view(text).substr(comma + 1), 180);
+  if (!lat || !lon) return std::nullopt;
+  o.latitude = *lat;
+  o.longitude = *lon;
+  return o;
 }
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
@@ -172,6 +199,13 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       if (auto* v = need(i, a)) cl.versionService = *v;
     } else if (a == "--ar-data-service") {
       if (auto* v = need(i, a)) cl.arDataService = *v;
+    } else if (a == "--weather-service") {
+      if (auto* v = need(i, a)) cl.weatherService = *v;
+    } else if (a == "--location") {
+      if (auto* v = need(i, a)) {
+        cl.location = ParseLocationOption(*v);
+        if (!cl.location) cl.error = "--location takes LAT,LON, no-permission or no-fix, not '" + *v + "'";
+      }
     } else if (a == "--resources") {
       if (auto* v = need(i, a)) cl.resources = *v;
     } else if (a == "--gallery") {

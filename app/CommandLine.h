@@ -13,6 +13,15 @@
 
 namespace app {
 
+// --location: what the device's location service reports once started.
+struct LocationOption {
+  enum class Mode { Fix, NoPermission, NoFix };
+  Mode mode = Mode::Fix;
+  float latitude = 0, longitude = 0;  // degrees, for Fix
+};
+// "LAT,LON" (latitude in [-90, 90], longitude in [-180, 180]), "no-permission" or "no-fix".
+std::optional<LocationOption> ParseLocationOption(const std::string& text);
+
 struct CommandLine {
   engine::PlayerOptions player;
   bool help = false;
@@ -34,6 +43,8 @@ struct CommandLine {
   std::string webService;     // --web-service URL (its path ends in "/p/index.php/")
   std::string versionService; // --version-service URL (ends in "/")
   std::string arDataService;  // --ar-data-service URL (its path ends in "/Vesko/Data")
+  std::string weatherService; // --weather-service URL (scheme and host)
+  std::optional<LocationOption> location;                        // --location
   std::optional<engine::PermissionSetting> cameraPermission;     // --camera-permission
   std::optional<engine::GalleryPermission> galleryPermission;    // --gallery-permission
   std::string error;          // set when the arguments cannot be used

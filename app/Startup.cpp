@@ -25,6 +25,8 @@
 #include "frame/common/GlobalScriptCorvel.h"
 #include "frame/Registration.h"
 #include "overlays/base/OverlayLayersCorvel.h"
+#include "overlays/Weather/WeatherManagerCorvel.h"
+#include "engine/input/Input.h"
 
 namespace app {
 
@@ -58,6 +60,7 @@ void RegisterLibraries() {
     globe::RegisterOverlaysSolarSystemLibrary();
     globe::RegisterOverlaysStateLibrary();
     globe::RegisterOverlaysPinYinCheckerLibrary();
+    globe::RegisterOverlaysWeatherLibrary();
   });
 }
 
@@ -107,6 +110,18 @@ void ApplySettings(const CommandLine& cl) {
   if (!cl.webService.empty()) globe::GlobalScriptCorvel::WebServiceBaseUrl = cl.webService;
   if (!cl.versionService.empty()) globe::AndroidVersionCorvel::VersionServiceBaseUrl = cl.versionService;
   if (!cl.arDataService.empty()) globe::ARDataDownloaderUICorvel::ARDataServiceBaseUrl = cl.arDataService;
+  if (!cl.weatherService.empty()) globe::WeatherManagerCorvel::WeatherServiceBaseUrl = cl.weatherService;
+  if (cl.location) {
+    using Mode = LocationOption::Mode;
+    engine::InputInjector::SetLocationEnabledByUser(cl.location->mode != Mode::NoPermission);
+    engine::InputInjector::SetLocationFails(cl.location->mode == Mode::NoFix);
+    if (cl.location->mode == Mode::Fix) {
+      engine::LocationInfo fix;
+      fix.latitude = cl.location->latitude;
+      fix.longitude = cl.location->longitude;
+      engine::InputInjector::SetLocationFix(fix);
+    }
+  }
   if (!cl.gallery.empty()) engine::Gallery::SetRoot(cl.gallery);
   if (!cl.cameras.empty()) {
     std::error_code ec;

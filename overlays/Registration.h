@@ -19,5 +19,6 @@ void RegisterOverlaysOurPlanetLibrary();  // overlays/OurPlanet
 void RegisterOverlaysSolarSystemLibrary();  // overlays/SolarSystem
 void RegisterOverlaysStateLibrary();  // overlays/State
 void RegisterOverlaysPinYinCheckerLibrary();  // overlays/PinYinChecker
+void RegisterOverlaysWeatherLibrary();  // overlays/Weather
 
 }  // namespace globe

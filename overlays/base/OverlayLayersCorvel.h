@@ -11,7 +11,7 @@
 
 namespace globe {
 
-inline constexpr std::array<std::pair<int, const char*>, 1> OverlayLayers = {{{9, "dinosaurs"}}};
+inline constexpr std::array<std::pair<int, const char*>, 2> OverlayLayers = {{{9, "dinosaurs"}, {10, "POI"}}};
 
 // Gives the overlay layers their names (engine::LayerMask::SetLayerName).
 void NameOverlayLayers();

@@ -60,6 +60,21 @@ TEST(CommandLineTest, ServiceAddressesAreOptionsListedInTheHelp) {
     EXPECT_NE(app::HelpText().find(option), std::string::npos) << option;
   }
   EXPECT_NE(app::HelpText().find("(default: http://127.0.0.1:8080/Vesko/Data)"), std::string::npos);
+  EXPECT_EQ(app::ParseCommandLine({"--weather-service", "http://d"}).weatherService, "http://d");
+  EXPECT_NE(app::HelpText().find("(default: https://127.0.0.1:8443)"), std::string::npos);
+}
+
+TEST(CommandLineTest, TheLocationIsAPositionOrAMode) {
+  auto fix = app::ParseCommandLine({"--location", "-33.9,151.2"}).location;
+  ASSERT_TRUE(fix);
+  EXPECT_EQ(fix->mode, app::LocationOption::Mode::Fix);
+  EXPECT_FLOAT_EQ(fix->latitude, -33.9f);
+  EXPECT_FLOAT_EQ(fix->longitude, 151.2f);
+  EXPECT_EQ(app::ParseCommandLine({"--location", "no-permission"}).location->mode, app::LocationOption::Mode::NoPermission);
+  EXPECT_EQ(app::ParseCommandLine({"--location", "no-fix"}).location->mode, app::LocationOption::Mode::NoFix);
+  for (const char* bad : {"", "39.9", "91,0", "0,181", "a,b", "nan,0", "1,2,3"}) {
+    EXPECT_NE(app::ParseCommandLine({"--location", bad}).error, "") << bad;
+  }
 }
 
 }  // namespace
