@@ -77,6 +77,7 @@ struct State {
   std::optional<LocationInfo> locationFix;
   float locationStartup = 0.0f;
   float locationStartedAt = 0.0f;
+  bool locationFails = false;
   LocationInfo locationData;
 };
 
@@ -260,7 +261,7 @@ void Input::Sample() {
   s.mouseDelta = (first && first->phase == TouchPhase::Began) ? Vector2::zero() : s.mousePos - before;
 
   if (s.locationStatus == LocationServiceStatus::Initializing) {
-    if (!s.locationEnabledByUser) {
+    if (!s.locationEnabledByUser || s.locationFails) {
       s.locationStatus = LocationServiceStatus::Failed;
     } else if (s.locationFix && now - s.locationStartedAt >= s.locationStartup) {
       s.locationStatus = LocationServiceStatus::Running;
@@ -524,6 +525,7 @@ void InputInjector::SetGyro(bool supported, Quaternion attitude, Vector3 rotatio
   s.gyroRate = rotationRate;
 }
 void InputInjector::SetLocationEnabledByUser(bool enabled) { S().locationEnabledByUser = enabled; }
+void InputInjector::SetLocationFails(bool fails) { S().locationFails = fails; }
 void InputInjector::SetLocationFix(LocationInfo fix, float startupSeconds) {
   S().locationFix = fix;
   S().locationStartup = startupSeconds;

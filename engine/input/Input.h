@@ -234,6 +234,8 @@ class InputInjector {
   static void SetLocationEnabledByUser(bool enabled);
   // The fix a started location service reports, after startupSeconds of unscaled time.
   static void SetLocationFix(LocationInfo fix, float startupSeconds = 0.0f);
+  // A started location service fails (the device cannot determine its position).
+  static void SetLocationFails(bool fails);
   // Drops everything queued.
   static void Clear();
 

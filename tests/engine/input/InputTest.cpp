@@ -274,6 +274,12 @@ TEST_F(InputTest, TheSimulatedSensorsAnswerAsTheDevicesWould) {
   loc.Start();
   StepFrames();
   EXPECT_EQ(loc.status(), LocationServiceStatus::Failed);
+  loc.Stop();
+  InputInjector::SetLocationEnabledByUser(true);
+  InputInjector::SetLocationFails(true);
+  loc.Start();
+  StepFrames();
+  EXPECT_EQ(loc.status(), LocationServiceStatus::Failed) << "a failing service fails even with a fix";
 }
 
 }  // namespace
