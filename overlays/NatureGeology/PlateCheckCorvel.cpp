@@ -49,9 +49,11 @@ void PlateControllerCorvel::ShowHightLight(EnumPlateTypeCorvel type) {
 
 void PlateControllerCorvel::SetTexture(const std::string& north, const std::string& south) {
   engine::Ref<PlateControllerCorvel> self(this);
-  auto into = [self](size_t index) {
-    return [self, index](engine::Texture2D* texture) {
-      if (!self || !texture || index >= self->material.size() || !self->material[index]) return;
+  const int request = ++textureRequest_;
+  auto into = [self, request](size_t index) {
+    return [self, index, request](engine::Texture2D* texture) {
+      if (!self || !texture || request != self->textureRequest_) return;
+      if (index >= self->material.size() || !self->material[index]) return;
       self->material[index]->SetMainTexture(texture);
     };
   };

@@ -43,6 +43,9 @@ class PlateControllerCorvel : public engine::MonoBehaviour {
   void Start() override;
   void ShowHightLight(EnumPlateTypeCorvel type);
   void SetTexture(const std::string& north, const std::string& south);
+
+ private:
+  int textureRequest_ = 0;  // a texture of an earlier request that arrives late is dropped
 };
 
 class BanKuaiCheckCorvel : public engine::MonoBehaviour {

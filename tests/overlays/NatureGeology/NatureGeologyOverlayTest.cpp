@@ -193,22 +193,27 @@ TEST_F(NatureGeologyOverlayTest, ThePlateFacingTheCameraIsHighlightedAndAMarkerT
   auto textures = [&] {
     return plates->material[0]->GetTexture("_MainTex")->name() + "|" + plates->material[1]->GetTexture("_MainTex")->name();
   };
-  // Turns the globe so that a place (lon, lat in degrees) faces the camera.
-  auto face = [&](float lon, float lat) {
+  // Turns the globe so that a place (lon, lat in degrees) faces the camera, frame after frame
+  // until the plate check has seen it (the 3-D view may still move the globe).
+  auto turn = [&](float lon, float lat) {
     Vector3 toCamera = (Camera::main()->transform()->position() - earth->position()).normalized();
     Vector3 place(-Mathf::Cos(lat * Mathf::Deg2Rad) * Mathf::Sin(lon * Mathf::Deg2Rad), Mathf::Sin(lat * Mathf::Deg2Rad),
                   Mathf::Cos(lat * Mathf::Deg2Rad) * Mathf::Cos(lon * Mathf::Deg2Rad));
     earth->SetRotation(Quaternion::FromToRotation(earth->rotation() * place, toCamera) * earth->rotation());
-    StepFrames(1);
+  };
+  auto face = [&](float lon, float lat, EnumPlateTypeCorvel plate) {
+    EXPECT_TRUE(StepUntil([&] {
+      turn(lon, lat);
+      return plates->m_EnumPlateType == plate;
+    })) << static_cast<int>(plate);
     EXPECT_TRUE(StepUntilIdle());
     StepFrames(3);
   };
-  face(60, 55);
-  EXPECT_EQ(plates->m_EnumPlateType, EnumPlateTypeCorvel::OuYa);
+  face(60, 55, EnumPlateTypeCorvel::OuYa);
   EXPECT_TRUE(StepUntil([&] { return textures() == "OuYa_9131N|OuYa_S"; })) << textures();
-  face(20, 5);
+  face(20, 5, EnumPlateTypeCorvel::FeiZhou);
   EXPECT_TRUE(StepUntil([&] { return textures() == "FeiZhou_9131N|FeiZhou_S"; })) << textures();
-  face(60, 55);
+  face(60, 55, EnumPlateTypeCorvel::OuYa);
   EXPECT_TRUE(StepUntil([&] { return textures() == "OuYa_9131N|OuYa_S"; })) << "back to the first plate loads it again";
   // The same plate frame after frame loads nothing again; a camera at the target finds nothing.
   Texture2D* mark = Texture2D::Create(1, 1);
@@ -219,12 +224,14 @@ TEST_F(NatureGeologyOverlayTest, ThePlateFacingTheCameraIsHighlightedAndAMarkerT
   auto* check = ctrl->m_BanKuai->GetComponent<BanKuaiCheckCorvel>();
   Transform* target = check->target.get();
   check->target = Camera::main()->transform();
-  face(20, 5);
+  turn(20, 5);
+  StepFrames(3);
   EXPECT_EQ(plates->m_EnumPlateType, EnumPlateTypeCorvel::OuYa);
   check->target = target;
 
   // The marker of the Himalayas: its item in the panel; the same tap again changes nothing.
-  face(87, 28);
+  turn(87, 28);
+  StepFrames(3);
   Transform* marker = earth->Find("Earth002/himalaya/Cube");
   Vector3 p = Camera::main()->WorldToScreenPoint(marker->position());
   InputInjector::Tap({p.x, p.y});
