@@ -58,6 +58,7 @@ seed catalogue 'catalogue.json' 'manifest.json'
 seed scene_file '*.scene' '*.prefab' '*.mat'
 seed script '*.script'
 seed gltf '*.gltf' '*.glb'
+seed weather_reply '*.xml' 'global.txt'
 seed video_container '*.mp4' '*.webm' '*.mov'
 texts | grep -E '^[-+0-9., eE]+$' | lines number_format
 grep -h '^[^#]' "$top"/scripts/*.script | sed -nE 's/^[^ ]+[ ]+host[ ]+//p' | lines host_line
