@@ -61,6 +61,7 @@ void RegisterLibraries() {
     globe::RegisterOverlaysStateLibrary();
     globe::RegisterOverlaysPinYinCheckerLibrary();
     globe::RegisterOverlaysWeatherLibrary();
+    globe::RegisterOverlaysPinTuLibrary();
   });
 }
 

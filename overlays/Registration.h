@@ -20,5 +20,6 @@ void RegisterOverlaysSolarSystemLibrary();  // overlays/SolarSystem
 void RegisterOverlaysStateLibrary();  // overlays/State
 void RegisterOverlaysPinYinCheckerLibrary();  // overlays/PinYinChecker
 void RegisterOverlaysWeatherLibrary();  // overlays/Weather
+void RegisterOverlaysPinTuLibrary();  // overlays/PinTu
 
 }  // namespace globe
