@@ -334,9 +334,14 @@ TEST_F(SeaAnimalsOverlayTest, ATapOpensTheModelTurnedByMinus45AndTheNarrationCha
   EXPECT_NE(DetailModel()->GetComponent<BoxCollider>(), nullptr);
   EXPECT_FLOAT_EQ(handler->lenMax, handler->lookLength) << "lookLength 2a, lenMax 2a";
   EXPECT_GT(handler->lookLength, 0.0f);
-  // Chinese, then English, then the animal's sound, each once the previous one has ended.
-  for (float length : {1.5f, 1.0f, 0.5f})
-    EXPECT_TRUE(StepUntil([&] { return PlayingLength() == length; })) << length << "\n" << LogText();
+  // Chinese (1.5 s), then English (1 s), then the animal's sound, each not before the previous one
+  // has ended (the next clip's load takes real time): read from the audio monitor, so a slow model
+  // load cannot hide a clip.
+  auto starts = [] { return AudioMonitor::Where(AudioEventKind::Started, {}, "Kelo"); };
+  ASSERT_TRUE(StepUntil([&] { return starts().size() >= 3; })) << LogText();
+  const auto chain = starts();
+  EXPECT_GE(chain[1].time - chain[0].time, 1.5 - 1e-3);
+  EXPECT_GE(chain[2].time - chain[1].time, 1.0 - 1e-3);
 
   Press("UIClose");
   EXPECT_FALSE(handler->showView);
