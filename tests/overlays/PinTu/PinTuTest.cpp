@@ -49,7 +49,7 @@ class PinTuTest : public servicetest::ServiceTest {
       ScrollRect* list = listRect->gameObject()->AddComponent<ScrollRect>();
       list->content = Ref<RectTransform>(content);
       RectTransform* row = MakeBox(content, "A", Rect(0, 400, 300, 140));
-      MakeImage(MakeBox(row, "ContentArea", Rect(0, 400, 300, 140)), "Image", Rect(50, 410, 200, 120));
+      MakeImage(MakeBox(row, "ContentArea", Rect(0, 0, 300, 140)), "Image", Rect(50, 10, 200, 120));
       PTListItemCorvel* item = row->gameObject()->AddComponent<PTListItemCorvel>();
       (std::string(key) == "china" ? chinaRow : worldRow) = item;
       (std::string(key) == "china" ? ui_chinaMap : ui_worldMap) = map;
@@ -173,6 +173,18 @@ TEST_F(PinTuTest, TheMapCameraStaysWithinItsLimits) {
   freeCamera->ResetState();
   EXPECT_EQ(camera->transform()->position(), Vector3(0, 0, -10));
   EXPECT_FLOAT_EQ(camera->orthographicSize(), 5.0f);
+}
+
+TEST_F(PinTuTest, ADragThatStartsOnThePieceListDoesNotPanTheMap) {
+  MakeEventSystem();
+  StepFrames(1);
+  InputInjector::Drag(Vector2(150, 470), Vector2(1200, 100), 10);  // from the row's picture
+  StepFrames(14);
+  EXPECT_FLOAT_EQ(freeCamera->x, 0.0f);
+  EXPECT_FLOAT_EQ(freeCamera->y, 0.0f);
+  InputInjector::Drag(Vector2(700, 300), Vector2(1200, 100), 10);  // from the map
+  StepFrames(14);
+  EXPECT_LT(freeCamera->x, -0.5f) << "a drag on the map pans it";
 }
 
 TEST_F(PinTuTest, EveryToggleClickSwitchesTheMapAndTheToggleThatIsOnCannotBeClicked) {
