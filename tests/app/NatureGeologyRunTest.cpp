@@ -43,7 +43,9 @@ TEST(NatureGeologyRunTest, TheWalkThroughGoesThroughTheFiveViewsAMarkerAndBack) 
   runtest::ServedPack pack(Manifest());
   ASSERT_EQ(pack.error(), "");
   const fs::path temp = pack.temp().path();
-  tooltest::Finished run = runtest::RunWalkThrough(pack, "naturegeology");
+  // At real pace: the video's pictures come as fast as they are decoded, so two screenshots two
+  // seconds apart show different frames however loaded the machine is.
+  tooltest::Finished run = runtest::RunWalkThrough(pack, "naturegeology", {"--pace", "real"});
   ASSERT_EQ(run.status, 0) << run.err;
   const std::string& log = run.err;
   EXPECT_EQ(runtest::UnexpectedErrors(log), "") << log;
