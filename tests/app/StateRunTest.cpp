@@ -5,11 +5,10 @@
 // Europe tab, and back to the catalogue, with nothing logged at error level.
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
 #include <string>
 
+#include "tests/app/OverlayRunSupport.h"
 #include "tests/app/RunTestSupport.h"
 #include "tests/tools/ToolTestSupport.h"
 
@@ -17,33 +16,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The sample label with the shared assets it names: the mode mask and the scan effect as they
-// are, the maps from a tiny picture, the country names other labels make as those labels make them.
-std::string Manifest() {
-  const fs::path src = GLOBE_SOURCE_DIR;
-  nlohmann::json label = runtest::SampleLabel("state");
-  const nlohmann::json map = {{"input", (src / "tests/tools/fixtures/tiny/north.png").string()}, {"filter", "scale=64:32"}};
-  nlohmann::json common = nlohmann::json::array();
-  common.push_back({{"address", "CorvelCommonPrefabs/ARModeMask.prefab"}, {"type", "Prefab"}, {"file", "ARModeMask.prefab"},
-                    {"copy", (src / "content/arcommon/ARModeMask.prefab").string()}});
-  common.push_back({{"address", "CorvelCommonPrefabs/scaneffect.prefab"}, {"type", "Prefab"}, {"file", "scaneffect.prefab"},
-                    {"copy", (src / "content/arcommon/scaneffect.prefab").string()}});
-  for (const char* address : {"AerospaceModels/Textures/mapn.jpg", "AerospaceModels/Textures/maps.jpg",
-                              "CorvelCommonTexture/9131/mapn.jpg", "CorvelCommonTexture/9131/maps.jpg"})
-    common.push_back({{"address", address}, {"type", "Texture2D"}, {"image", map}});
-  for (const auto& entry : label) {
-    if (!entry.is_string()) continue;
-    const std::string address = entry.get<std::string>();
-    if (address.rfind("StateAudios/", 0) == 0) common.push_back(runtest::SampleAsset(address));
-  }
-  nlohmann::json manifest = {{"format", 1}, {"version", "state-run"}, {"labels", {{"state", label}, {"common", common}}}};
-  return manifest.dump();
-}
-
 #if defined(GLOBE_EXECUTABLE) && defined(GLOBE_CONTENT_BUILDER) && defined(GLOBE_CONTENT_SERVER)
 
 TEST(StateRunTest, TheWalkThroughOpensCountriesByFlagCardAndListAndGoesBack) {
-  runtest::ServedPack pack(Manifest());
+  runtest::ServedPack pack(runtest::OverlayManifest("state"));
   ASSERT_EQ(pack.error(), "");
   const fs::path temp = pack.temp().path();
   tooltest::Finished run = runtest::RunWalkThrough(pack, "state");
