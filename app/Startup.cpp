@@ -37,6 +37,7 @@ void RegisterLibraries() {
     globe::RegisterFrameCommonLibrary();
     globe::RegisterFrameHostLibrary();
     globe::RegisterFrameLessonkitLibrary();
+    globe::RegisterFrameFlowLibrary();
     globe::RegisterArTrackingLibrary();
     globe::RegisterArLessonLibrary();
     globe::RegisterArModesLibrary();

@@ -14,6 +14,7 @@ void RegisterPlatformLibrary();  // engine/platform: the host channel's reset
 void RegisterSceneLibrary();     // engine/scene: Component, Behaviour, Transform, GameObject
 void RegisterContentLibrary();   // engine/content: text, template and scene file loaders
 void RegisterAnimLibrary();      // engine/anim: clips, animators, their loaders
+void RegisterTweenLibrary();     // engine/tween: the path animation component
 void RegisterAudioLibrary();     // engine/audio: clips, sources, the clip loaders
 void RegisterVideoLibrary();     // engine/video: the clip loaders
 void RegisterRenderLibrary();    // engine/render: cameras, lights, renderers, the asset loaders

@@ -7,5 +7,6 @@ namespace globe {
 void RegisterFrameCommonLibrary();     // frame/common
 void RegisterFrameHostLibrary();       // frame/host
 void RegisterFrameLessonkitLibrary();  // frame/lessonkit
+void RegisterFrameFlowLibrary();       // frame/flow
 
 }  // namespace globe

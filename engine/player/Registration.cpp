@@ -23,6 +23,7 @@ void RegisterEngine() {
   RegisterSceneLibrary();
   RegisterContentLibrary();
   RegisterAnimLibrary();
+  RegisterTweenLibrary();
   RegisterAudioLibrary();
   RegisterVideoLibrary();
   RegisterRenderLibrary();

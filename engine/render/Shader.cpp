@@ -99,6 +99,11 @@ std::vector<ShaderDesc> BuiltIns() {
        Col("_RendererColor", Color::white()), Vec("_Flip", Vector4(1, 1, 1, 1)), Tex("_AlphaTex", ""),
        Flt("_EnableExternalAlpha", 0)},
       Blended(BlendFactor::One, BlendFactor::OneMinusSrcAlpha, CullMode::Off));
+  // A sprite drawn from its left edge up to "_FillAmount" of its width (a head that shrinks away).
+  add("Sprites/Fill", ShaderProgram::Sprite,
+      {Tex("_MainTex", "white"), Col("_Color", Color::white()), Col("_RendererColor", Color::white()),
+       Rng("_FillAmount", 1, 0, 1)},
+      Blended(BlendFactor::One, BlendFactor::OneMinusSrcAlpha, CullMode::Off));
   add("UI/Default", ShaderProgram::UI,
       {Tex("_MainTex", "white"), Col("_Color", Color::white()), Flt("_StencilComp", 8), Flt("_Stencil", 0),
        Flt("_StencilOp", 0), Flt("_StencilWriteMask", 255), Flt("_StencilReadMask", 255), Flt("_ColorMask", 15),

@@ -246,10 +246,46 @@ const StructBuilder<S>& StructFields() {
 }
 }  // namespace detail
 
+// Scene-data hooks of a struct: OnBeforeSerialize() runs before its fields are written (on a copy,
+// the value itself stays as it is), OnAfterDeserialize() after they were read. A container that the
+// serializer cannot store as it is mirrors itself into plain lists there. A hook that throws is
+// reported as the field's error.
+namespace detail {
+template <typename S>
+concept BeforeSerializeHook = requires(S& s) { s.OnBeforeSerialize(); };
+template <typename S>
+concept AfterDeserializeHook = requires(S& s) { s.OnAfterDeserialize(); };
+}  // namespace detail
+
 template <typename S>
   requires detail::ReflectedStruct<S>
 struct FieldCodec<S> {
   static void Read(S& v, const Json& j, SerialContext& ctx) {
+    ReadFields(v, j, ctx);
+    if constexpr (detail::AfterDeserializeHook<S>) {
+      try {
+        v.OnAfterDeserialize();
+      } catch (const std::exception& e) {
+        ctx.Error(e.what());
+      }
+    }
+  }
+  static Json Write(const S& v, SerialContext& ctx) {
+    if constexpr (detail::BeforeSerializeHook<S>) {
+      S copy = v;
+      try {
+        copy.OnBeforeSerialize();
+      } catch (const std::exception& e) {
+        ctx.Error(e.what());
+      }
+      return WriteFields(copy, ctx);
+    } else {
+      return WriteFields(v, ctx);
+    }
+  }
+
+ private:
+  static void ReadFields(S& v, const Json& j, SerialContext& ctx) {
     if (!j.is_object()) { ctx.Error("expected an object"); return; }
     const auto& entries = detail::StructFields<S>().entries();
     for (auto& [key, value] : j.items()) {
@@ -261,7 +297,7 @@ struct FieldCodec<S> {
       hit->read(v, value, ctx);
     }
   }
-  static Json Write(const S& v, SerialContext& ctx) {
+  static Json WriteFields(const S& v, SerialContext& ctx) {
     Json o = Json::object();
     for (auto& e : detail::StructFields<S>().entries()) {
       SerialContext::FieldScope scope(ctx, "." + e.name);

@@ -7,6 +7,7 @@
 #include "overlays/base/BaseCtrlCorvel.h"
 #include "overlays/base/LeftButtonGroupCorvel.h"
 #include "overlays/base/ListPanelControlCorvel.h"
+#include "overlays/base/ModelBehavioursCorvel.h"
 #include "overlays/base/ModeItemPanelCorvel.h"
 #include "overlays/base/RotateObjectCorvel.h"
 #include "overlays/base/SoloRotationCorvel.h"
@@ -42,6 +43,7 @@ void RegisterOverlaysBaseLibrary() {
   engine::RegisterType<CityInfoCorvel, engine::MonoBehaviour>("CityInfoCorvel");
   engine::RegisterType<ZiMuAnimationCorvel, engine::MonoBehaviour>("ZiMuAnimationCorvel");
   engine::RegisterType<ZiMuManagerCorvel, engine::MonoBehaviour>("ZiMuManagerCorvel");
+  RegisterModelBehaviours();
 }
 
 }  // namespace globe

@@ -82,6 +82,7 @@ uniform vec4 uColor;
 uniform sampler2D uMainTex;
 uniform int uTexMode;        // 1: the glyph atlas, coverage in red
 uniform float uCutoff;       // < 0: no alpha test
+uniform float uFill;         // sprites: u beyond it is not drawn (a fill from the left)
 uniform int uClipOn;
 uniform vec4 uClipRect;      // xMin, yMin, xMax, yMax in model space
 uniform int uPremultiply;
@@ -166,6 +167,7 @@ void main() {
   AlphaTest(c.a);
   fragColor = c;
 #elif defined(SPRITE) || defined(PARTICLES)
+  if (vUV.x > uFill) discard;
   vec4 c = MainTex() * uColor * vColor;
   AlphaTest(c.a);
   if (uPremultiply == 1) c.rgb *= c.a;
@@ -270,6 +272,7 @@ const Program& Backend::ProgramFor(ShaderProgram p) {
   prog.mainTex = loc("uMainTex");
   prog.texMode = loc("uTexMode");
   prog.cutoff = loc("uCutoff");
+  prog.fill = loc("uFill");
   prog.clipOn = loc("uClipOn");
   prog.clipRect = loc("uClipRect");
   prog.ambient = loc("uAmbient");

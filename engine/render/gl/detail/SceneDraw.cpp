@@ -152,6 +152,8 @@ const Program& Backend::BindMaterial(const Material* m, const View& view, const 
     cutoff = m->GetFloat("_Cutoff");
   if (p == ShaderProgram::UI && m->GetFloat("_UseUIAlphaClip") > 0.5f) cutoff = 0.001f;
   if (prog.cutoff >= 0) gl.Uniform1f(prog.cutoff, cutoff);
+  // "_FillAmount" 1 draws the whole sprite; the margin keeps u = 1 itself drawn.
+  if (prog.fill >= 0) gl.Uniform1f(prog.fill, m->HasProperty("_FillAmount") ? m->GetFloat("_FillAmount") : 2.0f);
   if (prog.premultiply >= 0)
     gl.Uniform1i(prog.premultiply, state.blend && state.srcBlend == BlendFactor::One ? 1 : 0);
 
