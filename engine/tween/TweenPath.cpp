@@ -1,3 +1,4 @@
+#include "engine/scene/Codecs.h"
 #include "engine/tween/TweenPath.h"
 
 #include "engine/scene/GameObject.h"

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/scene/Codecs.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/LineRenderer.h"

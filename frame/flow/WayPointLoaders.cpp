@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/scene/Codecs.h"
 #include "engine/core/Strings.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/LineRenderer.h"

@@ -1,5 +1,6 @@
 #include "overlays/base/ModelBehavioursCorvel.h"
 
+#include "engine/scene/Codecs.h"
 #include "engine/core/Time.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/scene/Transform.h"

@@ -15,7 +15,7 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/Format.h"
-#include "engine/scene/FieldCodec.h"
+#include "engine/scene/Codecs.h"
 
 namespace globe {
 

@@ -1,9 +1,9 @@
-// The serializable containers through the scene-data hooks, and the small behaviours of overlay
-// models.
+// The serializable containers through the scene-data hooks, and the small behaviours that travel in
+// overlay model content (trail scaler, eclipse driver, sun looker, spinner).
 #include <gtest/gtest.h>
 
 #include "engine/render/LineRenderer.h"
-#include "engine/scene/FieldCodec.h"
+#include "engine/scene/Codecs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
@@ -16,7 +16,7 @@ using namespace globe;
 
 namespace {
 
-class ModelBehavioursTest : public engine::testing::EngineTest {
+class ModelContentBehavioursTest : public engine::testing::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
@@ -72,7 +72,7 @@ TEST(SerializableContainersTest, MismatchedCountsOrADuplicateKeyAreReportedWithT
   EXPECT_EQ(read.Count(), 2);  // the pairs before the duplicate stay
 }
 
-TEST_F(ModelBehavioursTest, TheTrailScalerTouchesOnlyTrailsOnActiveObjects) {
+TEST_F(ModelContentBehavioursTest, TheTrailScalerTouchesOnlyTrailsOnActiveObjects) {
   GameObject* root = GameObject::Create("Model");
   auto* scaler = root->AddComponent<ParticleScalerCorvel>();
   auto makeTrail = [&](const char* name, bool active) {
@@ -92,7 +92,7 @@ TEST_F(ModelBehavioursTest, TheTrailScalerTouchesOnlyTrailsOnActiveObjects) {
   EXPECT_FLOAT_EQ(off->endWidth(), 0.25f);
 }
 
-TEST_F(ModelBehavioursTest, TheSpinnerTurnsFiftyDegreesASecondAtAnyFrameRate) {
+TEST_F(ModelContentBehavioursTest, TheSpinnerTurnsFiftyDegreesASecondAtAnyFrameRate) {
   for (double ft : {1.0 / 15, 1.0 / 60, 1.0 / 144}) {
     frameTime = ft;
     GameObject* tornado = GameObject::Create("Tornado");
@@ -106,7 +106,7 @@ TEST_F(ModelBehavioursTest, TheSpinnerTurnsFiftyDegreesASecondAtAnyFrameRate) {
   }
 }
 
-TEST_F(ModelBehavioursTest, TheSunLookerFacesAwayFromTheSunAndShowSunBlinks) {
+TEST_F(ModelContentBehavioursTest, TheSunLookerFacesAwayFromTheSunAndShowSunBlinks) {
   GameObject* sun = GameObject::Create("Sun");
   sun->transform()->SetPosition({0, 0, -10});
   GameObject* earth = GameObject::Create("Earth");
