@@ -35,7 +35,7 @@ using Json = nlohmann::json;
 constexpr int kRecipeVersion = 1;
 
 const char* const kRecipeKinds[] = {"copy", "narration", "synth", "video", "image", "globe", "shapes", "arPackage", "animatedModel",
-                                    "picture", "regions"};
+                                    "picture", "regions", "waypoints"};
 
 // The sections of an AR data package, in their order in the file.
 const char* const kPackageParts[] = {"json", "xml", "data"};
@@ -150,7 +150,7 @@ Manifest ReadManifest(const fs::path& source, std::vector<std::string>& faults) 
       a.recipe = e[kind];
     }
     if (a.kind.empty())
-      throw BuildError(where + ": no recipe (copy, narration, synth, video, image, globe, shapes, arPackage, animatedModel, "
+      throw BuildError(where + ": no recipe (copy, narration, synth, video, image, globe, shapes, arPackage, animatedModel, waypoints, "
                                "picture or regions)");
     if (a.kind == "copy" ? !a.recipe.is_string() : !a.recipe.is_object())
       throw BuildError(where + ": the \"" + a.kind + "\" recipe has the wrong form");
@@ -296,6 +296,15 @@ std::string MissingInput(const std::string& what, const fs::path& path, const Js
   return msg;
 }
 
+// The current-path tool beside this builder, and the resources it reads (the source tree's, where
+// the traced waypoint sets and the path templates are).
+fs::path WaypointsTool() {
+  std::error_code ec;
+  fs::path self = fs::read_symlink("/proc/self/exe", ec);
+  return (ec ? fs::path(".") : self.parent_path()) / "globe-waypoints";
+}
+fs::path WaypointsResources() { return GLOBE_RESOURCES_DIR; }
+
 // The picture an image recipe starts from: the first of its "input" files that exists (one path
 // or a list of candidates); nullopt when none does and "lavfi" generates the picture instead. With
 // neither, the first candidate, which the caller reports as missing.
@@ -381,6 +390,11 @@ void CheckSources(Manifest& m, const fs::path& source, std::vector<std::string>&
           throw BuildError(where + ": an image needs \"input\" or \"lavfi\"");
         auto input = ImageInputOf(a, source);
         if (input && !fs::is_regular_file(*input)) throw BuildError(MissingInput(where, *input, a.recipe));
+      } else if (a.kind == "waypoints") {
+        if (a.type != "Prefab" || Extension(a.file) != ".prefab") throw BuildError(where + ": waypoints make a \"Prefab\" in a .prefab file");
+        const std::string texture = StringField(a.recipe, "texture", where, {}, true);
+        fs::path traced = WaypointsResources() / "XML" / texture / (texture + "_All.xml");
+        if (!fs::is_regular_file(traced)) throw BuildError(where + ": the traced waypoints " + traced.string() + " are missing");
       } else if (a.kind == "regions") {
         for (const char* part : {"table", "map"}) {
           fs::path p = SourcePath(source, StringField(a.recipe, part, where, {}, true));
@@ -447,6 +461,13 @@ class Maker {
     }
     if (a.kind == "regions")
       for (const char* part : {"table", "map"}) addFile(SourcePath(source_, a.recipe[part].get<std::string>()));
+    if (a.kind == "waypoints") {
+      // The tool, the traced set and the path template it reads.
+      const std::string texture = a.recipe["texture"].get<std::string>();
+      addFile(WaypointsTool());
+      addFile(WaypointsResources() / "XML" / texture / (texture + "_All.xml"));
+      addFile(WaypointsResources() / (a.recipe.value("template", std::string("OceanCurrent_3DFather")) + ".prefab"));
+    }
     for (auto& address : a.inputs) {
       auto it = built.find(address);
       inputs.push_back({{"address", address}, {"sha256", it == built.end() ? "" : it->second.sha256}});
@@ -486,6 +507,13 @@ class Maker {
       WriteFile(tmp, PictureTemplate(a.recipe["sprite"].get<std::string>(), fs::path(a.file).stem().string()));
     } else if (a.kind == "regions") {
       MakeRegions(a, tmp);
+    } else if (a.kind == "waypoints") {
+      fs::create_directories(work_);
+      const fs::path tool = WaypointsTool();
+      std::vector<std::string> argv = {"globe-waypoints", "--out", tmp.string(), "--recipe", a.recipe.dump(),
+                                       "--resources", WaypointsResources().string()};
+      RunResult r = Run(tool.string(), argv, (work_ / "tool.log").string());
+      if (!r.ok()) throw BuildError("cannot make " + a.file + ": globe-waypoints " + r.Describe() + "\n  | " + r.outputTail);
     } else if (a.kind == "animatedModel") {
       AnimatedModelInput in;
       in.seconds = NumberField(a.recipe, "seconds", a.file, 4.0);
