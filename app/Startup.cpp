@@ -63,6 +63,7 @@ void RegisterLibraries() {
     globe::RegisterOverlaysPinYinCheckerLibrary();
     globe::RegisterOverlaysWeatherLibrary();
     globe::RegisterOverlaysPinTuLibrary();
+    globe::RegisterOverlaysOceanCurrentLibrary();
   });
 }
 

@@ -21,5 +21,6 @@ void RegisterOverlaysStateLibrary();  // overlays/State
 void RegisterOverlaysPinYinCheckerLibrary();  // overlays/PinYinChecker
 void RegisterOverlaysWeatherLibrary();  // overlays/Weather
 void RegisterOverlaysPinTuLibrary();  // overlays/PinTu
+void RegisterOverlaysOceanCurrentLibrary();   // overlays/OceanCurrent
 
 }  // namespace globe
