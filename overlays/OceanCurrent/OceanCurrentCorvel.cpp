@@ -14,6 +14,7 @@
 #include "frame/common/SceneListManagerCorvel.h"
 #include "frame/common/UtilitiesCorvel.h"
 #include "frame/common/UtilityCorvel.h"
+#include "overlays/base/ZiMuManagerCorvel.h"
 
 namespace globe {
 
@@ -162,6 +163,7 @@ void OceanCurrentUICorvel::Reflect(engine::TypeBuilder<OceanCurrentUICorvel>& t)
 void OceanCurrentUICorvel::Awake() {
   UICtrlStartup();
   moduleCateogry = kCategory;
+  if (ZiMuManagerCorvel* panel = Panel()) panel->moduleCategory = kCategory;
   engine::Ref<OceanCurrentUICorvel> self(this);
   StartCoroutine(UtilitiesCorvel::InitXmlConfig<OceanCurrentSetCorvel>(
       "OceanCurrentData/", "ConfigOceanCurrentSet.xml", [self](const std::optional<OceanCurrentSetCorvel>& set) {
@@ -176,10 +178,22 @@ void OceanCurrentUICorvel::Awake() {
   HandOverGlobe(kModels, nullptr);
 }
 
+ZiMuManagerCorvel* OceanCurrentUICorvel::Panel() {
+  // The panel may be created after this controller (its place in the scene file): whenever it is
+  // reached it is given the overlay's category, which names its narration group.
+  ZiMuManagerCorvel* panel = ZiMuManagerCorvel::Ins();
+  if (panel) panel->moduleCategory = kCategory;
+  return panel;
+}
+
 void OceanCurrentUICorvel::ShowUI() {
   if (engine::GameObject* column = rightBtns.get())
     if (auto* group = column->GetComponent<engine::CanvasGroup>()) group->SetAlpha(1);
   UtilityCorvel::SetObjectActive(ziMu, true);
+  ZiMuManagerCorvel* panel = Panel();
+  if (!panel || !dataset || !dataset->Items || dataset->Items->empty()) return;
+  panel->Show(&dataset->Items->front(), false);
+  panel->VoiceClick(nullptr);
 }
 
 void OceanCurrentUICorvel::RegisterButtons() {
@@ -195,6 +209,7 @@ void OceanCurrentUICorvel::RegisterButtons() {
     AudioManagerCorvel::StopAllClips();
     SceneListManagerCorvel::SceneTo("DownloadManager");
   });
+  if (ZiMuManagerCorvel* panel = Panel()) panel->Regist(registry);
 }
 
 }  // namespace globe

@@ -31,6 +31,7 @@ namespace globe {
 
 class ButtonControllerCorvel;
 class CorvelTrackableHandler;
+class ZiMuManagerCorvel;
 
 class OceanCurrentPartControllerCorvel : public engine::MonoBehaviour {
  public:
@@ -85,6 +86,7 @@ class OceanCurrentUICorvel : public UICtrlCorvel {
   void Awake() override;
 
  private:
+  ZiMuManagerCorvel* Panel();
   void ShowUI();
   void RegisterButtons();
 };
