@@ -30,6 +30,31 @@ namespace {
 constexpr float kMapUnitsPerPixel = 0.48828125f;
 
 std::string TextureName(const engine::Ref<engine::Texture>& tex) { return tex ? tex->name() : std::string(); }
+
+// The path objects of a map: for each of the entry's first Count currents a copy of the template
+// under parent for its first run and, when it has one, another for its second, both named the
+// texture's name and the current's index, at local scale 5; load(copy, run) fills each.
+template <typename Load>
+Result<void> MakePaths(const std::optional<TextureFileSetCorvel>& set, const std::string& texName,
+                       const std::string& templateName, engine::Transform* parent, Load load) {
+  auto checked = CheckedFileData(set, texName);
+  if (!checked) return Result<void>::Failure(checked.Error());
+  const TextureFileDataCorvel& data = **checked;
+  auto* prefab = ResourceLoaderCorvel::LoadFromResources<engine::Prefab>(templateName);
+  if (!prefab) return Result<void>::Failure("no path template \"" + templateName + "\" among the resources");
+  const std::string name = data.textureName ? engine::Trim(*data.textureName) : texName;
+  for (int index = 0; index < data.Count; ++index) {
+    const CustomSetCorvel& c = (*data.cusSets)[static_cast<size_t>(index)];
+    for (const auto* run : {&c.fstVecs, &c.secVecs}) {
+      if (run == &c.secVecs && !c.secVecs) continue;
+      GameObject* copy = engine::Instantiate(prefab, parent);
+      copy->SetName(name + std::to_string(index));
+      copy->transform()->SetLocalScale(Vector3(5, 5, 5));
+      load(copy, *run);
+    }
+  }
+  return {};
+}
 }  // namespace
 
 std::string TextureFileSetPath(const std::string& texName) {
@@ -172,29 +197,15 @@ Result<void> ThreeDMapConfiguration::InitArrows() {
 }
 
 Result<void> ThreeDMapConfiguration::LoadDataFromFile() {
-  const std::string texName = TextureName(tex);
-  auto checked = CheckedFileData(set, texName);
-  if (!checked) return Result<void>::Failure(checked.Error());
-  const TextureFileDataCorvel& data = **checked;
-  auto* prefab = ResourceLoaderCorvel::LoadFromResources<engine::Prefab>(m_TemplateName);
-  if (!prefab) return Result<void>::Failure("no path template \"" + m_TemplateName + "\" among the resources");
-  const std::string name = data.textureName ? engine::Trim(*data.textureName) : texName;
-  for (int index = 0; index < data.Count; ++index) {
-    const CustomSetCorvel& c = (*data.cusSets)[static_cast<size_t>(index)];
-    for (const auto* run : {&c.fstVecs, &c.secVecs}) {
-      if (run == &c.secVecs && !c.secVecs) continue;
-      GameObject* copy = engine::Instantiate(prefab, transform());
-      copy->SetName(name + std::to_string(index));
-      copy->transform()->SetLocalScale(Vector3(5, 5, 5));
-      if (auto* trail = copy->GetComponent<engine::TrailRenderer>()) {
-        trail->SetTime(m_trailTime);
-        trail->SetSharedMaterial(trailMat.get());
-      }
-      if (auto* loader = copy->GetComponent<BaseLoadWayPointsCorvel>())
-        loader->Load(*run, startP, m_trailTime, arrowColor, trailMat.get(), m_TemplateName);
-    }
-  }
-  return {};
+  return MakePaths(set, TextureName(tex), m_TemplateName, transform(),
+                   [this](GameObject* copy, const std::optional<std::vector<CustomVectorCorvel>>& run) {
+                     if (auto* trail = copy->GetComponent<engine::TrailRenderer>()) {
+                       trail->SetTime(m_trailTime);
+                       trail->SetSharedMaterial(trailMat.get());
+                     }
+                     if (auto* loader = copy->GetComponent<BaseLoadWayPointsCorvel>())
+                       loader->Load(run, startP, m_trailTime, arrowColor, trailMat.get(), m_TemplateName);
+                   });
 }
 
 // --- TwoDMapConfigurationCorvel ------------------------------------------------------------------
@@ -209,25 +220,11 @@ Result<void> TwoDMapConfigurationCorvel::InitArrows() {
 }
 
 Result<void> TwoDMapConfigurationCorvel::LoadDataFromFile() {
-  const std::string texName = TextureName(tex);
-  auto checked = CheckedFileData(set, texName);
-  if (!checked) return Result<void>::Failure(checked.Error());
-  const TextureFileDataCorvel& data = **checked;
-  auto* prefab = ResourceLoaderCorvel::LoadFromResources<engine::Prefab>("Prefabs/OceanCurrent");
-  if (!prefab) return Result<void>::Failure("no path template \"Prefabs/OceanCurrent\" among the resources");
-  const std::string name = data.textureName ? engine::Trim(*data.textureName) : texName;
-  for (int index = 0; index < data.Count; ++index) {
-    const CustomSetCorvel& c = (*data.cusSets)[static_cast<size_t>(index)];
-    for (const auto* run : {&c.fstVecs, &c.secVecs}) {
-      if (run == &c.secVecs && !c.secVecs) continue;
-      GameObject* copy = engine::Instantiate(prefab, transform());
-      copy->SetName(name + std::to_string(index));
-      copy->transform()->SetLocalScale(Vector3(5, 5, 5));
-      if (auto* loader = copy->GetComponent<Load2DWayPointsCorvel>())
-        loader->Load(*run, copy->GetComponent<engine::RectTransform>(), addposition);
-    }
-  }
-  return {};
+  return MakePaths(set, TextureName(tex), "Prefabs/OceanCurrent", transform(),
+                   [this](GameObject* copy, const std::optional<std::vector<CustomVectorCorvel>>& run) {
+                     if (auto* loader = copy->GetComponent<Load2DWayPointsCorvel>())
+                       loader->Load(run, copy->GetComponent<engine::RectTransform>(), addposition);
+                   });
 }
 
 }  // namespace globe
