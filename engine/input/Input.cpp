@@ -97,6 +97,9 @@ Contact* FindActive(int finger) {
 
 bool KeyHeld(KeyCode k) { return S().keysHeld.count(static_cast<int>(k)) > 0; }
 
+// How fast the keypad turns a simulated gyroscope.
+constexpr float kGyroKeyDegreesPerSecond = 45.0f;
+
 float KeyAxisRaw(KeyCode plusA, KeyCode plusB, KeyCode minusA, KeyCode minusB) {
   float v = 0.0f;
   if (KeyHeld(plusA) || KeyHeld(plusB)) v += 1.0f;
@@ -271,6 +274,14 @@ void Input::Sample() {
   }
 
   float dt = Time::unscaledDeltaTime();
+  // A simulated gyroscope turns with the numeric keypad (held keys, in the window or injected):
+  // 4 and 6 turn it left and right about the world's up axis, 8 and 2 tilt it about its own x axis.
+  if (s.gyroSupported) {
+    float yaw = KeyAxisRaw(KeyCode::Keypad6, KeyCode::None, KeyCode::Keypad4, KeyCode::None) * kGyroKeyDegreesPerSecond * dt;
+    float tilt = KeyAxisRaw(KeyCode::Keypad2, KeyCode::None, KeyCode::Keypad8, KeyCode::None) * kGyroKeyDegreesPerSecond * dt;
+    if (yaw != 0.0f || tilt != 0.0f)
+      s.gyroAttitude = Quaternion::AngleAxis(yaw, Vector3::up()) * s.gyroAttitude * Quaternion::AngleAxis(tilt, Vector3::right());
+  }
   s.horizontal = SmoothAxis(s.horizontal, KeyAxisRaw(KeyCode::RightArrow, KeyCode::D, KeyCode::LeftArrow, KeyCode::A), dt);
   s.vertical = SmoothAxis(s.vertical, KeyAxisRaw(KeyCode::UpArrow, KeyCode::W, KeyCode::DownArrow, KeyCode::S), dt);
 }

@@ -57,6 +57,7 @@
 // InputInjector (below) and ParseInputScriptLine/RunInputScriptLine: scripted input
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -274,5 +275,11 @@ std::string ParseInputScriptLine(std::string_view line, InputCommand& out);
 void ApplyInputCommand(const InputCommand& command);
 // Parses and applies one line; returns the parse error ("" when the line was applied).
 std::string RunInputScriptLine(std::string_view line);
+
+// The player script's gyroscope source, "gyro ARGS": "off" (no sensor), "on" (a sensor, attitude
+// the identity) or "RX RY RZ" (a sensor with the attitude of these Euler angles in degrees). The
+// keypad turns a simulated sensor further (4/6 yaw, 8/2 tilt). Returns "" with the action to run
+// when due, or an error text.
+std::string ParseGyroScriptArguments(std::string_view arguments, std::function<void()>& action);
 
 }  // namespace engine

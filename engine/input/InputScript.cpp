@@ -194,6 +194,24 @@ void ApplyInputCommand(const InputCommand& c) {
   }
 }
 
+std::string ParseGyroScriptArguments(std::string_view arguments, std::function<void()>& action) {
+  std::vector<std::string> words = SplitAny(arguments, " \t", SplitOptions::RemoveEmptyEntries);
+  if (words.size() == 1 && (ToLowerInvariant(words[0]) == "off" || ToLowerInvariant(words[0]) == "on")) {
+    bool on = ToLowerInvariant(words[0]) == "on";
+    action = [on] { InputInjector::SetGyro(on); };
+    return {};
+  }
+  if (words.size() != 3) return "gyro: takes off, on or RX RY RZ";
+  float v[3] = {0, 0, 0};
+  for (size_t i = 0; i < 3; ++i) {
+    std::optional<float> n = TryParseFloat(words[i]);
+    if (!n || !std::isfinite(*n)) return "gyro: '" + words[i] + "' is not a number";
+    v[i] = *n;
+  }
+  action = [a = Quaternion::Euler(v[0], v[1], v[2])] { InputInjector::SetGyro(true, a); };
+  return {};
+}
+
 std::string RunInputScriptLine(std::string_view line) {
   InputCommand c;
   std::string error = ParseInputScriptLine(line, c);

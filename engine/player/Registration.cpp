@@ -2,6 +2,7 @@
 #include "engine/Registration.h"
 
 #include "engine/ar/AR.h"
+#include "engine/input/Input.h"
 #include "engine/player/FrameSystems.h"
 #include "engine/player/PlayerGraphics.h"
 #include "engine/player/Script.h"
@@ -13,6 +14,7 @@ void RegisterPlayerLibrary() {
   detail::RegisterHostDelivery();
   detail::RegisterScreenshotCommand();
   ScriptCommands::Register("ar", ar::Simulator::ParseScriptArguments);
+  ScriptCommands::Register("gyro", ParseGyroScriptArguments);
 }
 
 void RegisterEngine() {

@@ -1,6 +1,7 @@
 // The input script line format: what parses to what, and what is refused with which message.
 #include <gtest/gtest.h>
 
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/testing/EngineTest.h"
 
@@ -108,6 +109,45 @@ TEST_F(InputScriptRunTest, AScriptDrivesTheInjectorFrameByFrame) {
   }
   EXPECT_EQ(frames, (std::vector<std::string>{"touch0", "touch3", "", "", "esc-down", "esc-up"}));
   EXPECT_NE(RunInputScriptLine("bogus"), "");
+}
+
+TEST_F(InputScriptRunTest, TheGyroLinesDriveASimulatedSensorAndTheKeypadTurnsIt) {
+  struct Case { const char* args; const char* error; };
+  const Case bad[] = {{"", "gyro: takes off, on or RX RY RZ"},
+                      {"sideways", "gyro: takes off, on or RX RY RZ"},
+                      {"1 2", "gyro: takes off, on or RX RY RZ"},
+                      {"1 x 3", "gyro: 'x' is not a number"},
+                      {"1 2 nan", "gyro: 'nan' is not a number"}};
+  for (const Case& c : bad) {
+    std::function<void()> action;
+    EXPECT_EQ(ParseGyroScriptArguments(c.args, action), c.error) << c.args;
+    EXPECT_FALSE(action) << c.args;
+  }
+
+  Input::gyro().SetEnabled(true);
+  std::function<void()> action;
+  ASSERT_EQ(ParseGyroScriptArguments("0 90 0", action), "");
+  EXPECT_FALSE(Input::gyro().supported()) << "nothing happens before the action runs";
+  action();
+  EXPECT_TRUE(Input::gyro().supported());
+  EXPECT_LT(Quaternion::Angle(Input::gyro().attitude(), Quaternion::Euler(0, 90, 0)), 0.01f);
+
+  // Keypad 6 held for ten frames turns the sensor right about the world's up axis at 45 degrees
+  // per second; 8 tilts it about its own x axis.
+  ASSERT_EQ(RunInputScriptLine("keydown Keypad6"), "");
+  StepFrames(10);
+  ASSERT_EQ(RunInputScriptLine("keyup Keypad6"), "");
+  StepFrames();
+  float turned = Input::gyro().attitude().eulerAngles().y - 90.0f;
+  EXPECT_NEAR(turned, 45.0f * 10 * Time::unscaledDeltaTime(), 0.05f);
+  ASSERT_EQ(RunInputScriptLine("keydown Keypad8"), "");
+  StepFrames(2);
+  EXPECT_GT(Quaternion::Angle(Input::gyro().attitude(), Quaternion::Euler(0, 90 + turned, 0)), 0.1f);
+
+  ASSERT_EQ(ParseGyroScriptArguments("OFF", action), "");
+  action();
+  EXPECT_FALSE(Input::gyro().supported());
+  EXPECT_EQ(Input::gyro().attitude(), Quaternion::identity());
 }
 
 }  // namespace
