@@ -64,6 +64,7 @@ void RegisterLibraries() {
     globe::RegisterOverlaysWeatherLibrary();
     globe::RegisterOverlaysPinTuLibrary();
     globe::RegisterOverlaysOceanCurrentLibrary();
+    globe::RegisterOverlaysVR360Library();
   });
 }
 

@@ -22,5 +22,6 @@ void RegisterOverlaysPinYinCheckerLibrary();  // overlays/PinYinChecker
 void RegisterOverlaysWeatherLibrary();  // overlays/Weather
 void RegisterOverlaysPinTuLibrary();  // overlays/PinTu
 void RegisterOverlaysOceanCurrentLibrary();   // overlays/OceanCurrent
+void RegisterOverlaysVR360Library();  // overlays/VR360
 
 }  // namespace globe
