@@ -1,11 +1,11 @@
 #include "overlays/VR360/VR360UIBaseCorvel.h"
 
-#include "engine/scene/Codecs.h"
 #include <algorithm>
 
 #include "engine/core/Random.h"
 #include "engine/render/Material.h"
 #include "engine/render/Skybox.h"
+#include "engine/scene/Codecs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Prefab.h"

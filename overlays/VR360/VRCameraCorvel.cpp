@@ -1,6 +1,5 @@
 #include "overlays/VR360/VRCameraCorvel.h"
 
-#include "engine/scene/Codecs.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -9,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Skybox.h"
+#include "engine/scene/Codecs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"

@@ -1,11 +1,11 @@
 #include "overlays/VR360/Viewer360Corvel.h"
 
-#include "engine/scene/Codecs.h"
 #include <vector>
 
 #include "engine/core/Mathf.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Codecs.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Shortcuts.h"
 #include "engine/ui/EventSystem.h"
