@@ -41,7 +41,6 @@ struct TapRecord {
 
 struct State {
   // settings
-  std::optional<bool> touchSupported;
   bool multiTouchEnabled = true;
   bool simulateMouseWithTouches = true;
   std::optional<bool> mouseActsAsTouch;
@@ -298,8 +297,7 @@ Touch Input::GetTouch(int index) {
 
 const std::vector<Touch>& Input::touches() { return S().touches; }
 
-bool Input::touchSupported() { return S().touchSupported.value_or(Application::isMobilePlatform()); }
-void Input::SetTouchSupported(bool supported) { S().touchSupported = supported; }
+bool Input::touchSupported() { return Application::isMobilePlatform(); }
 bool Input::multiTouchEnabled() { return S().multiTouchEnabled; }
 void Input::SetMultiTouchEnabled(bool enabled) { S().multiTouchEnabled = enabled; }
 bool Input::simulateMouseWithTouches() { return S().simulateMouseWithTouches; }

@@ -37,7 +37,7 @@
 // Input::touchCount()                          touches this frame
 // Input::GetTouch(i)                           touch i (OutOfRangeError outside 0..touchCount-1)
 // Input::touches()                             all touches of this frame
-// Input::touchSupported() / SetTouchSupported  true on mobile platforms (override for tests)
+// Input::touchSupported()                      true on mobile platforms
 // Input::multiTouchEnabled() / Set...          false: only the first touch is reported
 // Input::simulateMouseWithTouches() / Set...   the first touch drives the mouse
 // Input::mouseActsAsTouch() / Set...           the left mouse button makes touch 0
@@ -142,7 +142,6 @@ class Input {
   static Touch GetTouch(int index);
   static const std::vector<Touch>& touches();
   static bool touchSupported();
-  static void SetTouchSupported(bool supported);
   static bool multiTouchEnabled();
   static void SetMultiTouchEnabled(bool enabled);
   static bool simulateMouseWithTouches();

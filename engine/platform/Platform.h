@@ -40,7 +40,7 @@
 //   orientation() SetOrientation(o)                      ScreenOrientation, default Portrait
 //   sleepTimeout() SetSleepTimeout(t)                    seconds or SleepTimeout::NeverSleep,
 //                                                        SleepTimeout::SystemSetting (default)
-//   fullScreen() SetFullScreen(on)
+//   fullScreen()
 //
 // WebCam (engine/platform/WebCam.h): the camera devices (virtual: a picture or a folder of frames)
 //   devices() SetDevices(list) Find(name)                none by default; --camera adds them

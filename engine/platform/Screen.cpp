@@ -77,6 +77,5 @@ int Screen::sleepTimeout() { return State().sleepTimeout; }
 void Screen::SetSleepTimeout(int timeout) { State().sleepTimeout = timeout; }
 
 bool Screen::fullScreen() { return State().fullScreen; }
-void Screen::SetFullScreen(bool on) { State().fullScreen = on; }
 
 }  // namespace engine

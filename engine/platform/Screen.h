@@ -55,7 +55,6 @@ class Screen {
   static void SetSleepTimeout(int timeout);
   // Whether the application fills the screen (default false).
   static bool fullScreen();
-  static void SetFullScreen(bool on);
 };
 
 }  // namespace engine

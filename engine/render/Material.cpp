@@ -123,16 +123,6 @@ Vector2 Material::GetTextureScale(const std::string& name) const {
 
 bool Material::HasProperty(const std::string& name) const { return Declared(name) != nullptr; }
 
-std::vector<std::string> Material::GetTexturePropertyNames() const {
-  std::vector<std::string> out;
-  if (Shader* s = shader_.get())
-    for (const ShaderProperty& p : s->desc().properties)
-      if (p.type == ShaderPropertyType::Texture) out.push_back(p.name);
-  for (auto& [n, t] : textures_)
-    if (std::find(out.begin(), out.end(), n) == out.end()) out.push_back(n);
-  return out;
-}
-
 int Material::renderQueue() const {
   if (renderQueue_ >= 0) return renderQueue_;
   Shader* s = shader_.get();
@@ -150,11 +140,6 @@ void Material::EnableKeyword(const std::string& keyword) {
 
 void Material::DisableKeyword(const std::string& keyword) {
   if (keywords_.erase(keyword)) Touch();
-}
-
-void Material::SetShaderKeywords(const std::vector<std::string>& keywords) {
-  keywords_ = {keywords.begin(), keywords.end()};
-  Touch();
 }
 
 void Material::CopyPropertiesFromMaterial(const Material& other) {

@@ -99,8 +99,6 @@ class Material final : public Object {
   Vector2 GetTextureScale(const std::string& name) const;
   // Whether the shader declares the property.
   bool HasProperty(const std::string& name) const;
-  // Names of the texture properties the shader declares or the material holds.
-  std::vector<std::string> GetTexturePropertyNames() const;
 
   // --- queue and keywords ---
   // The material's queue, or the shader's when none is set.
@@ -113,7 +111,6 @@ class Material final : public Object {
   void DisableKeyword(const std::string& keyword);
   bool IsKeywordEnabled(const std::string& keyword) const { return keywords_.count(keyword) > 0; }
   std::vector<std::string> shaderKeywords() const { return {keywords_.begin(), keywords_.end()}; }
-  void SetShaderKeywords(const std::vector<std::string>& keywords);
 
   // Takes every property value and keyword of other (not its shader).
   void CopyPropertiesFromMaterial(const Material& other);

@@ -49,9 +49,9 @@
 //   color, mainTexture, mainTextureOffset, mainTextureScale      _Color, _MainTex, _MainTex_ST
 //   SetColor/GetColor, SetVector/GetVector, SetFloat/GetFloat, SetInt/GetInt   by property name
 //   SetTexture/GetTexture, SetTextureOffset/Get, SetTextureScale/Get            texture properties
-//   HasProperty(name), GetTexturePropertyNames()                declared by the shader
+//   HasProperty(name)                       declared by the shader
 //   renderQueue / SetRenderQueue            -1: the shader's queue
-//   EnableKeyword, DisableKeyword, IsKeywordEnabled, shaderKeywords, SetShaderKeywords
+//   EnableKeyword, DisableKeyword, IsKeywordEnabled, shaderKeywords
 //   CopyPropertiesFromMaterial(other)       take every value (not the shader)
 //   renderState()                           the shader's state with the material's overrides
 //
@@ -59,7 +59,7 @@
 //   Texture2D::Create(w, h, format, mipChain, name)   RGBA32, ARGB32, RGB24, Alpha8, R8, BGRA32
 //   Texture2D::FromImage(bytes, name)       decode PNG or JPEG into a new texture
 //   Texture2D::whiteTexture/blackTexture/grayTexture/normalTexture   4x4 defaults
-//   GetPixel, GetPixelBilinear, SetPixel    one pixel (wrapMode for coordinates outside)
+//   GetPixel, SetPixel                      one pixel (wrapMode for coordinates outside)
 //   GetPixels, SetPixels, GetPixels32, SetPixels32    all or a block, rows from the bottom
 //   GetRawTextureData, LoadRawTextureData   bytes in the format's layout
 //   Apply()                                 hand the changes to the GPU

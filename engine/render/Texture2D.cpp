@@ -152,16 +152,6 @@ Color Texture2D::GetPixel(int x, int y) const {
   return static_cast<Color>(pixels_[static_cast<size_t>(y) * width() + x]);
 }
 
-Color Texture2D::GetPixelBilinear(float u, float v) const {
-  if (width() <= 0 || height() <= 0) return Color();
-  float fx = u * width() - 0.5f, fy = v * height() - 0.5f;
-  int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
-  float tx = fx - x0, ty = fy - y0;
-  Color a = Color::Lerp(GetPixel(x0, y0), GetPixel(x0 + 1, y0), tx);
-  Color b = Color::Lerp(GetPixel(x0, y0 + 1), GetPixel(x0 + 1, y0 + 1), tx);
-  return Color::Lerp(a, b, ty);
-}
-
 void Texture2D::SetPixel(int x, int y, Color color) {
   if (!Index(x, y)) return;
   pixels_[static_cast<size_t>(y) * width() + x] = Keep(ToColor32(color));

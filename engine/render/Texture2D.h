@@ -89,7 +89,6 @@ class Texture2D final : public Texture {
   // --- pixels (bottom-left origin) ---
   Color GetPixel(int x, int y) const;
   // Bilinear sample at normalised coordinates (wrapMode applies).
-  Color GetPixelBilinear(float u, float v) const;
   void SetPixel(int x, int y, Color color);
   // The whole texture, or a block (an out-of-range block: logged error, empty result).
   std::vector<Color> GetPixels() const;
