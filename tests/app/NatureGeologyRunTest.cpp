@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "tests/app/OverlayRunSupport.h"
 #include "tests/app/RunTestSupport.h"
 #include "tests/tools/ToolTestSupport.h"
 
@@ -16,31 +17,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The sample label with the shared assets it names made small: the mode mask, the scan effect and
-// the country set as they are, the maps from a tiny picture.
-std::string Manifest() {
-  const fs::path src = GLOBE_SOURCE_DIR;
-  nlohmann::json label = runtest::SampleLabel("naturegeology");
-  const nlohmann::json map = {{"input", (src / "tests/tools/fixtures/tiny/north.png").string()}, {"filter", "scale=64:32"}};
-  nlohmann::json common = nlohmann::json::array();
-  common.push_back({{"address", "CorvelCommonPrefabs/ARModeMask.prefab"}, {"type", "Prefab"}, {"file", "ARModeMask.prefab"},
-                    {"copy", (src / "content/arcommon/ARModeMask.prefab").string()}});
-  common.push_back({{"address", "CorvelCommonPrefabs/scaneffect.prefab"}, {"type", "Prefab"}, {"file", "scaneffect.prefab"},
-                    {"copy", (src / "content/arcommon/scaneffect.prefab").string()}});
-  common.push_back({{"address", "BuildingsData/ConfigCountrySet.xml"}, {"type", "TextAsset"}, {"file", "ConfigCountrySet.xml"},
-                    {"copy", (src / "content/builtin/ConfigCountrySet.xml").string()}});
-  for (const char* address : {"AerospaceModels/Textures/mapn.jpg", "AerospaceModels/Textures/maps.jpg",
-                              "CorvelCommonTexture/9131/mapn.jpg", "CorvelCommonTexture/9131/maps.jpg"})
-    common.push_back({{"address", address}, {"type", "Texture2D"}, {"image", map}});
-  nlohmann::json manifest = {{"format", 1}, {"version", "naturegeology-run"},
-                             {"labels", {{"naturegeology", label}, {"common", common}}}};
-  return manifest.dump();
-}
-
 #if defined(GLOBE_EXECUTABLE) && defined(GLOBE_CONTENT_BUILDER) && defined(GLOBE_CONTENT_SERVER)
 
 TEST(NatureGeologyRunTest, TheWalkThroughGoesThroughTheFiveViewsAMarkerAndBack) {
-  runtest::ServedPack pack(Manifest());
+  runtest::ServedPack pack(runtest::OverlayManifest("naturegeology"));
   ASSERT_EQ(pack.error(), "");
   const fs::path temp = pack.temp().path();
   // At real pace: the video's pictures come as fast as they are decoded, so two screenshots two

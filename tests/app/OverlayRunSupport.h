@@ -39,6 +39,9 @@ inline std::string OverlayManifest(const std::string& name) {
     } else if (file.extension() == ".ogg" || file.extension() == ".wav") {
       common.push_back({{"address", address}, {"type", "AudioClip"},
                         {"synth", {{"seconds", 0.5}, {"synth", {"sine", 440}}}}});
+    } else if (file.filename() == "ConfigCountrySet.xml") {
+      common.push_back({{"address", address}, {"type", "TextAsset"}, {"file", "ConfigCountrySet.xml"},
+                        {"copy", (src / "content/builtin/ConfigCountrySet.xml").string()}});
     } else if (file.extension() == ".jpg") {
       common.push_back({{"address", address}, {"type", "Texture2D"}, {"image", map}});
     } else {
