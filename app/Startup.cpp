@@ -11,6 +11,7 @@
 #include "ar/photo/ARPhotoTakerCorvel.h"
 #include "ar/Registration.h"
 #include "overlays/Registration.h"
+#include "lessons/Registration.h"
 #include "engine/Registration.h"
 #include "engine/content/ContentStore.h"
 #include "engine/content/Resources.h"
@@ -65,6 +66,14 @@ void RegisterLibraries() {
     globe::RegisterOverlaysPinTuLibrary();
     globe::RegisterOverlaysOceanCurrentLibrary();
     globe::RegisterOverlaysVR360Library();
+    globe::RegisterLessonsBaseLibrary();
+    globe::RegisterLessonsArframeLibrary();
+    globe::RegisterLessonsSubtitleLibrary();
+    globe::RegisterLessonsKnowledgeLibrary();
+    globe::RegisterLessonsExplanationLibrary();
+    globe::RegisterLessonsBoardLibrary();
+    globe::RegisterLessonsEarthmotionLibrary();
+    globe::RegisterStepscenesLibrary();
   });
 }
 

@@ -1,0 +1,16 @@
+// The registration calls of the lessons' and step scenes' libraries (see engine/scene/TypeRegistry.h),
+// made after the overlays' (overlays/Registration.h), in this order, by app::RegisterLibraries().
+#pragma once
+
+namespace globe {
+
+void RegisterLessonsBaseLibrary();  // lessons/base
+void RegisterLessonsArframeLibrary();  // lessons/arframe
+void RegisterLessonsSubtitleLibrary();  // lessons/subtitle
+void RegisterLessonsKnowledgeLibrary();  // lessons/knowledge
+void RegisterLessonsExplanationLibrary();  // lessons/explanation
+void RegisterLessonsBoardLibrary();  // lessons/board
+void RegisterLessonsEarthmotionLibrary();  // lessons/earthmotion
+void RegisterStepscenesLibrary();  // stepscenes
+
+}  // namespace globe
