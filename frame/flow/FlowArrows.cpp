@@ -1,5 +1,6 @@
 #include "frame/flow/FlowArrows.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/scene/Codecs.h"
@@ -265,10 +266,18 @@ void SpriteArrowCorvel::Reflect(engine::TypeBuilder<SpriteArrowCorvel>& t) {
       .Method("SetSbusit", &SpriteArrowCorvel::SetSbusit);
 }
 
+namespace {
+// The time a sprite arrow takes for the last 1/n of its path; an empty list counts as one point.
+float LastStretch(float pathDuration, const Waypoints& wps) {
+  const size_t n = wps ? std::max<size_t>(wps->size(), 1) : 1;
+  return pathDuration / static_cast<float>(n);
+}
+}  // namespace
+
 void SpriteArrowCorvel::Update() {
   if (!timerSwitch) return;
   timer += engine::Time::deltaTime();
-  const float interval = wps && !wps->empty() ? pathDuration / static_cast<float>(wps->size()) : 0.0f;
+  const float interval = LastStretch(pathDuration, wps);
   if (pathDuration - timer <= interval) {
     FadeAll();
     timerSwitch = false;
@@ -277,7 +286,7 @@ void SpriteArrowCorvel::Update() {
 }
 
 void SpriteArrowCorvel::FadeAll() {
-  const float interval = wps && !wps->empty() ? pathDuration / static_cast<float>(wps->size()) : 0.0f;
+  const float interval = LastStretch(pathDuration, wps);
   if (TrailRenderer* trail = Trail()) {
     if (Material* m = trail->sharedMaterial()) {
       Ref<Material> ref(m);
@@ -324,7 +333,14 @@ void SpriteArrowCorvel::Pause() {
 }
 
 void SpriteArrowCorvel::SetTimeScale(float scale) {
-  if (engine::TweenPath* p = path.get()) p->SetTimeScale(scale);
+  engine::TweenPath* p = path.get();
+  if (scale <= 0) {
+    // No speed to divide by: the arrow stands where it is, and its fade waits with it.
+    if (p) p->SetTimeScale(0);
+    timerSwitch = false;
+    return;
+  }
+  if (p) p->SetTimeScale(scale);
   pathDuration = curduration / scale;
 }
 

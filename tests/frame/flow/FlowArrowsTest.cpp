@@ -237,3 +237,38 @@ TEST_F(FlowArrowsTest, HidingAnArrowMovesItAndItsHeadToLayer18AndNothingElse) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FlowArrowsTest, ASpriteArrowsTimeScaleFollowsItsPauseAndAScaleOfZeroOrLessHoldsItStill) {
+  // Paused on a 6 s path of 10 points, time scale 2 makes the run 3 s: restarted, the fade begins
+  // 2.7 s later.
+  auto* ctrl = MakePath<SpriteArrowCorvel, SpritePathControllerCorvel>(Line(90, 9), 6, 0.2f, 1, 1);
+  StepFrames(1);
+  auto* arrow = static_cast<SpriteArrowCorvel*>(ArrowAt(ctrl, 0));
+  StepUntilRunning(arrow);
+  arrow->Pause();
+  EXPECT_FLOAT_EQ(arrow->curduration, 6.0f);
+  arrow->SetTimeScale(2);
+  EXPECT_FLOAT_EQ(arrow->pathDuration, 3.0f);
+  arrow->SetComplete();
+  StepSeconds(2.6);
+  EXPECT_TRUE(arrow->timerSwitch);
+  StepSeconds(0.15);
+  EXPECT_FALSE(arrow->timerSwitch);
+
+  for (float scale : {0.0f, -1.0f}) {
+    arrow->SetComplete();
+    StepSeconds(0.5);
+    const float before = arrow->pathDuration;
+    const Vector3 at = arrow->transform()->position();
+    arrow->SetTimeScale(scale);
+    StepSeconds(5);
+    EXPECT_FLOAT_EQ(arrow->pathDuration, before) << scale;
+    EXPECT_FALSE(arrow->timerSwitch) << scale;
+    EXPECT_EQ(arrow->transform()->position(), at) << scale;
+    arrow->SetTimeScale(2);
+  }
+}
+
+}  // namespace
