@@ -88,8 +88,11 @@ class SolarSystemControllerCorvel : public UICtrlCorvel {
   void GetBack(engine::GameObject* button);
   void GetClose(engine::GameObject* button);
 
- private:
+  // The globe's arrival: placed under "ARCamera" as the handler's content and the follower's
+  // target; 3-D mode starts when the sun is already in.
   void OnEarth(engine::Prefab* prefab);
+
+ private:
   void Replay(const char* lang);
 };
 
@@ -145,8 +148,11 @@ class SolarTouchHandlerCorvel : public TouchHandlerCorvel {
   // nothing when it keeps its scale (bounds without a usable size).
   static std::optional<float> StageScale(int markerId, float diagonal);
 
- private:
+  // The sun's arrival: put into "GameObject", made the handler's decoration, its children the
+  // orbits; 3-D mode starts when the globe is already in.
   void OnSun(engine::Prefab* prefab);
+
+ private:
   // The container "GameObject" follows the handler's content.
   void FollowContent();
 };
