@@ -6,6 +6,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "overlays/SolarSystem/OverlaySceneBehavioursCorvel.h"
 #include "overlays/SolarSystem/SolarSystemControllerCorvel.h"
+#include "overlays/SolarSystem/SolarTouchHandlerCorvel.h"
 #include "overlays/base/TouchHandlerCorvel.h"
 #include "overlays/base/UICtrlCorvel.h"
 

@@ -7,7 +7,7 @@
 //   SolarSystemControllerCorvel  on the overlay canvas: the planet set, the globe, the panel, the
 //                                buttons and the music;
 //   SolarTouchHandlerCorvel      on the follower camera: the sun model with the planets, the pick,
-//                                the stage and the orbits.
+//                                the stage and the orbits (SolarTouchHandlerCorvel.h).
 //
 // Loading: the controller loads the globe "SolarSystemModels/TargetModels/Earth.prefab" and hands
 // it to the trackable handler as its content; the touch handler loads the sun
@@ -28,20 +28,16 @@
 // "UIClose" while the content is shown.
 //
 // Registered as "SolarSystemControllerCorvel" (sunObj, uIBar, uIModelMode, uIClose,
-// buttonController, m_ModelItemPanel) and "SolarTouchHandlerCorvel" (the base's fields, solarCtrl).
+// buttonController, m_ModelItemPanel).
 // Main loop only.
 #pragma once
 
 #include <optional>
 #include <string>
-#include <vector>
 
-#include "engine/core/Math.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/Ref.h"
 #include "frame/config/OverlaySetsCorvel.h"
 #include "overlays/base/ModeItemPanelCorvel.h"
-#include "overlays/base/TouchHandlerCorvel.h"
 #include "overlays/base/UICtrlCorvel.h"
 
 namespace engine {
@@ -51,7 +47,6 @@ class Prefab;
 namespace globe {
 
 class ButtonControllerCorvel;
-class CorvelTrackableHandler;
 class SolarTouchHandlerCorvel;
 
 class SolarSystemControllerCorvel : public UICtrlCorvel {
@@ -94,67 +89,6 @@ class SolarSystemControllerCorvel : public UICtrlCorvel {
 
  private:
   void Replay(const char* lang);
-};
-
-class SolarTouchHandlerCorvel : public TouchHandlerCorvel {
- public:
-  ENGINE_TYPE_NAME("SolarTouchHandlerCorvel")
-  static void Reflect(engine::TypeBuilder<SolarTouchHandlerCorvel>& t);
-
-  // The view around the stage.
-  static constexpr float ViewPitch = 13.4f;
-  static constexpr float ViewHeight = -2.5f;
-  static constexpr float ViewLength = 50;
-  static constexpr float ViewLengthInLocalConfig = 40;
-  static constexpr float ViewLengthMin = 40;
-  static constexpr float ViewLengthMax = 50;
-  // On the stage: the body of ID 1 at a fixed scale, the others sized to this diagonal.
-  static constexpr int FixedScaleId = 1;
-  static constexpr float FixedScale = 90;
-  static constexpr float StageDiagonal = 10;
-  // The body that spins the other way.
-  static constexpr int LeftSpinId = 3;
-
-  // --- fields (declaration order) ---
-  engine::Ref<CorvelTrackableHandler> defaultTrackable;
-  engine::Vector3 tempPosition;
-  engine::Quaternion tempRotation;
-  engine::Vector3 tempScale;
-  engine::Ref<SolarSystemControllerCorvel> solarCtrl;
-  bool isTracking = false;
-  std::vector<engine::Ref<engine::GameObject>> rotateObjects;  // the sun's direct children
-  engine::Ref<engine::Camera> followerCamera;
-
-  void Awake() override;
-  void Start() override;
-  void ShowTarget(Action done) override;
-  void HideTarget(Action done) override;
-  void resetView() override;
-  bool SelectGameObject(engine::Vector2 position, const std::string& tagName, Action func) override;
-
-  // Follower camera on exactly when enable is false; the selected body's billboard and first
-  // child on exactly when it is true.
-  void SetSelectedObj(bool enable);
-  // Enables or disables the orbit of every element that has one.
-  static void SetRotateObjects(const std::vector<engine::Ref<engine::GameObject>>& objects, bool enable);
-  void OnTrakcerFound(const std::string& trackerName);
-  bool GetisTrackingState() const { return isTracking; }
-  void ConfigView();
-
-  // The picked body's number (-1 before the first pick).
-  int pickedId() const { return id; }
-
-  // The uniform stage scale of a body of the marker's ID whose bounds' diagonal is diagonal;
-  // nothing when it keeps its scale (bounds without a usable size).
-  static std::optional<float> StageScale(int markerId, float diagonal);
-
-  // The sun's arrival: put into "GameObject", made the handler's decoration, its children the
-  // orbits; 3-D mode starts when the globe is already in.
-  void OnSun(engine::Prefab* prefab);
-
- private:
-  // The container "GameObject" follows the handler's content.
-  void FollowContent();
 };
 
 }  // namespace globe

@@ -16,8 +16,10 @@
 #include "engine/render/Primitives.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Prefab.h"
+#include "frame/common/AudioManagerCorvel.h"
 #include "overlays/SolarSystem/OverlaySceneBehavioursCorvel.h"
 #include "overlays/SolarSystem/SolarSystemControllerCorvel.h"
+#include "overlays/SolarSystem/SolarTouchHandlerCorvel.h"
 #include "overlays/base/RotateObjectCorvel.h"
 #include "overlays/base/SoloRotationCorvel.h"
 #include "tests/overlays/base/OverlaySceneTest.h"
@@ -155,6 +157,12 @@ TEST_P(SolarSystemArrivalTest, ThreeDModeStartsOnceWithWhicheverModelArrivesSeco
   EXPECT_EQ(FindObjectOfType<ObjectFollowerCorvel>()->transPos.get(), ctrl->earthObj->transform());
   EXPECT_TRUE(Body("Mercury")->GetComponent<Collider>()->enabled()) << "the system is shown with the globe";
   EXPECT_TRUE(MusicPlaying()) << "entering 3-D mode is a found";
+  // So is the real globe being found, after the music stopped.
+  AudioManagerCorvel::StopBGM();
+  ASSERT_FALSE(MusicPlaying());
+  hub->HandleFound();
+  EXPECT_TRUE(MusicPlaying());
+  EXPECT_TRUE(touch->isTracking);
 }
 
 INSTANTIATE_TEST_SUITE_P(Order, SolarSystemArrivalTest, ::testing::Bool(),
