@@ -1,0 +1,206 @@
+// The caption lesson frame: CanvasControl, CTController, CTButton, CTDataParse, SubTitle and
+// CTIntroductionText, once for the caption lessons, each module a row of
+// lessons/subtitle/SubtitleRow.h.
+//
+// A lesson scene places the lesson skeleton (its "Canvas" with the registry and "TopBg/BtnHome")
+// and adds "<Module>.CanvasControl" to the canvas, a "<Module>.CTController" object with the
+// caption list `subTitles` and `buttonRoot` (one child per caption key, named by the key, each
+// with a "<Module>.CTButton" and a Button whose click calls CTButton.OnClick with its key), and,
+// among the controller's descendants, one "<Module>.CTIntroductionText" panel.
+//
+// The road of a visit, the row's columns in brackets:
+//   first frame  the controller enters the buttons in child order, adds its loader, creates
+//                "ButtonClickSource" and loads, one clip at a time and in list order, every
+//                caption's narration [audioFolder + ID + ".ogg"], then the click
+//                [audioFolder + "click.mp3"]; a clip that fails is passed over. The panel
+//                creates "AudioSource" and places itself for the text it holds
+//   loaded       every button gets its key and the controller's Change; the first is pressed
+//   a press      Change(K): the caption of K ([overview] keys none) into the panel, narration
+//                after buttonAudioLength, the click at once, a collapsed panel expands; the
+//                previous button's label returns to scale 1 and spacing 0 [selectionImage: its
+//                image hides]; then [perKey] lights or the map's animator state K; then
+//                [selectionImage] K's image shows
+//   panel        the panel's height follows the caption's laid-out lines n: -150 for n = 0,
+//                start - 35 for 1, start + 54 (n - 2) - 15 for more; the arrow collapses it to
+//                [retractHeight] with the arrow mirrored, and expands it again
+//   home         after the press animation, the lesson catalogue
+// [hasCaptions] false: no loader, no panel; only the click is loaded, and a press resets the
+// previous button, plays the click and the map's state.
+//
+// A press before loading ends finds no `change` on its button and does nothing. A click clip that
+// cannot be loaded leaves the click silent and holds nothing up: loading still ends, the first
+// key is still selected and every press still shows its caption and narration.
+//
+// Registered per module as "<Module>.CanvasControl", "<Module>.CTController" (buttonRoot,
+// subTitles; methods InitData, Change, DisableLast, AudioClick), "<Module>.CTButton" (methods
+// OnClick, Disable) and "<Module>.CTIntroductionText" (rectTransform, arrow, audioButton, text,
+// buttonAudioLength; methods SetData is code only, IntroductionTextAdaptive, ArrowClick,
+// AudioClick); CTDataParse is added by the controller. Main loop only.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/anim/Animator.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Event.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/FieldCodec.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/TypeRegistry.h"
+#include "engine/tasks/Task.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "lessons/subtitle/SubtitleRow.h"
+
+namespace globe::subtitle {
+
+// One caption of the scene's list.
+struct SubTitle {
+  std::string ID;        // the caption key and the narration's file name
+  std::string subTitle;  // the caption text
+  static void Reflect(engine::StructBuilder<SubTitle>& s);
+};
+
+class CTController;
+
+// The home button of a caption lesson.
+class CanvasControl : public engine::MonoBehaviour {
+ public:
+  void Awake() override;
+  void RegisterEventListener();
+  // The action after the home button's press animation: the lesson catalogue.
+  static void GoHome();
+};
+
+class CTButton : public engine::MonoBehaviour {
+ public:
+  virtual const SubtitleRow& Row() const = 0;
+
+  std::string key;
+  std::function<void(const std::string&)> change;
+  engine::Ref<engine::ui::Text> text;
+  engine::Ref<engine::ui::Image> selectedImage;
+
+  void OnInit(const std::string& key, std::function<void(const std::string&)> change);
+  void OnClick(const std::string& key);
+  // Returns the label to scale 1 and character spacing 0 over 0.3 s and hides the selection image.
+  void Disable();
+
+  static void Reflect(engine::TypeBuilder<CTButton>& t);
+};
+
+class CTIntroductionText : public engine::MonoBehaviour {
+ public:
+  virtual const SubtitleRow& Row() const = 0;
+
+  // --- scene data ---
+  engine::Ref<engine::RectTransform> rectTransform;
+  engine::Ref<engine::RectTransform> arrow;
+  engine::Ref<engine::ui::Button> audioButton;
+  engine::Ref<engine::ui::Text> text;
+  float buttonAudioLength = 0;
+
+  // --- run time ---
+  engine::Ref<engine::AudioSource> audioSource;
+  std::function<void()> buttonClickAction;
+  bool isRetract = false;
+  float initTextHeight = 0;
+  float targetTextHeight = 0;
+  engine::Vector3 arrowInitScale{1, 1, 1};
+
+  void Start() override;
+  // Shows a caption (empty introduction and no clip: none).
+  void SetData(const std::string& introduction, engine::AudioClip* audioClip);
+  void IntroductionTextAdaptive();
+  void ArrowClick();
+  void AudioClick();
+  void PlayIntroductionAudio();
+  void PlayButtonAudio();
+  // The panel's vertical position for a caption of n laid-out lines.
+  float PanelPosition(int lines) const;
+  // The label's laid-out line count, its layout refreshed.
+  int LaidOutLines();
+
+  static void Reflect(engine::TypeBuilder<CTIntroductionText>& t);
+};
+
+class CTDataParse : public engine::MonoBehaviour {
+ public:
+  engine::Ref<CTController> controller;
+  engine::Event<> dataLoadComplete;
+
+  // Task: loads every narration clip in list order, then the click; then dataLoadComplete.
+  engine::Task ParseData(CTController* controller);
+  engine::Task LoadAsset(std::vector<SubTitle> subTitles);
+};
+
+class CTController : public engine::MonoBehaviour {
+ public:
+  virtual const SubtitleRow& Row() const = 0;
+
+  // --- scene data ---
+  engine::Ref<engine::GameObject> buttonRoot;
+  std::vector<SubTitle> subTitles;
+
+  // --- run time ---
+  std::map<std::string, std::string> bodyIntroductions;
+  std::map<std::string, engine::Ref<engine::AudioClip>> bodyAudioClips;
+  std::vector<std::pair<std::string, engine::Ref<CTButton>>> bodyButtons;  // child order
+  engine::Ref<engine::AudioClip> buttonClick;
+  engine::Ref<engine::AudioSource> buttonClickSource;
+  std::string lastKey;
+  engine::Ref<CTDataParse> dataParse;
+  engine::Ref<CTIntroductionText> ctIntroductionText;
+  engine::Ref<engine::Animator> animator;  // the child "Map"'s, where the row plays map states
+  engine::Event<> dataLoadComplete;        // lessons without captions: their one load has ended
+
+  void Start() override;
+  void InitData();
+  void Change(const std::string& key);
+  void DisableLast(const std::string& curKey);
+  void PlayButtonAudio();
+  void AudioClick(engine::GameObject* button);
+
+  // The click clip has arrived (or not); loading is over once this has run.
+  void SetClick(engine::AudioClip* clip);
+  // The button of a key, or null.
+  CTButton* ButtonOf(const std::string& key) const;
+
+  static void Reflect(engine::TypeBuilder<CTController>& t);
+
+ private:
+  engine::Task LoadClickOnly();
+  void PlayMapState(const std::string& key);
+  void SetLight(const std::string& key, bool on);
+};
+
+// Scales a control down to 0.2 over 0.2 s and back to 1 over 0.1 s.
+void Pulse(engine::Transform* button);
+
+// A module's classes: the frame with the module's row.
+template <const SubtitleRow& R>
+class CanvasControlOf : public CanvasControl {};
+template <const SubtitleRow& R>
+class CTButtonOf : public CTButton {
+ public:
+  const SubtitleRow& Row() const override { return R; }
+};
+template <const SubtitleRow& R>
+class CTIntroductionTextOf : public CTIntroductionText {
+ public:
+  const SubtitleRow& Row() const override { return R; }
+};
+template <const SubtitleRow& R>
+class CTControllerOf : public CTController {
+ public:
+  const SubtitleRow& Row() const override { return R; }
+};
+
+}  // namespace globe::subtitle
