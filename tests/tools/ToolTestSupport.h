@@ -8,6 +8,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -38,7 +40,12 @@ class TempDir {
     path_ = fs::temp_directory_path() / ("globe-tools-" + std::to_string(getpid()) + "-" + std::to_string(rd()));
     fs::create_directories(path_);
   }
+  // GLOBE_KEEP_TEST_DIRS=1 keeps the folder (a run's screenshots, logs) and says where it is.
   ~TempDir() {
+    if (const char* keep = std::getenv("GLOBE_KEEP_TEST_DIRS"); keep && *keep && std::string(keep) != "0") {
+      std::fprintf(stderr, "kept %s\n", path_.c_str());
+      return;
+    }
     std::error_code ec;
     fs::remove_all(path_, ec);
   }
