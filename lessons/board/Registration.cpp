@@ -1,10 +1,22 @@
-// The library's one registration call (see engine/scene/TypeRegistry.h): the 2-D board lesson frame: loader, manager, touch handler.
+// The library's one registration call (see engine/scene/TypeRegistry.h): the 2-D board lesson
+// frame's loader, manager and touch handler, the family's bases first, then each module's under
+// its own names.
 #include "lessons/Registration.h"
 
 #include "engine/scene/TypeRegistry.h"
+#include "lessons/board/BoardLesson.h"
 
 namespace globe {
 
-void RegisterLessonsBoardLibrary() {}
+void RegisterLessonsBoardLibrary() {
+  using namespace board;
+  using engine::RegisterType;
+  RegisterType<BoardDatas, engine::MonoBehaviour>("BoardFrame.Datas");
+  RegisterType<BoardUIManager, UIAlignUtil>("BoardFrame.UIManager");
+
+  RegisterType<BoardDatasOf<kTheInfluenceOfTerrainAndTopography>, BoardDatas>("TheInfluenceOfTerrainAndTopographyDatas");
+  RegisterType<BoardUIManagerOf<kTheInfluenceOfTerrainAndTopography>, BoardUIManager>(
+      "TheInfluenceOfTerrainAndTopographyUIManager");
+}
 
 }  // namespace globe

@@ -1,0 +1,29 @@
+// The 2-D board lessons' family table: what differs between the modules that share the board
+// frame's loader, manager and touch handler (BoardLesson.h, TouchEvent.h).
+//
+//   module         the class names ("<module>UIManager", "<module>Datas", "<module>TouchEvent")
+//                  and the content groups "<module>_Data/", "<module>_Audio/"
+//   boundsFactor   the touch handler keeps the board's anchored position within
+//                  ±screen width × factor, ±screen height × factor, at any zoom
+//   checksTarget   the touch handler ignores gestures while its target's object is inactive
+#pragma once
+
+#include <string>
+
+namespace globe::board {
+
+struct BoardRow {
+  const char* module;
+  float boundsFactor;
+  bool checksTarget;
+
+  std::string DataAddress() const { return std::string(module) + "_Data/data.xml"; }
+  std::string AudioGroup() const { return std::string(module) + "_Audio/"; }
+};
+
+inline constexpr BoardRow kTheInfluenceOfTerrainAndTopography{"TheInfluenceOfTerrainAndTopography", 1 / 1.5f, true};
+inline constexpr BoardRow kDistributionAndCharacteristicsOfClimateTypesInChina{
+    "DistributionAndCharacteristicsOfClimateTypesInChina", 1 / 1.5f, true};
+inline constexpr BoardRow kJianghuaiquasistaticcessationpeak{"Jianghuaiquasistaticcessationpeak", 0.5f, true};
+
+}  // namespace globe::board
