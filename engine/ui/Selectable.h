@@ -76,6 +76,7 @@ class Selectable : public UIBehaviour,
   const ColorBlock& colors() const { return colors_; }
   void SetColors(const ColorBlock& c);
   const SpriteState& spriteState() const { return spriteState_; }
+  void SetSpriteState(const SpriteState& s) { spriteState_ = s; }
   AnimationTriggers animationTriggers;
   Navigation navigation;
   Graphic* targetGraphic() const { return targetGraphic_.get(); }
