@@ -25,8 +25,12 @@ const RectTransform* RectTransform::From(const Transform* t) {
 
 void RectTransform::OnBecameActive() { ui::detail::MarkLayoutDirty(this); }
 
-// A child leaving its group changes the group's layout.
-void RectTransform::OnBecameInactive() { ui::detail::MarkLayoutDirty(this); }
+// A child leaving its group changes the group's layout. A destroyed object is detached from its
+// parent before it is told, so the tree it was laid out in is marked as well.
+void RectTransform::OnBecameInactive() {
+  ui::detail::MarkLayoutDirty(this);
+  if (lastParent_ && lastParent_.get() != parent()) ui::detail::MarkLayoutDirty(lastParent_.get());
+}
 
 void RectTransform::Reflect(TypeBuilder<RectTransform>& t) {
   t.Field("anchorMin", &RectTransform::anchorMin_)

@@ -5,6 +5,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "overlays/Weather/LatLongCorvel.h"
 #include "overlays/Weather/WeatherDetailPanleCorvel.h"
+#include "overlays/Weather/WeatherGlobeCorvel.h"
 #include "overlays/Weather/WeatherManagerCorvel.h"
 #include "overlays/Weather/WeatherStateListCtrlCorvel.h"
 
@@ -20,6 +21,7 @@ void RegisterOverlaysWeatherLibrary() {
   engine::RegisterType<WeatherDataCorvel, engine::MonoBehaviour>("WeatherDataCorvel");
   engine::RegisterType<WeatherItemScriptCorvel, engine::MonoBehaviour>("WeatherItemScriptCorvel");
   engine::RegisterType<WeatherDetailPanleCorvel, engine::MonoBehaviour>("WeatherDetailPanleCorvel");
+  engine::RegisterType<WeatherGlobeCorvel, engine::MonoBehaviour>("WeatherGlobeCorvel");
 }
 
 }  // namespace globe

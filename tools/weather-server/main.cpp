@@ -2,7 +2,9 @@
 // from a folder of sample replies:
 //   GET /Services/Weather/weather.global.php            the file "global.txt"
 //   GET /Services/Weather/weather.php?location=PLACE     the file "forecast/PLACE.xml"
-// A place without a file gets a CityWeatherData document whose "error" says so. A reply file may
+// The file "places.txt" may name another reply for a place, one "PLACE=NAME" a line: a marker
+// asks by position ("35.68,139.69=Tokyo" answers "forecast/Tokyo.xml"). A place without a file
+// gets a CityWeatherData document whose "error" says so. A reply file may
 // hold anything (the text "error", a service error document, text that is not XML), so every
 // outcome the application handles can be served. A place is a file name only when it is made of
 // letters, digits, spaces, ".", ",", "-" and "+"; anything else is answered as unknown.
@@ -27,6 +29,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -52,6 +55,21 @@ bool ReadFile(const std::filesystem::path& path, std::string& out) {
   s << in.rdbuf();
   out = s.str();
   return true;
+}
+
+// The places of "places.txt" that answer with another place's reply.
+std::map<std::string, std::string> ReadPlaces(const std::filesystem::path& file) {
+  std::map<std::string, std::string> places;
+  std::string text;
+  if (!ReadFile(file, text)) return places;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const size_t eq = line.find('=');
+    if (line.empty() || line[0] == '#' || eq == std::string::npos) continue;
+    places.emplace(line.substr(0, eq), line.substr(eq + 1));
+  }
+  return places;
 }
 
 }  // namespace
@@ -81,6 +99,7 @@ int main(int argc, char** argv) {
     std::cerr << kUsage;
     return 2;
   }
+  const std::map<std::string, std::string> places = ReadPlaces(replies / "places.txt");
   httplib::Server server;
   auto hold = [slow] {
     if (slow > 0) std::this_thread::sleep_for(std::chrono::duration<double>(slow));
@@ -96,7 +115,8 @@ int main(int argc, char** argv) {
   });
   server.Get("/Services/Weather/weather.php", [&](const httplib::Request& req, httplib::Response& res) {
     hold();
-    const std::string place = req.get_param_value("location");
+    std::string place = req.get_param_value("location");
+    if (auto named = places.find(place); named != places.end()) place = named->second;
     std::string body;
     if (!SafePlace(place) || !ReadFile(replies / "forecast" / (place + ".xml"), body)) {
       body = "<CityWeatherData><error>no forecast for this place</error></CityWeatherData>";

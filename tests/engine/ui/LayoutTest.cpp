@@ -133,6 +133,25 @@ TEST_F(LayoutTest, AGridFillsRowsFromItsStartCorner) {
   EXPECT_RECT_NEAR(CellOf(cells[4], gridRect), Rect(110, 120, 100, 50));
 }
 
+// A list refilled in one frame: the old rows, destroyed at the end of the frame, still take their
+// cells in that frame's layout; once they are gone the new rows move up into them.
+TEST_F(LayoutTest, RowsDestroyedAtTheEndOfTheFrameGiveUpTheirCells) {
+  RectTransform* gridRect = MakeBox(canvas->transform(), "Grid", Rect(0, 0, 400, 400));
+  auto* grid = gridRect->gameObject()->AddComponent<GridLayoutGroup>();
+  grid->cellSize = {100, 50};
+  grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
+  grid->constraintCount = 1;
+  std::vector<RectTransform*> old;
+  for (int i = 0; i < 3; ++i) old.push_back(MakeBox(gridRect, "Old" + std::to_string(i), Rect(0, 0, 1, 1)));
+  StepFrames(1);
+  for (RectTransform* row : old) Object::Destroy(row->gameObject());
+  RectTransform* fresh = MakeBox(gridRect, "New", Rect(0, 0, 1, 1));
+  StepFrames(1);
+  EXPECT_RECT_NEAR(CellOf(fresh, gridRect), Rect(0, 150, 100, 50));
+  StepFrames(1);
+  EXPECT_RECT_NEAR(CellOf(fresh, gridRect), Rect(0, 0, 100, 50));
+}
+
 TEST_F(LayoutTest, ImagesAndTextsReportTheirNaturalSizes) {
   SetDefaultFont(std::make_shared<TestFont>());
   Texture* tex = Texture::Create(256, 256);
