@@ -1,0 +1,151 @@
+// The AR globe lesson frame's and the plain caption lessons' walk-throughs (scripts/<label>-demo.
+// script) run by the globe executable against each sample label served on loopback, as a new
+// user meets them: from the lesson catalogue the item downloads and opens; the earth plate lesson
+// opens in 3-D mode, scans, tracks and loses the simulated globe and returns to 3-D mode; the
+// caption lessons step through two keys with click, narration and the text panel (or the map
+// animation); each goes home, with nothing logged at error level.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/app/OverlayRunSupport.h"
+#include "tests/app/RunTestSupport.h"
+#include "tests/tools/ToolTestSupport.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+#if defined(GLOBE_EXECUTABLE) && defined(GLOBE_CONTENT_BUILDER) && defined(GLOBE_CONTENT_SERVER)
+
+struct Walk {
+  std::string log;
+  fs::path temp;
+};
+
+// Builds and serves the label, runs its walk-through; the log and the screenshots' folder.
+Walk RunLesson(runtest::ServedPack& pack, const std::string& label) {
+  EXPECT_EQ(pack.error(), "");
+  tooltest::Finished run = runtest::RunWalkThrough(pack, label);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(runtest::UnexpectedErrors(run.err), "") << run.err;
+  return {run.err, pack.temp().path()};
+}
+
+bool Bluish(const engine::Color& c) { return c.b > 0.6f && c.r < 0.5f; }
+bool Yellowish(const engine::Color& c) { return c.r > 0.8f && c.g > 0.6f && c.b < 0.4f; }
+
+TEST(LessonsRunTest, TheEarthPlateLessonOpensInThreeDScansTracksLosesAndGoesHome) {
+  runtest::ServedPack pack(runtest::OverlayManifest("earthplate"));
+  Walk w = RunLesson(pack, "earthplate");
+  EXPECT_EQ(runtest::MissingInOrder(w.log, {"waitscene EarthPlate", "-------------  HandleLost start", "earthplate-3d.png",
+                                            "tap 1195 62", "-------------  HandleFound start", "earthplate-tracked.png",
+                                            "ar earth lost", "-------------  HandleLost start", "tap 84 62",
+                                            "-------------  HandleLost start", "waitscene StudentDownloadManager",
+                                            "host message: SCENE_LOADED"}),
+            "")
+      << w.log;
+  for (const char* shot : {"earthplate-3d.png", "earthplate-tracked.png", "earthplate-back3d.png", "earthplate-home.png"})
+    EXPECT_EQ(runtest::NotUniform(w.temp / shot), "") << shot;
+  // The legend's red swatch (top right) in 3-D mode and on the globe, the globe in the middle.
+  for (const char* shot : {"earthplate-3d.png", "earthplate-tracked.png"}) {
+    const engine::Color swatch = runtest::PixelAt(w.temp / shot, 1000, 612);
+    EXPECT_GT(swatch.r, 0.8f) << shot;
+    EXPECT_LT(swatch.g, 0.5f) << shot;
+  }
+  const engine::Color globe = runtest::PixelAt(w.temp / "earthplate-3d.png", 640, 360);
+  EXPECT_GT(globe.r + globe.g + globe.b, 0.2f) << "the globe in front of the camera";
+}
+
+TEST(LessonsRunTest, TheEarthSizeAndShapeLessonStepsThroughItsCaptionsAndGoesHome) {
+  runtest::ServedPack pack(runtest::OverlayManifest("earthsizeandshape"));
+  Walk w = RunLesson(pack, "earthsizeandshape");
+  EXPECT_EQ(runtest::MissingInOrder(w.log, {"waitscene EarthSizeAndShape", "earthsizeandshape-open.png", "tap 1146 488",
+                                            "earthsizeandshape-xingzhuang.png", "waitscene StudentDownloadManager"}),
+            "")
+      << w.log;
+  for (const char* shot : {"earthsizeandshape-open.png", "earthsizeandshape-daxiao.png", "earthsizeandshape-xingzhuang.png",
+                           "earthsizeandshape-collapsed.png", "earthsizeandshape-home.png"})
+    EXPECT_EQ(runtest::NotUniform(w.temp / shot), "") << shot;
+  // The panel's arrow marks its height: the overview's empty panel low, one line higher, two
+  // lines higher still, collapsed between.
+  struct Arrow {
+    const char* shot;
+    int y;
+  };
+  for (const Arrow& a : {Arrow{"earthsizeandshape-open.png", 80}, Arrow{"earthsizeandshape-daxiao.png", 195},
+                         Arrow{"earthsizeandshape-xingzhuang.png", 215}, Arrow{"earthsizeandshape-collapsed.png", 145}}) {
+    const engine::Color c = runtest::PixelAt(w.temp / a.shot, 515, a.y);
+    EXPECT_TRUE(Bluish(c)) << a.shot << " " << c.r << " " << c.g << " " << c.b;
+    EXPECT_FALSE(Bluish(runtest::PixelAt(w.temp / a.shot, 515, a.y + 40))) << a.shot;
+  }
+  // The overview's frame mark around the picture shows at first and hides with the next key.
+  const engine::Color frameOpen = runtest::PixelAt(w.temp / "earthsizeandshape-open.png", 174, 440);
+  const engine::Color frameLater = runtest::PixelAt(w.temp / "earthsizeandshape-daxiao.png", 174, 440);
+  EXPECT_GT(frameOpen.r, frameLater.r + 0.1f);
+}
+
+TEST(LessonsRunTest, TheTerrainTypesLessonShowsEachKeysLightAndSelectionAndGoesHome) {
+  runtest::ServedPack pack(runtest::OverlayManifest("terraintypes"));
+  Walk w = RunLesson(pack, "terraintypes");
+  EXPECT_EQ(runtest::MissingInOrder(w.log, {"waitscene TerrainTypes", "terraintypes-open.png", "terraintypes-gaoyuan.png",
+                                            "waitscene StudentDownloadManager"}),
+            "")
+      << w.log;
+  for (const char* shot : {"terraintypes-open.png", "terraintypes-pingyuan.png", "terraintypes-gaoyuan.png",
+                           "terraintypes-home.png"})
+    EXPECT_EQ(runtest::NotUniform(w.temp / shot), "") << shot;
+  // The selection image follows the pressed key: 全局, then 平原, then 高原.
+  struct Selected {
+    const char* shot;
+    int y;
+  };
+  for (const Selected& s : {Selected{"terraintypes-open.png", 568}, Selected{"terraintypes-pingyuan.png", 488},
+                            Selected{"terraintypes-gaoyuan.png", 408}}) {
+    EXPECT_TRUE(Yellowish(runtest::PixelAt(w.temp / s.shot, 1040, s.y))) << s.shot;
+    EXPECT_FALSE(Yellowish(runtest::PixelAt(w.temp / s.shot, 1040, s.y == 568 ? 488 : 568))) << s.shot;
+  }
+}
+
+TEST(LessonsRunTest, TheNeiWaiHeLessonPlaysEachKeysMapStatePansZoomsAndGoesHome) {
+  runtest::ServedPack pack(runtest::OverlayManifest("neiwaihe"));
+  Walk w = RunLesson(pack, "neiwaihe");
+  EXPECT_EQ(runtest::MissingInOrder(w.log, {"waitscene NeiWaiHe", "neiwaihe-open.png", "neiwaihe-wailiuhe.png",
+                                            "neiwaihe-panned.png", "waitscene StudentDownloadManager"}),
+            "")
+      << w.log;
+  for (const char* shot : {"neiwaihe-open.png", "neiwaihe-neiliuhe.png", "neiwaihe-wailiuhe.png", "neiwaihe-panned.png",
+                           "neiwaihe-home.png"})
+    EXPECT_EQ(runtest::NotUniform(w.temp / shot), "") << shot;
+  // The first key's caption raises the panel; 内流河 empties it (the panel drops) and fades in the
+  // inland area.
+  EXPECT_TRUE(Bluish(runtest::PixelAt(w.temp / "neiwaihe-open.png", 470, 268)));
+  const engine::Color dropped = runtest::PixelAt(w.temp / "neiwaihe-neiliuhe.png", 470, 80);
+  EXPECT_TRUE(Bluish(dropped)) << dropped.r << " " << dropped.g << " " << dropped.b;
+  const engine::Color inland = runtest::PixelAt(w.temp / "neiwaihe-neiliuhe.png", 275, 405);
+  const engine::Color before = runtest::PixelAt(w.temp / "neiwaihe-open.png", 275, 405);
+  EXPECT_GT(inland.r, 0.8f);
+  EXPECT_GT(inland.r - inland.b, before.r - before.b + 0.2f);
+}
+
+TEST(LessonsRunTest, TheJingHangYunHeLessonPlaysEachKeysMapStateAndGoesHome) {
+  runtest::ServedPack pack(runtest::OverlayManifest("jinghangyunhe"));
+  Walk w = RunLesson(pack, "jinghangyunhe");
+  EXPECT_EQ(runtest::MissingInOrder(w.log, {"waitscene JingHangYunHe", "jinghangyunhe-open.png", "jinghangyunhe-nanduan.png",
+                                            "waitscene StudentDownloadManager"}),
+            "")
+      << w.log;
+  for (const char* shot : {"jinghangyunhe-open.png", "jinghangyunhe-zhongduan.png", "jinghangyunhe-nanduan.png",
+                           "jinghangyunhe-home.png"})
+    EXPECT_EQ(runtest::NotUniform(w.temp / shot), "") << shot;
+  for (const char* shot : {"jinghangyunhe-open.png", "jinghangyunhe-nanduan.png"}) {
+    const int y = std::string(shot).find("open") != std::string::npos ? 568 : 408;
+    EXPECT_TRUE(Yellowish(runtest::PixelAt(w.temp / shot, 1040, y))) << shot;
+  }
+}
+
+#endif
+
+}  // namespace
