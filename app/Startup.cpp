@@ -66,6 +66,7 @@ void RegisterLibraries() {
     globe::RegisterOverlaysPinTuLibrary();
     globe::RegisterOverlaysOceanCurrentLibrary();
     globe::RegisterOverlaysVR360Library();
+    globe::RegisterOverlaysSunMoonLibrary();
     globe::RegisterLessonsBaseLibrary();
     globe::RegisterLessonsArframeLibrary();
     globe::RegisterLessonsSubtitleLibrary();

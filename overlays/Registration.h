@@ -23,5 +23,6 @@ void RegisterOverlaysWeatherLibrary();  // overlays/Weather
 void RegisterOverlaysPinTuLibrary();  // overlays/PinTu
 void RegisterOverlaysOceanCurrentLibrary();   // overlays/OceanCurrent
 void RegisterOverlaysVR360Library();  // overlays/VR360
+void RegisterOverlaysSunMoonLibrary();  // overlays/SunMoon
 
 }  // namespace globe

@@ -84,6 +84,10 @@ std::vector<ShaderDesc> BuiltIns() {
   ShaderRenderState litBlend = Blended(BlendFactor::SrcAlpha, BlendFactor::OneMinusSrcAlpha);
   litBlend.lit = true;
   add("Legacy Shaders/Transparent/Diffuse", ShaderProgram::Standard, diffuse, litBlend);
+  // A globe that shows day and night by the light: the night map is the main texture, so content
+  // that swaps a globe's main textures swaps its night side.
+  add("Globe/DayNight", ShaderProgram::DayNight,
+      {Col("_Color", Color::white()), Tex("_MainTex", "black"), Tex("_DayTex", "white")}, lit);
 
   add("Unlit/Texture", ShaderProgram::UnlitTexture, {Tex("_MainTex", "white")}, Opaque());
   add("Mobile/Unlit (Supports Lightmap)", ShaderProgram::UnlitTexture, {Tex("_MainTex", "white")}, Opaque());

@@ -15,6 +15,9 @@
 //   Legacy Shaders/Transparent/Diffuse                                lit, alpha blended
 //   Unlit/Texture, Unlit/Color, Unlit/Transparent, Unlit/Transparent Cutout, Mobile/Unlit (Supports Lightmap)
 //   Sprites/Default, UI/Default, GUI/Text Shader
+//   Globe/DayNight            lit, opaque: a globe's day map (_DayTex) lit by the directional
+//                             lights where they reach, its night map (_MainTex) where they do not,
+//                             blended across a narrow twilight band
 //   DepthMask                 writes depth only (colour mask 0) in queue Geometry-10 (1990), so
 //                             it is drawn before the ordinary content and hides what lies behind
 //                             it while the camera picture (drawn earlier, as background) shows
@@ -76,6 +79,7 @@ enum class ShaderProgram {
   SkyboxSixSided,  // six face textures
   SkyboxCubemap,   // _Tex (a cube map; drawn as _Tint when the backend has none)
   Particles,       // _MainTex * _Color * vertex colour
+  DayNight,        // lit _DayTex * _Color on the side the directional lights face, _MainTex elsewhere
   Error,           // solid magenta
 };
 

@@ -123,6 +123,44 @@ TEST_F(MaterialDrawTest, StandardIsLitByTheLightsAndTheAmbientColour) {
   }
 }
 
+TEST_F(MaterialDrawTest, DayNightShowsTheDayMapWhereTheDirectionalLightReachesAndTheNightMapElsewhere) {
+  // A wall facing the camera with a green day map and a red night map; the light turns about y.
+  const Color32 day{0, 200, 0, 255}, night{200, 0, 0, 255};
+  struct Case {
+    const char* name;
+    bool light;
+    float yaw;  // the light's direction; 0 shines along +z onto the wall's face
+    bool wantDay, wantNight;
+  } cases[] = {
+      {"the light faces the wall: day", true, 0, true, false},
+      {"the light from behind: night", true, 180, false, true},
+      {"the light at 60 degrees: still day, no night lights", true, 60, true, false},
+      {"the light just past the edge: night", true, 100, false, true},
+      {"no light at all: day", false, 0, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::testing::ResetEngine();
+    Screen::SetResolution(kWidth, kHeight);
+    SceneManager::CreateScene("DayNight");
+    RenderSettings::SetAmbientLight(Color::black());
+    Camera* cam = MakeCamera(Vector3::zero(), Color::black());
+    Material* m = Material::Create(Shader::Find("Globe/DayNight"));
+    m->SetTexture("_DayTex", Solid(day));
+    m->SetMainTexture(Solid(night));
+    FullQuad(m, cam);
+    if (c.light) {
+      GameObject* go = GameObject::Create("Sun");
+      go->AddComponent<Light>()->SetType(LightType::Directional);
+      go->transform()->SetRotation(Quaternion::Euler(0, c.yaw, 0));
+    }
+    StepFrames(1);
+    Color32 got = Screen().at(64, 48);
+    EXPECT_EQ(got.g > 40, c.wantDay) << Str(got);
+    EXPECT_EQ(got.r > 40, c.wantNight) << Str(got);
+  }
+}
+
 TEST_F(MaterialDrawTest, AnUnknownShaderDrawsMagentaAndTheAmbientColourLightsStandard) {
   Camera* cam = MakeCamera(Vector3::zero(), Color::black());
   RenderSettings::SetAmbientLight(Color(0.4f, 0.2f, 0.0f, 1));

@@ -72,12 +72,15 @@ struct GpuTarget {
 };
 
 // Uniform locations of one program (-1 where the program does not use one).
+// The texture unit of DAY_NIGHT's day map (0 is the main texture, 1 to 6 the sky's faces).
+constexpr int kDayTexUnit = 7;
+
 struct Program {
   GLuint id = 0;
   GLint mvp = -1, model = -1, normalMatrix = -1, mainTexST = -1, color = -1, mainTex = -1, texMode = -1, cutoff = -1, fill = -1,
         clipOn = -1, clipRect = -1, ambient = -1, lightCount = -1, lightPos = -1, lightColor = -1,
         lightParams = -1, lightDir = -1, cameraPos = -1, gloss = -1, emission = -1, invViewProj = -1, tint = -1,
-        exposure = -1, rotation = -1, premultiply = -1;
+        exposure = -1, rotation = -1, premultiply = -1, dayTex = -1;
 };
 
 // What a draw needs to know about the view.

@@ -23,6 +23,7 @@ const char* Define(ShaderProgram p) {
     case ShaderProgram::SkyboxSixSided: return "SKY_SIX_SIDED";
     case ShaderProgram::SkyboxCubemap: return "SKY_CUBEMAP";
     case ShaderProgram::Particles: return "PARTICLES";
+    case ShaderProgram::DayNight: return "DAY_NIGHT";
     case ShaderProgram::Error: return "ERROR_SHADER";
   }
   return "ERROR_SHADER";
@@ -99,6 +100,7 @@ uniform vec4 uTint;
 uniform float uExposure;
 uniform float uRotation;      // radians about y
 uniform sampler2D uFaces[6];  // front (+z), back, left, right, up, down
+uniform sampler2D uDayTex;    // the day map of DAY_NIGHT
 
 vec4 MainTex() {
   vec4 t = texture(uMainTex, vUV);
@@ -158,6 +160,24 @@ void main() {
     highlight += uLightColor[i].rgb * pow(max(dot(n, h), 0.0), shininess) * atten * 0.25 * uGloss * step(0.0, ndl);
   }
   fragColor = vec4(albedo.rgb * diffuse + highlight + uEmission, albedo.a);
+#elif defined(DAY_NIGHT)
+  // How far the directional lights face this point: > 0 day, < 0 night. No light: all day.
+  vec3 n = normalize(vNormal);
+  vec3 diffuse = uAmbient;
+  float facing = -1.0;
+  bool any = false;
+  for (int i = 0; i < 4; ++i) {
+    if (i >= uLightCount) break;
+    if (uLightPos[i].w != 0.0) continue;
+    float ndl = dot(n, normalize(uLightPos[i].xyz));
+    facing = max(facing, ndl);
+    diffuse += uLightColor[i].rgb * max(ndl, 0.0);
+    any = true;
+  }
+  if (!any) { facing = 1.0; diffuse = vec3(1.0); }
+  vec3 day = texture(uDayTex, vUV).rgb * uColor.rgb * diffuse;
+  vec3 night = MainTex().rgb;
+  fragColor = vec4(mix(night, day, smoothstep(-0.08, 0.12, facing)), 1.0);
 #elif defined(UNLIT_TEXTURE)
   fragColor = vec4(MainTex().rgb, 1.0);
 #elif defined(UNLIT_COLOR)
@@ -289,12 +309,14 @@ const Program& Backend::ProgramFor(ShaderProgram p) {
   prog.exposure = loc("uExposure");
   prog.rotation = loc("uRotation");
   prog.premultiply = loc("uPremultiply");
+  prog.dayTex = loc("uDayTex");
   gl.UseProgram(prog.id);
   if (prog.mainTex >= 0) gl.Uniform1i(prog.mainTex, 0);
   for (int i = 0; i < 6; ++i) {
     GLint face = loc(("uFaces[" + std::to_string(i) + "]").c_str());
     if (face >= 0) gl.Uniform1i(face, 1 + i);
   }
+  if (prog.dayTex >= 0) gl.Uniform1i(prog.dayTex, kDayTexUnit);
   return programs_[p] = prog;
 }
 

@@ -157,7 +157,12 @@ const Program& Backend::BindMaterial(const Material* m, const View& view, const 
   if (prog.premultiply >= 0)
     gl.Uniform1i(prog.premultiply, state.blend && state.srcBlend == BlendFactor::One ? 1 : 0);
 
-  if (p == ShaderProgram::Standard) {
+  if (p == ShaderProgram::DayNight) {
+    gl.ActiveTexture(GL_TEXTURE0 + kDayTexUnit);
+    gl.BindTexture(GL_TEXTURE_2D, TextureFor(m->GetTexture("_DayTex"), DefaultTextureOf(m, "_DayTex")));
+    gl.ActiveTexture(GL_TEXTURE0);
+  }
+  if (p == ShaderProgram::Standard || p == ShaderProgram::DayNight) {
     Color amb = RenderSettings::ambientLight();
     gl.Uniform3f(prog.ambient, amb.r, amb.g, amb.b);
     gl.Uniform3f(prog.cameraPos, view.position.x, view.position.y, view.position.z);
