@@ -129,7 +129,10 @@ void SunMoonTouchHandlerCorvel::HideTarget(Action) {
   child->SetLocalPosition(tempPosition);
   child->SetLocalRotation(tempRotation);
   child->SetLocalScale(tempScale);
-  if (switcher && !switcher->IsTracking) enableTarget(child->gameObject(), false);
+  // The switcher comes with the globe model at run time, so a scene cannot name it: without one
+  // of its own the handler asks the controller's.
+  SunMoonSystemSwitcherCorvel* sw = switcher ? switcher.get() : (UI ? UI->switcher.get() : nullptr);
+  if (sw && !sw->IsTracking) enableTarget(child->gameObject(), false);
   selectedTransform = nullptr;
   targetParent = nullptr;
 }

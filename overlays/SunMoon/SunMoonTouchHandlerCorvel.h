@@ -7,8 +7,9 @@
 // sun (the object named "sun") shrunk by 6 on top, so the sun shows 50 times and the moon 300
 // times its size; then the item of the marker's ID fills the panel and its narration plays. No
 // detail opens while a tip (an eclipse) is open. HideTarget (the controller's close runs it)
-// puts the object back where it was, at its own scale; while the globe is not tracked, a given
-// switcher makes it invisible and untouchable again.
+// puts the object back where it was, at its own scale; while the globe is not tracked, it is made
+// invisible and untouchable again, like the rest of the untracked globe (the switcher is the
+// scene's, or else the controller's, since the globe model brings it at run time).
 //
 // View values on its first frame: preMY 13.4, lookLength and lookLengthInLocalConfig 13,
 // lenMin 8, lenMax 25, lookHeight -1.

@@ -17,6 +17,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/render/detail/ImageCodec.h"
 #include "engine/scene/Find.h"
+#include "overlays/SunMoon/SunMoonAnimationCorvel.h"
 #include "overlays/SunMoon/SunMoonSystemSwitcherCorvel.h"
 #include "overlays/SunMoon/SunMoonSystemUICorvel.h"
 #include "overlays/SunMoon/SunMoonTouchHandlerCorvel.h"
@@ -241,6 +242,55 @@ TEST_F(SunMoonOverlayTest, APickedSunShowsFiftyAndAPickedMoonThreeHundredTimesIt
     EXPECT_FALSE(handler->showView || ui->IsShowingTip);
     EXPECT_TRUE(MusicPlaying()) << "tracked: the music is back";
   }
+}
+
+TEST_F(SunMoonOverlayTest, ABodyPickedWhileTrackedGoesBackHiddenWhenTheGlobeWasLostMeanwhile) {
+  Found();
+  Transform* sun = Earth()->transform()->Find("sun");
+  TapAt(Earth(), "sun");
+  ASSERT_EQ(sun->parent(), handler->tragetObject.get());
+  hub->HandleLost();
+  StepFrames(2);
+  EXPECT_TRUE(sun->GetComponent<MeshRenderer>()->enabled()) << "the detail stays open and drawn";
+  EXPECT_TRUE(sun->gameObject()->activeSelf());
+  Press("UIClose");
+  EXPECT_EQ(sun->parent(), Earth()->transform());
+  EXPECT_FALSE(sun->GetComponent<MeshRenderer>()->enabled()) << "no sun floats beside the hidden globe";
+  EXPECT_FALSE(sun->GetComponent<Collider>()->enabled());
+  EXPECT_FALSE(Active(ui->SunObejct));
+  EXPECT_FALSE(MusicPlaying());
+}
+
+TEST_F(SunMoonOverlayTest, TheBackdropPlaneIsMadeOnceFarInFrontOfTheFollowerCamera) {
+  PlaneAlphaCorvel* plane = PlaneAlphaCorvel::Ins();
+  ASSERT_NE(plane, nullptr);
+  EXPECT_EQ(PlaneAlphaCorvel::Ins(), plane);
+  Transform* t = plane->transform();
+  EXPECT_EQ(t->parent(), ui->FollowCamera->transform());
+  EXPECT_EQ(plane->gameObject()->layer(), 10);
+  EXPECT_NEAR(t->localPosition().z, FollowCamera()->farClipPlane() - 10, 1e-4f);
+  EXPECT_EQ(t->localScale(), Vector3(160, 1, 100));
+  ASSERT_TRUE(plane->m_image && plane->m_image->mainTexture());
+  EXPECT_EQ(plane->m_image->mainTexture()->name(), "PlaneImage_Dark") << "SunMoonSystem is not a light scene";
+  plane->Hide();
+  EXPECT_FALSE(plane->gameObject()->activeSelf());
+  Object::DestroyImmediate(plane->gameObject());
+  PlaneAlphaCorvel* again = PlaneAlphaCorvel::Ins();
+  ASSERT_NE(again, nullptr);
+  EXPECT_NE(again->gameObject(), nullptr);
+}
+
+TEST_F(SunMoonOverlayTest, AnEclipseAnimationArrivingAfterItsTipClosedIsNotPlaced) {
+  Found();
+  ui->SolarTip(nullptr);
+  ui->Close(nullptr);  // before the animation has arrived
+  StepSeconds(1);
+  EXPECT_FALSE(ui->moonSunAnimationObject);
+  EXPECT_EQ(FindObjectOfType<Animation>(), nullptr);
+  EXPECT_FALSE(FollowCamera()->orthographic());
+  EXPECT_FALSE(ui->IsShowingTip);
+  EXPECT_EQ(PlayingCount(), 1) << "only the music, no narration of a closed tip";
+  EXPECT_TRUE(MusicPlaying());
 }
 
 TEST_F(SunMoonOverlayTest, NoDetailOpensWhileAnEclipseTipIsOpen) {
