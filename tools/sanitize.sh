@@ -36,6 +36,4 @@ export LSAN_OPTIONS="suppressions=$top/tools/sanitize-suppressions.txt:print_sup
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 cd "$dir"
 # A hung test fails after 5 minutes (the slowest takes seconds) rather than holding up CI.
-# Left out for now, and run by the normal suite: the pinyin lister's listing test stops with a
-# read at a small address in this build only; it is open work (see the README's Sanitizers).
-ctest --output-on-failure --timeout 300 -j "$jobs" -E '^PinYinCheckerTest\.EachSetListsItsItemsTextsAsStored$' "$@"
+ctest --output-on-failure --timeout 300 -j "$jobs" "$@"

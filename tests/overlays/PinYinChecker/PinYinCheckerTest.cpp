@@ -3,6 +3,7 @@
 // gives it once; a text that does not parse leaves the list empty.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -85,7 +86,11 @@ TEST_F(PinYinCheckerTest, EachSetListsItsItemsTextsAsStored) {
                {&M::GenerateUniversity, "著名学府", false},
                {&M::GenerateFamousPeople, "历史名人", true}};
   for (const Case& c : cases) {
-    (checker->*c.choose)(nullptr);
+    // Through std::invoke, not (checker->*c.choose): gcc 12 with -fsanitize=vptr miscompiles a
+    // member-pointer call on a member of a polymorphic object (here the fixture): the fixture's
+    // address, kept for the check of that member's read, is stored only on the branch for a
+    // virtual function and read uninitialised on the other, so the call reads a wild address.
+    std::invoke(c.choose, checker, nullptr);
     EXPECT_EQ(checker->title->text(), c.title);
     const std::vector<std::string> want =
         c.plain ? std::vector<std::string>{"first=一", "second=二"} : std::vector<std::string>{"first=y#0x012B#", "second=#0x00E8#r"};
