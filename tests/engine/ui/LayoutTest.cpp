@@ -112,6 +112,43 @@ TEST_F(LayoutTest, AVerticalListWithAFitterGrowsWithItsRowsAndSkipsIgnoredAndIna
   EXPECT_RECT_NEAR(CellOf(rows[2], content), Rect(0, 55, 1000, 40));
 }
 
+TEST_F(LayoutTest, AListRebuiltInTheFrameItsRowsAreDestroyedIsLaidOutAgainOnceTheyAreGone) {
+  // A list refilled as screens do it: every row destroyed (at the end of the frame), then the new
+  // rows made, in the same frame. The rows that go are detached after that frame's layout, and
+  // the list must be laid out again without them.
+  RectTransform* content = MakeRect(canvas->transform(), "Content", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0});
+  auto* v = content->gameObject()->AddComponent<VerticalLayoutGroup>();
+  v->spacing = 5;
+  v->childForceExpandHeight = false;
+  content->gameObject()->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+  auto fill = [&](int n) {
+    for (int i = content->childCount() - 1; i >= 0; --i) Object::Destroy(content->GetChild(i)->gameObject());
+    std::vector<RectTransform*> rows;
+    for (int i = 0; i < n; ++i) {
+      RectTransform* row = MakeBox(content, "Row" + std::to_string(i), Rect(0, 0, 10, 10));
+      row->gameObject()->AddComponent<LayoutElement>()->SetPreferredHeight(40);
+      rows.push_back(row);
+    }
+    return rows;
+  };
+  const struct {
+    int before, after;
+  } cases[] = {{4, 2}, {3, 3}, {2, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.before) + " rows, then " + std::to_string(c.after));
+    fill(c.before);
+    StepFrames(2);
+    std::vector<RectTransform*> rows = fill(c.after);
+    StepFrames(2);
+    ASSERT_EQ(content->childCount(), c.after);
+    EXPECT_FLOAT_EQ(content->rect().height, c.after ? c.after * 40 + (c.after - 1) * 5 : 0);
+    for (int i = 0; i < c.after; ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_RECT_NEAR(CellOf(rows[i], content), Rect(0, i * 45.0f, 1000, 40));
+    }
+  }
+}
+
 TEST_F(LayoutTest, AGridFillsRowsFromItsStartCorner) {
   RectTransform* gridRect = MakeBox(canvas->transform(), "Grid", Rect(0, 0, 400, 400));
   auto* grid = gridRect->gameObject()->AddComponent<GridLayoutGroup>();
