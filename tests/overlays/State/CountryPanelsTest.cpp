@@ -6,11 +6,19 @@
 #include <clocale>
 #include <locale>
 
+#include "engine/content/Resources.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/Text.h"
+#include "overlays/base/BottomTabCtrlCorvel.h"
 #include "overlays/base/CountryPanelsCorvel.h"
+#include "tests/tools/ToolTestSupport.h"
 
 using namespace engine;
 using namespace globe;
@@ -124,6 +132,45 @@ TEST_F(CountryPanelsTest, FactRowsAreReusedAndACountryWithoutARecordShowsNoneOfT
   EXPECT_EQ(rowsShown(), 0) << "Russia's facts never show for Peru";
   EXPECT_EQ(info->m_NameE->text(), "Peru");
   EXPECT_EQ(info->m_NameC->text(), "");
+}
+
+TEST_F(CountryPanelsTest, TheThreeDFlagShowsExactlyItsSpritesPartOfTheFlagAtlas) {
+  // Flags packed in one 256x128 atlas: "flag/<AssetName>" resolves, through a loader of this
+  // test's own file kind, to a sprite of its rectangle in the atlas.
+  Texture2D* atlas = Texture2D::Create(256, 128, TextureFormat::RGBA32, false, "flags");
+  const struct {
+    const char* asset;
+    Rect rect;  // pixels, from the atlas's bottom-left corner
+  } flags[] = {{"whole", Rect(0, 0, 256, 128)}, {"inner", Rect(64, 32, 64, 44)}, {"corner", Rect(192, 84, 64, 44)}};
+  tooltest::TempDir root;
+  for (const auto& f : flags) tooltest::WriteFile(root / (std::string("flag/") + f.asset + ".atlasflag"), "");
+  Resources::RegisterLoader(typeid(Sprite), {".atlasflag"}, [&](const std::string&, const std::string& name) -> std::unique_ptr<Object> {
+    for (const auto& f : flags)
+      if (name == f.asset) return ObjectRegistry::Release(Sprite::Create(atlas, f.rect, Vector2(0.5f, 0.5f), 100.0f, Vector4(0, 0, 0, 0), name));
+    return nullptr;
+  });
+  Resources::SetRoot(root.path().string());
+
+  GameObject* flag = GameObject::Create("Flag");
+  auto* renderer = flag->AddComponent<MeshRenderer>();
+  renderer->SetSharedMaterial(Material::Create(Shader::Find("Unlit/Texture"), "flag"));
+  auto* bar = Ui("BottomTabControl")->AddComponent<BottomTabCtrlCorvel>();
+  bar->m_StateRender = renderer;
+  for (const auto& f : flags) {
+    SCOPED_TRACE(f.asset);
+    CountryModeItemCorvel item;
+    item.AssetName = std::string(f.asset);
+    bar->InitBottomTab(BottomTabType::BG, item);
+    Material* m = renderer->material();
+    ASSERT_EQ(m->mainTexture(), atlas);
+    // The quad's texture corners (0, 0) and (1, 1), through the material's scale and offset, in
+    // atlas pixels: the sprite's rectangle.
+    const Vector2 from = m->mainTextureOffset(), to = m->mainTextureOffset() + m->mainTextureScale();
+    EXPECT_FLOAT_EQ(from.x * 256, f.rect.x);
+    EXPECT_FLOAT_EQ(from.y * 128, f.rect.y);
+    EXPECT_FLOAT_EQ(to.x * 256, f.rect.xMax());
+    EXPECT_FLOAT_EQ(to.y * 128, f.rect.yMax());
+  }
 }
 
 TEST_F(CountryPanelsTest, TheCityListHasARowPerCityOrOneForTheCapital) {
