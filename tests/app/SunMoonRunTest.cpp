@@ -2,7 +2,7 @@
 // the walk-through scripts/sunmoon-demo.script downloads the label "sunmoonsystem" from the
 // catalogue, opens the overlay in 3-D mode (the UI and the hint asking for a scan, no globe),
 // scans and finds the globe (lit by the sun on its left: day there, night on the right), opens the
-// sun's detail, then the solar and the lunar eclipse on the orthographic follower camera, loses
+// sun's and the moon's details, then the solar and the lunar eclipse on the orthographic follower camera, loses
 // the globe again and goes back to the catalogue. The pack is the sample content's label as it
 // is, with small generated maps for the globe's day side.
 #include <gtest/gtest.h>
@@ -29,7 +29,7 @@ bool Cream(engine::Color c) { return c.r > 0.7f && c.g > 0.7f && c.b > 0.6f; }
 
 #if defined(GLOBE_EXECUTABLE) && defined(GLOBE_CONTENT_BUILDER) && defined(GLOBE_CONTENT_SERVER)
 
-TEST(SunMoonRunTest, DayAndNightOnTheFoundGlobeTheSunsDetailAndBothEclipses) {
+TEST(SunMoonRunTest, DayAndNightOnTheFoundGlobeTheSunAndTheMoonAndBothEclipses) {
   runtest::ServedPack pack(runtest::OverlayManifest("sunmoonsystem"));
   ASSERT_EQ(pack.error(), "");
   const fs::path temp = pack.temp().path();
@@ -41,11 +41,11 @@ TEST(SunMoonRunTest, DayAndNightOnTheFoundGlobeTheSunsDetailAndBothEclipses) {
   EXPECT_EQ(runtest::UnexpectedErrors(log), "") << log;
   EXPECT_EQ(log.find("did not appear"), std::string::npos) << log;
   EXPECT_EQ(runtest::MissingInOrder(log, {"waitscene SunMoonSystem", "HandleFound start", "SunMoonTouchHandlerCorvel: picked sun",
-                                          "waitscene DownloadManager"}),
+                                          "SunMoonTouchHandlerCorvel: picked moon", "waitscene DownloadManager"}),
             "")
       << log;
 
-  for (const char* shot : {"sunmoon-catalogue.png", "sunmoon-3d.png", "sunmoon-tracked.png", "sunmoon-sun.png",
+  for (const char* shot : {"sunmoon-catalogue.png", "sunmoon-3d.png", "sunmoon-tracked.png", "sunmoon-sun.png", "sunmoon-moon.png",
                            "sunmoon-solar.png", "sunmoon-lunar.png", "sunmoon-closed.png", "sunmoon-lost.png",
                            "sunmoon-back.png"})
     EXPECT_EQ(runtest::NotUniform(temp / shot), "") << shot;
@@ -60,6 +60,9 @@ TEST(SunMoonRunTest, DayAndNightOnTheFoundGlobeTheSunsDetailAndBothEclipses) {
   // The sun's detail: the sun enlarged beside the panel.
   EXPECT_TRUE(Yellow(PixelAt(temp / "sunmoon-sun.png", 384, 440)));
   EXPECT_TRUE(Cream(PixelAt(temp / "sunmoon-sun.png", 1000, 200)));
+  // The moon's detail: the moon enlarged, lit on the sun's side.
+  EXPECT_TRUE(Grey(PixelAt(temp / "sunmoon-moon.png", 300, 440)));
+  EXPECT_FALSE(Grey(PixelAt(temp / "sunmoon-moon.png", 700, 440)));
   // The solar eclipse: the moon between the sun and the earth, its shadow reaching the earth; the
   // lunar eclipse: the moon dark red in the earth's shadow.
   EXPECT_TRUE(Yellow(PixelAt(temp / "sunmoon-solar.png", 280, 360)));
