@@ -5,6 +5,8 @@
 // texture cache of the switcher.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
 #include <string>
 
 #include "ar/tracking/CorvelTrackableHandler.h"
@@ -68,11 +70,16 @@ class SunMoonOverlayTest : public overlaytest::OverlaySceneTest {
     }
     double length = 2.0;  // clips of different lengths: different files
     for (const char* name : {"sun", "moon", "solareclipse", "lunareclipse"}) {
-      const double cn = length += 0.25, en = length += 0.25;
+      const double cn = length += 0.25, en = length += 0.25, ps = length += 0.25;
+      lengths[std::string("cn/") + name] = cn;
+      lengths[std::string("en/") + name] = en;
+      lengths[std::string("ps/") + name] = ps;
       pack.Add(std::string("SunMoonSystemAudios/cn/") + name + ".ogg", std::string("audio/cn/") + name + ".ogg",
                servicetest::Wav(cn), "AudioClip")
           .Add(std::string("SunMoonSystemAudios/en/") + name + ".wav", std::string("audio/en/") + name + ".wav",
-               servicetest::Wav(en), "AudioClip");
+               servicetest::Wav(en), "AudioClip")
+          .Add(std::string("SunMoonSystemAudios/ps/") + name + ".ogg", std::string("audio/ps/") + name + ".ogg",
+               servicetest::Wav(ps), "AudioClip");
     }
     OpenScene("SunMoonSystem", GLOBE_SOURCE_DIR "/content/sunmoonsystem/SunMoonSystem.scene");
     ui = FindObjectOfType<SunMoonSystemUICorvel>();
@@ -103,6 +110,7 @@ class SunMoonOverlayTest : public overlaytest::OverlaySceneTest {
   Camera* FollowCamera() const { return ui->FollowCamera->GetComponent<Camera>(); }
 
   bool withEclipseAnimation = true;
+  std::map<std::string, double> lengths;  // "cn/sun": the clip's length
   SunMoonSystemUICorvel* ui = nullptr;
   SunMoonTouchHandlerCorvel* handler = nullptr;
   CorvelTrackableHandler* hub = nullptr;
@@ -192,6 +200,21 @@ TEST_F(SunMoonOverlayTest, AnEclipseTipPlaysItsClipOnTheOrthographicCameraWithIt
     EXPECT_FALSE(Active(ui->SunObejct)) << "untracked";
     EXPECT_TRUE(Active(ui->SolarButton) && Active(ui->LunlarButton) && Active(ui->Bar));
     EXPECT_FALSE(Active(ui->CloseButton) || Active(ui->ContentUIPanel));
+  }
+}
+
+TEST_F(SunMoonOverlayTest, TheLanguageButtonsReplayTheShownItemsNarrationAlone) {
+  Press("lunar");
+  ASSERT_TRUE(StepUntil([&] { return PlayingClip() == "lunareclipse"; }));
+  struct Case {
+    const char* button;
+    const char* clip;
+  } cases[] = {{"englishBtn", "en/lunareclipse"}, {"voicBtn", "ps/lunareclipse"}, {"chineseBtn", "cn/lunareclipse"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    Press(c.button);
+    ASSERT_TRUE(StepUntil([&] { return PlayingCount() == 1 && std::abs(PlayingLength() - lengths[c.clip]) < 1e-3; }))
+        << PlayingClip() << " " << PlayingLength();
   }
 }
 
