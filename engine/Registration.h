@@ -15,6 +15,8 @@ void RegisterSceneLibrary();     // engine/scene: Component, Behaviour, Transfor
 void RegisterContentLibrary();   // engine/content: text, template and scene file loaders
 void RegisterAnimLibrary();      // engine/anim: clips, animators, their loaders
 void RegisterTweenLibrary();     // engine/tween: the path animation component
+void RegisterGesturesLibrary();  // engine/gestures: the fingers' reset
+void RegisterSplineLibrary();    // engine/spline: the spline path component
 void RegisterAudioLibrary();     // engine/audio: clips, sources, the clip loaders
 void RegisterVideoLibrary();     // engine/video: the clip loaders
 void RegisterRenderLibrary();    // engine/render: cameras, lights, renderers, the asset loaders

@@ -4,6 +4,7 @@
 #include "engine/ar/AR.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Time.h"
+#include "engine/gestures/Gestures.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/ParticleSystem.h"
@@ -32,6 +33,7 @@ constexpr FrameSystemRow kFrameSystems[] = {
   {FramePhase::Input,     "gl.events",              -100, gl::Graphics::FrameEvents},      // window events into Input
   {FramePhase::Input,     "audio.mixer",               0, AudioMixer::RunFrame},          // mix and advance the sources
   {FramePhase::Input,     "input.sample",              0, Input::Sample},                 // touches, mouse, keys, sensors
+  {FramePhase::Input,     "gestures.update",           5, Gestures::Update},              // fingers and their events
   {FramePhase::Input,     "physics.mouse-messages",    0, ui::PhysicsRaycaster::SendMouseMessages},
   {FramePhase::Input,     "ui.event-system",           0, ui::detail::EventSystemPass},   // layout, then pointer events
   {FramePhase::Input,     "ar.tracking",              50, ar::AREngine::RunTrackingPass}, // the simulated tracker

@@ -26,6 +26,8 @@ void RegisterEngine() {
   RegisterContentLibrary();
   RegisterAnimLibrary();
   RegisterTweenLibrary();
+  RegisterGesturesLibrary();
+  RegisterSplineLibrary();
   RegisterAudioLibrary();
   RegisterVideoLibrary();
   RegisterRenderLibrary();
