@@ -5,6 +5,7 @@
 
 #include "engine/scene/TypeRegistry.h"
 #include "lessons/board/BoardLesson.h"
+#include "lessons/board/TouchEvent.h"
 
 namespace globe {
 
@@ -13,10 +14,17 @@ void RegisterLessonsBoardLibrary() {
   using engine::RegisterType;
   RegisterType<BoardDatas, engine::MonoBehaviour>("BoardFrame.Datas");
   RegisterType<BoardUIManager, UIAlignUtil>("BoardFrame.UIManager");
+  RegisterType<BoardTouchEvent, engine::MonoBehaviour>("BoardFrame.TouchEvent");
 
   RegisterType<BoardDatasOf<kTheInfluenceOfTerrainAndTopography>, BoardDatas>("TheInfluenceOfTerrainAndTopographyDatas");
   RegisterType<BoardUIManagerOf<kTheInfluenceOfTerrainAndTopography>, BoardUIManager>(
       "TheInfluenceOfTerrainAndTopographyUIManager");
+  RegisterType<BoardTouchEventOf<kTheInfluenceOfTerrainAndTopography>, BoardTouchEvent>(
+      "TheInfluenceOfTerrainAndTopographyTouchEvent");
+  RegisterType<BoardTouchEventOf<kDistributionAndCharacteristicsOfClimateTypesInChina>, BoardTouchEvent>(
+      "DistributionAndCharacteristicsOfClimateTypesInChinaTouchEvent");
+  RegisterType<BoardTouchEventOf<kJianghuaiquasistaticcessationpeak>, BoardTouchEvent>(
+      "JianghuaiquasistaticcessationpeakTouchEvent");
 }
 
 }  // namespace globe

@@ -12,11 +12,8 @@
 #include <thread>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/audio/Audio.h"
 #include "engine/content/ContentStore.h"
-#include "engine/content/Sha256.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/GameObject.h"
@@ -28,7 +25,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "lessons/explanation/ExplanationLesson.h"
-#include "tests/engine/net/NetTestSupport.h"
+#include "tests/lessons/LoopbackContent.h"
 
 using namespace engine;
 using namespace globe::explanation;
@@ -47,28 +44,6 @@ class RecordingDiagram : public DiagramController {
 };
 ENGINE_TEST_TYPE(RecordingDiagram, DiagramController, "ExplanationLessonTest.RecordingDiagram")
 
-// A mono 16-bit WAV of silence (the store decodes clips by their content, whatever the name).
-std::string Wav(float seconds, int rate = 8000) {
-  const uint32_t samples = static_cast<uint32_t>(seconds * rate);
-  std::string out;
-  auto put32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xff)); };
-  auto put16 = [&](uint16_t v) { for (int i = 0; i < 2; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xff)); };
-  out += "RIFF";
-  put32(36 + samples * 2);
-  out += "WAVEfmt ";
-  put32(16);
-  put16(1);
-  put16(1);
-  put32(static_cast<uint32_t>(rate));
-  put32(static_cast<uint32_t>(rate) * 2);
-  put16(2);
-  put16(16);
-  out += "data";
-  put32(samples * 2);
-  out.append(samples * 2, '\0');
-  return out;
-}
-
 class ExplanationLessonTest : public engine::testing::EngineTest {
  protected:
   static constexpr const char* kVoice = "atmosphericweakening_voice/";
@@ -79,32 +54,10 @@ class ExplanationLessonTest : public engine::testing::EngineTest {
     SceneManager::RegisterScene("StudentDownloadManager", [] { GameObject::Create("Catalogue"); });
   }
 
-  // Serves the clips (address suffix to seconds) on loopback, recording the order files are asked
-  // for and how many were asked for at once.
+  // Serves the clips (name in the voice folder, seconds) on loopback.
   void ServeClips(const std::vector<std::pair<std::string, float>>& clips) {
-    nlohmann::json cat = {{"format", 1}, {"version", "test"}, {"labels", nlohmann::json::object()}};
-    for (const auto& [name, seconds] : clips) {
-      const std::string bytes = Wav(seconds);
-      files_["/" + name] = bytes;
-      cat["assets"][std::string(kVoice) + name] = {
-          {"file", name}, {"size", bytes.size()}, {"sha256", Sha256::Hex(bytes)}, {"type", "AudioClip"}};
-    }
-    files_["/catalogue.json"] = cat.dump();
-    server_.server().Get(".*", [this](const httplib::Request& req, httplib::Response& res) {
-      {
-        std::lock_guard lock(m_);
-        if (req.path != "/catalogue.json") asked_.push_back(req.path.substr(1));
-        maxInFlight_ = std::max(maxInFlight_, ++inFlight_);
-      }
-      auto it = files_.find(req.path);
-      if (it == files_.end()) res.status = 404;
-      else res.set_content(it->second, "application/octet-stream");
-      std::lock_guard lock(m_);
-      --inFlight_;
-    });
-    auto op = ContentStore::Initialize(server_.Url("/"));
-    ASSERT_TRUE(StepUntil([&] { return op->isDone(); }));
-    ASSERT_FALSE(op->failed()) << op->error();
+    for (const auto& [name, seconds] : clips) content_.Add(std::string(kVoice) + name, lessontest::Wav(seconds), "AudioClip");
+    ASSERT_TRUE(content_.Start([this](const std::function<bool()>& p) { return StepUntil(p); }));
   }
 
   bool StepUntil(const std::function<bool()>& pred) {
@@ -168,14 +121,13 @@ class ExplanationLessonTest : public engine::testing::EngineTest {
     lesson->SetActive(true);
   }
 
+  // The files asked for, by their names in the voice folder.
   std::vector<std::string> Asked() {
-    std::lock_guard lock(m_);
-    return asked_;
+    std::vector<std::string> names;
+    for (const std::string& a : content_.Asked()) names.push_back(a.substr(std::string(kVoice).size()));
+    return names;
   }
-  int MaxInFlight() {
-    std::lock_guard lock(m_);
-    return maxInFlight_;
-  }
+  int MaxInFlight() { return content_.MaxInFlight(); }
   GameObject* Button(const std::string& key) const { return controller->buttonRoot->transform()->Find(key)->gameObject(); }
   std::string LookOf(const std::string& key) const {
     Sprite* s = Button(key)->GetComponent<ui::Image>()->sprite();
@@ -188,12 +140,7 @@ class ExplanationLessonTest : public engine::testing::EngineTest {
   UIController* controller = nullptr;
 
  private:
-  nettest::LoopbackServer server_;
-  std::map<std::string, std::string> files_;
-  std::mutex m_;
-  std::vector<std::string> asked_;
-  int inFlight_ = 0;
-  int maxInFlight_ = 0;
+  lessontest::LoopbackContent content_;
 };
 
 TEST_F(ExplanationLessonTest, NarrationLoadsInListOrderOneAtATimeAndTheFirstTopicShowsOnlyAfterTheClick) {
