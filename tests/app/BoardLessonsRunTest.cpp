@@ -1,0 +1,64 @@
+// The terrain-and-topography board's walk-through (scripts/theinfluenceofterrainandtopography-demo.script)
+// run by the globe executable against its sample label served on loopback: it opens from the
+// lesson catalogue, plays the plane and section views with their texts, closes the panel, hides
+// the area overlay, zooms and pans the board and goes home, with nothing logged at error level.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include "tests/app/RunTestSupport.h"
+#include "tests/tools/ToolTestSupport.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+#if defined(GLOBE_EXECUTABLE) && defined(GLOBE_CONTENT_BUILDER) && defined(GLOBE_CONTENT_SERVER)
+
+float Difference(const engine::Color& a, const engine::Color& b) {
+  return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b);
+}
+
+TEST(BoardLessonsRunTest, TheTerrainBoardPlaysItsViewsTogglesItsPanelAndAreaZoomsAndGoesHome) {
+  const std::string label = "theinfluenceofterrainandtopography";
+  nlohmann::json manifest = {{"format", 1}, {"version", "board-run"}, {"labels", {{label, runtest::SampleLabel(label)}}}};
+  runtest::ServedPack pack(manifest.dump());
+  ASSERT_EQ(pack.error(), "");
+  const fs::path temp = pack.temp().path();
+  tooltest::Finished run = runtest::RunWalkThrough(pack, label);
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string& log = run.err;
+  EXPECT_EQ(runtest::UnexpectedErrors(log), "") << log;
+  EXPECT_EQ(log.find("[Warning]"), std::string::npos) << log;
+  EXPECT_EQ(runtest::MissingInOrder(log, {"waitscene TheInfluenceOfTerrainAndTopography", label + "-plane.png",
+                                          label + "-zoomed.png", "waitscene StudentDownloadManager", label + "-home.png"}),
+            "")
+      << log;
+  auto shot = [&](const std::string& name) { return temp / (label + "-" + name + ".png"); };
+  for (const char* name : {"catalogue", "board", "plane", "section", "closed", "zoomed", "home"})
+    EXPECT_EQ(runtest::NotUniform(shot(name)), "") << name;
+
+  // Both tabs look chosen until the first press; then only the pressed one.
+  const auto orange = [](const engine::Color& c) { return c.r > 0.9f && c.b < 0.35f; };
+  EXPECT_TRUE(orange(runtest::PixelAt(shot("board"), 945, 660)));
+  EXPECT_TRUE(orange(runtest::PixelAt(shot("board"), 1115, 660)));
+  EXPECT_TRUE(orange(runtest::PixelAt(shot("plane"), 945, 660)));
+  EXPECT_FALSE(orange(runtest::PixelAt(shot("plane"), 1115, 660)));
+  EXPECT_TRUE(orange(runtest::PixelAt(shot("section"), 1115, 660)));
+  // The panel: below the screen at first, open with the view's text, closed to its strip.
+  const auto dark = [](const engine::Color& c) { return c.r + c.g + c.b < 0.5f; };
+  EXPECT_FALSE(dark(runtest::PixelAt(shot("board"), 200, 100)));
+  EXPECT_TRUE(dark(runtest::PixelAt(shot("plane"), 200, 100)));
+  EXPECT_TRUE(dark(runtest::PixelAt(shot("section"), 200, 100)));
+  EXPECT_FALSE(dark(runtest::PixelAt(shot("closed"), 200, 100)));
+  EXPECT_TRUE(dark(runtest::PixelAt(shot("closed"), 200, 20)));
+  // The area toggle took the steps' tint off the map; the zoom changed the picture.
+  EXPECT_GT(Difference(runtest::PixelAt(shot("section"), 150, 560), runtest::PixelAt(shot("closed"), 150, 560)), 0.05f);
+  EXPECT_GT(Difference(runtest::PixelAt(shot("closed"), 200, 100), runtest::PixelAt(shot("zoomed"), 200, 100)), 0.05f);
+}
+
+#endif
+
+}  // namespace
