@@ -49,6 +49,7 @@ texts() {  # the texts of the XML sets' elements and attributes
     xargs -0 grep -hoE '>[^<>]{1,200}<|"[^"]{1,200}"' | sed -E 's/^[>"]//; s/[<"]$//' | sort -u | head -2000
 }
 seed xml_record '*.xml'
+seed knowledge_list 'data.xml' '*.xml'
 seed set_texts '*.xml'
 texts | lines set_texts
 seed pinyin '*.xml'
