@@ -55,11 +55,11 @@ PlaneAlphaCorvel* PlaneAlphaCorvel::Ins() {
   go->transform()->SetLocalEulerAngles(engine::Vector3(90, 0, 0));
   auto* plane = go->AddComponent<PlaneAlphaCorvel>();
   Instance() = plane;
-  plane->Init(cameraObject, camera->farClipPlane());
+  plane->Init(cameraObject);
   return plane;
 }
 
-void PlaneAlphaCorvel::Init(engine::GameObject* cameraObject, float) {
+void PlaneAlphaCorvel::Init(engine::GameObject* cameraObject) {
   const std::string scene = engine::SceneManager::GetActiveScene().name();
   bool white = false;
   for (const char* name : whiteScenes) white = white || scene == name;

@@ -52,7 +52,7 @@ class PlaneAlphaCorvel : public engine::MonoBehaviour {
   void OnDestroy() override;
 
  private:
-  void Init(engine::GameObject* cameraObject, float farClip);
+  void Init(engine::GameObject* cameraObject);
 };
 
 }  // namespace globe

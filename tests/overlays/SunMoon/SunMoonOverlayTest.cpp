@@ -19,6 +19,9 @@
 #include "engine/render/Texture2D.h"
 #include "engine/render/detail/ImageCodec.h"
 #include "engine/scene/Find.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "overlays/SunMoon/SunMoonAnimationCorvel.h"
 #include "overlays/SunMoon/SunMoonSystemSwitcherCorvel.h"
 #include "overlays/SunMoon/SunMoonSystemUICorvel.h"
@@ -323,6 +326,30 @@ TEST_F(SunMoonOverlayTest, NoDetailOpensWhileAnEclipseTipIsOpen) {
   TapAt(Earth(), "moon");
   EXPECT_EQ(Earth()->transform()->Find("moon")->parent(), Earth()->transform());
   EXPECT_EQ(PanelText("TitleModel"), "月食");
+}
+
+TEST_F(SunMoonOverlayTest, ASelfClosingPanelHidesByItsCloseButton) {
+  auto ui_ = [](const std::string& name, Transform* parent, Vector2 size) {
+    GameObject* go = GameObject::Create(name);
+    go->SetLayer(5);
+    auto* rect = go->AddComponent<RectTransform>();
+    go->transform()->SetParent(parent, false);
+    rect->SetSizeDelta(size);
+    go->AddComponent<ui::Image>();
+    return go;
+  };
+  GameObject* canvas = GameObject::Find("Canvas");
+  GameObject* panel = ui_("EclipsePanel", canvas->transform(), Vector2(400, 300));
+  GameObject* close = ui_("EclipsePanelClose", panel->transform(), Vector2(80, 80));
+  close->AddComponent<ui::Button>();
+  auto* self = panel->AddComponent<SunMoonAnimationCorvel>();
+  self->buttonController = canvas->GetComponent<ButtonControllerCorvel>();
+  self->close = close;
+  StepFrames(1);
+  Press("EclipsePanelClose");
+  EXPECT_FALSE(panel->activeSelf());
+  self->Show();
+  EXPECT_TRUE(panel->activeSelf());
 }
 
 class SunMoonWithoutEclipseTest : public SunMoonOverlayTest {
