@@ -13,6 +13,9 @@
 //   slideSeconds   how long the arrow's slide in or out of view takes
 //   overview       the lesson has the heating lesson's overview button and per-topic panels
 //
+// The front lessons have the panel's plain form instead (PlainPanelRow): a text and a clip set in
+// the scene, no topics, and only how far the panel hides differs.
+//
 // The cyclone lesson counts its growth from 4 lines although it keeps the designed height up to
 // 10: its eleventh line adds 1.75 text heights at once. That is the lesson as designed, kept.
 #pragma once
@@ -42,6 +45,16 @@ inline constexpr ExplanationRow kAtmosphericHeating{
     "AtmosphericHeating", "atmosphericheating_voice/", {4, 4, false}, false, 0.75f, true};
 inline constexpr ExplanationRow kCycloneAndAnticyclone{
     "CycloneAndAnticyclone", "cycloneandanticyclone_voice/", {4, 10, false}, false, 0.35f, false};
+
+// The front lessons' plain panel: one text and one clip, both set in the scene; it hides by
+// sliding hideDistance units down.
+struct PlainPanelRow {
+  const char* module;
+  float hideDistance;
+};
+
+inline constexpr PlainPanelRow kColdFront{"ColdFront", 292};
+inline constexpr PlainPanelRow kWarmFront{"WarmFront", 360};
 
 // The panel's height for n lines and how far its anchored y moves (negative: down), from the
 // designed panel height and the designed height of its text.

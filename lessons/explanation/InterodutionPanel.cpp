@@ -97,13 +97,55 @@ void InterodutionPanel::AudioPlay() {
   if (curKey.empty()) return;
   if (buttonClipAction) buttonClipAction();
   PlayAudio(curKey);
-  if (!audioButton) return;
-  Transform* button = audioButton->transform();
+  if (audioButton) PulseAudioButton(audioButton->transform());
+}
+
+void PulseAudioButton(Transform* button) {
   const float s = button->localScale().x;
   Ref<Transform> target(button);
   DOScale(button, 0.2f * s, 0.2f).SetEase(Ease::OutCirc).OnComplete([target, s] {
     if (target) DOScale(target.get(), s, 0.1f).SetEase(Ease::OutExpo);
   });
+}
+
+// --- the plain form --------------------------------------------------------------------------
+
+void PlainInterodutionPanel::Reflect(TypeBuilder<PlainInterodutionPanel>& t) {
+  t.Field("interodutionText", &PlainInterodutionPanel::interodutionText)
+      .Field("audioButton", &PlainInterodutionPanel::audioButton)
+      .Field("arrowButton", &PlainInterodutionPanel::arrowButton)
+      .Field("audioSource", &PlainInterodutionPanel::audioSource)
+      .Field("isShow", &PlainInterodutionPanel::isShow)
+      .Method("Show", &PlainInterodutionPanel::Show)
+      .Method("PlayAudio", &PlainInterodutionPanel::PlayAudio)
+      .Method("AudioPlay", &PlainInterodutionPanel::AudioPlay);
+}
+
+void PlainInterodutionPanel::Start() {
+  rectTransform = Ref<RectTransform>(RectTransform::From(transform()));
+  Ref<PlainInterodutionPanel> self(this);
+  if (arrowButton) arrowButton->onClick.AddListener([self] { if (self) self->Show(); });
+  if (audioButton) audioButton->onClick.AddListener([self] { if (self) self->AudioPlay(); });
+  if (rectTransform) initY = rectTransform->anchoredPosition().y;
+  targetY = initY - Row().hideDistance;
+}
+
+void PlainInterodutionPanel::Show() {
+  isShow = !isShow;
+  if (!rectTransform) return;
+  DOKill(rectTransform.get());
+  if (arrowButton) arrowButton->transform()->SetLocalEulerAngles(isShow ? Vector3(0, 0, 0) : Vector3(0, 0, 180));
+  DOAnchorPosY(rectTransform.get(), isShow ? initY : targetY, kSlideSeconds);
+}
+
+void PlainInterodutionPanel::PlayAudio() {
+  if (audioSource) audioSource->PlayDelayed(buttonClipLen);
+}
+
+void PlainInterodutionPanel::AudioPlay() {
+  if (buttonClipAction) buttonClipAction();
+  PlayAudio();
+  if (audioButton) PulseAudioButton(audioButton->transform());
 }
 
 }  // namespace globe::explanation

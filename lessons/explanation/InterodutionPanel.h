@@ -91,4 +91,48 @@ class InterodutionPanelOf final : public InterodutionPanel {
   const ExplanationRow& Row() const override { return R; }
 };
 
+// The plain form of the panel (the front lessons): its text and its one narration clip are set in
+// the scene. The arrow slides it between its starting anchored y and that less the row's
+// hideDistance in 0.35 s; the audio button sounds the click and restarts the clip after the
+// click's length, with the same pulse as the keyed panel's.
+//
+// Registered as "ExplanationFrame.PlainInterodutionPanel" (fields) and "<module>.InterodutionPanel";
+// callable by name: Show, PlayAudio, AudioPlay.
+class PlainInterodutionPanel : public engine::MonoBehaviour {
+ public:
+  ENGINE_TYPE_NAME("ExplanationFrame.PlainInterodutionPanel")
+
+  static constexpr float kSlideSeconds = 0.35f;
+
+  // --- fields (declaration order) ---
+  engine::Ref<engine::ui::Text> interodutionText;
+  engine::Ref<engine::ui::Button> audioButton;
+  engine::Ref<engine::ui::Button> arrowButton;
+  engine::Ref<engine::AudioSource> audioSource;
+  bool isShow = true;
+  engine::Ref<engine::RectTransform> rectTransform;
+  std::function<void()> buttonClipAction;
+  float buttonClipLen = 0;
+  float initY = 0;
+  float targetY = 0;
+
+  virtual const PlainPanelRow& Row() const = 0;
+
+  void Start() override;
+  void Show();
+  void PlayAudio();
+  void AudioPlay();
+
+  static void Reflect(engine::TypeBuilder<PlainInterodutionPanel>& t);
+};
+
+template <const PlainPanelRow& R>
+class PlainInterodutionPanelOf final : public PlainInterodutionPanel {
+ public:
+  const PlainPanelRow& Row() const override { return R; }
+};
+
+// The audio button's pulse: to a fifth of its x scale in 0.2 s, back in 0.1 s.
+void PulseAudioButton(engine::Transform* button);
+
 }  // namespace globe::explanation

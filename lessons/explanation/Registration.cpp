@@ -7,6 +7,7 @@
 #include "lessons/explanation/AtmosphereDiagrams.h"
 #include "lessons/explanation/DiagramAnimations.h"
 #include "lessons/explanation/ExplanationLesson.h"
+#include "lessons/explanation/FrontAlignManager.h"
 #include "lessons/explanation/InterodutionPanel.h"
 
 namespace globe {
@@ -33,6 +34,12 @@ void RegisterLessonsExplanationLibrary() {
   RegisterType<NarrationLoaderOf<kAtmosphericHeating>, NarrationLoader>("AtmosphericHeating.AHParseData");
   RegisterType<InterodutionPanelOf<kCycloneAndAnticyclone>, InterodutionPanel>("CycloneAndAnticyclone.InterodutionPanel");
   RegisterType<NarrationLoaderOf<kCycloneAndAnticyclone>, NarrationLoader>("CycloneAndAnticyclone.CACParseData");
+
+  RegisterType<PlainInterodutionPanel, engine::MonoBehaviour>("ExplanationFrame.PlainInterodutionPanel");
+  RegisterType<PlainInterodutionPanelOf<kColdFront>, PlainInterodutionPanel>("ColdFront.InterodutionPanel");
+  RegisterType<PlainInterodutionPanelOf<kWarmFront>, PlainInterodutionPanel>("WarmFront.InterodutionPanel");
+  RegisterType<FrontAlignManager<kColdFront>, UIAlignUtil>("ColdFront.CFUIAlignManager");
+  RegisterType<FrontAlignManager<kWarmFront>, UIAlignUtil>("WarmFront.WFUIAlignManager");
 
   RegisterType<BaseAnimation, engine::MonoBehaviour>("AtmosphericDiagram.BaseAnimation");
   RegisterType<FloatingAnimation, BaseAnimation>("AtmosphericDiagram.FloatingAnimation");

@@ -227,4 +227,46 @@ TEST_F(IntroductionPanelTest, AKeyWithoutTextChangesNothingAndOneWithoutClipLeav
   EXPECT_EQ(panel->audioSource->clip()->name(), "a");
 }
 
+TEST_F(IntroductionPanelTest, ThePlainPanelHidesByItsModulesDistanceAndReplaysItsOwnClipAfterTheClick) {
+  for (const PlainPanelRow* row : {&kColdFront, &kWarmFront}) {
+    SCOPED_TRACE(row->module);
+    GameObject* screen = UiObject("Screen", nullptr, {0, 0}, {1280, 720});
+    GameObject* go = UiObject("Front", screen, {0, 120}, {600, 300});
+    go->SetActive(false);
+    PlainInterodutionPanel* panel = row == &kColdFront
+                                        ? static_cast<PlainInterodutionPanel*>(go->AddComponent<PlainInterodutionPanelOf<kColdFront>>())
+                                        : go->AddComponent<PlainInterodutionPanelOf<kWarmFront>>();
+    panel->audioButton = Ref<ui::Button>(UiObject("Audio", go, {0, 0}, {56, 56})->AddComponent<ui::Button>());
+    panel->arrowButton = Ref<ui::Button>(UiObject("Arrow", go, {0, 0}, {40, 80})->AddComponent<ui::Button>());
+    panel->audioSource = Ref<AudioSource>(go->AddComponent<AudioSource>());
+    panel->audioSource->SetClip(Clip("front", 3));
+    go->SetActive(true);
+    StepFrames(1);
+    EXPECT_FLOAT_EQ(panel->initY, 120);
+    EXPECT_FLOAT_EQ(panel->targetY, 120 - row->hideDistance);
+
+    panel->arrowButton->Press();
+    StepSeconds(0.4);
+    EXPECT_FLOAT_EQ(Rect(go)->anchoredPosition().y, 120 - row->hideDistance);
+    EXPECT_EQ(panel->arrowButton->transform()->localEulerAngles(), Vector3(0, 0, 180));
+    panel->arrowButton->Press();
+    StepSeconds(0.4);
+    EXPECT_FLOAT_EQ(Rect(go)->anchoredPosition().y, 120);
+
+    int clicks = 0;
+    panel->buttonClipAction = [&] { ++clicks; };
+    panel->buttonClipLen = 0.25f;
+    AudioMonitor::Clear();
+    panel->audioButton->Press();
+    EXPECT_EQ(clicks, 1);
+    const auto scheduled = AudioMonitor::Where(AudioEventKind::Scheduled, "Front", "front");
+    ASSERT_EQ(scheduled.size(), 1u);
+    EXPECT_FLOAT_EQ(static_cast<float>(scheduled[0].clipTime), 0.25f);
+    StepSeconds(0.3);
+    EXPECT_EQ(panel->audioButton->transform()->localScale(), Vector3::one());
+    GameObject::Destroy(screen);
+    StepFrames(1);
+  }
+}
+
 }  // namespace
