@@ -32,8 +32,14 @@ void BaseAnimation::SetAlpha(ui::Image* image, float alpha) {
   image->SetColor(c);
 }
 
+void BaseAnimation::ActiveDependent() {
+  if (dependent) dependent->ResetState();
+}
+
 void BaseAnimation::Reflect(TypeBuilder<BaseAnimation>& t) {
   t.Field("dependents", &BaseAnimation::dependents)
+      .Field("dependent", &BaseAnimation::dependent)
+      .Method("ActiveDependent", &BaseAnimation::ActiveDependent)
       .Method("ResetState", &BaseAnimation::ResetState)
       .Method("Play", &BaseAnimation::Play)
       .Method("ShowPanel", &BaseAnimation::ShowPanel);
@@ -69,10 +75,18 @@ void FloatingAnimation::SetVisible(bool visible) {
 
 void FloatingAnimation::Play() {
   SetVisible(true);
-  if (image) DOFade(image.get(), 1, 0.75f);
-  if (floatingRadius == 0 || !rectTransform) return;
-  isBeginPlay = false;
-  CulcRandomTargetPos();
+  if (Row().heating) {
+    // The heating lesson's elements always drift: their radius must be positive.
+    isBeginPlay = false;
+    CulcRandomTargetPos();
+    if (image) DOFade(image.get(), 1, isOverview ? 0.75f : 1.0f);
+    if (floatingRadius <= 0 || !rectTransform) return;
+  } else {
+    if (image) DOFade(image.get(), 1, 0.75f);
+    if (floatingRadius == 0 || !rectTransform) return;
+    isBeginPlay = false;
+    CulcRandomTargetPos();
+  }
   const float d = floatingDirtection * (rectTransform->anchoredPosition() - targetPos).magnitude() / floatingRadius;
   isPlaying = true;
   Ref<FloatingAnimation> self(this);
@@ -87,6 +101,10 @@ void FloatingAnimation::ResetState() {
   SetVisible(false);
   if (image) DOKill(image.get());
   if (rectTransform) DOKill(rectTransform.get());
+  if (Row().heating) {
+    isBeginPlay = false;
+    isPlaying = false;
+  }
   SetAlpha(image.get(), 0);
   if (rectTransform) rectTransform->SetAnchoredPosition(initPos);
 }
@@ -137,7 +155,8 @@ void ImageTextShortwave::ColorPingPongAnimation() {
 void ImageTextShortwave::FadeInAnimation() {
   if (!image) return;
   Ref<ImageTextShortwave> self(this);
-  DOFade(image.get(), 1, 1).OnComplete([self] {
+  fadeInTime = Row().heating && isOverview ? 0.75f : 1.0f;
+  DOFade(image.get(), 1, fadeInTime).OnComplete([self] {
     if (self && self->isColorPingPong) self->isColorPingPongPlay = true;
   });
 }
@@ -164,7 +183,8 @@ void ImageTextShortwave::ShowPanel() {
 // --- RadiationWave ---------------------------------------------------------------------------
 
 void RadiationWave::Reflect(TypeBuilder<RadiationWave>& t) {
-  t.Field("targetPos", &RadiationWave::targetPos)
+  t.Field("offset", &RadiationWave::offset)
+      .Field("targetPos", &RadiationWave::targetPos)
       .Field("loop", &RadiationWave::loop)
       .Field("playTime", &RadiationWave::playTime)
       .Field("fillAmount", &RadiationWave::fillAmount);
@@ -174,13 +194,26 @@ void RadiationWave::Awake() {
   image = Ref<ui::Image>(GetComponent<ui::Image>());
   rectTransform = Ref<RectTransform>(RectOf(this));
   if (rectTransform) initPos = rectTransform->anchoredPosition();
+  if (!Row().heating) return;
+  if (image) {
+    initColor = image->color();
+    initFillAmount = image->fillAmount();
+  }
+  if (rectTransform && targetPos == Vector2(0, 0)) {
+    const Vector3 right = rectTransform->right();
+    targetPos = initPos + Vector2(right.x, right.y) * (rectTransform->rect().width + offset);
+  }
 }
 
 void RadiationWave::Update() {
-  if (beginPlay) Play();
+  if (beginPlay && !Row().heating) Play();
 }
 
 void RadiationWave::Play() {
+  if (Row().heating) {
+    PlayHeating();
+    return;
+  }
   beginPlay = false;
   if (!rectTransform) return;
   Ref<RadiationWave> self(this);
@@ -194,7 +227,31 @@ void RadiationWave::Play() {
   if (Row().wavesFill && image) DOFillAmount(image.get(), fillAmount, playTime).SetEase(Ease::Linear);
 }
 
+void RadiationWave::PlayHeating() {
+  if (!rectTransform) return;
+  Ref<RadiationWave> self(this);
+  DOAnchorPos(rectTransform.get(), targetPos, playTime).SetEase(Ease::Linear).OnComplete([self] {
+    if (!self || !self->playEndAction) return;
+    // One-shot: each stage starts the next exactly once.
+    auto done = std::move(self->playEndAction);
+    self->playEndAction = nullptr;
+    done();
+  });
+  if (image) DOFillAmount(image.get(), Mathf::Clamp01(fillAmount), playTime);
+}
+
 void RadiationWave::ResetState() {
+  if (Row().heating) {
+    if (image) DOKill(image.get());
+    if (rectTransform) DOKill(rectTransform.get());
+    if (image) {
+      image->SetColor(initColor);
+      image->SetFillAmount(initFillAmount);
+    }
+    if (rectTransform) rectTransform->SetAnchoredPosition(initPos);
+    playEndAction = nullptr;
+    return;
+  }
   if (image) DOKill(image.get());
   if (rectTransform) {
     DOKill(rectTransform.get());
@@ -207,6 +264,17 @@ void RadiationWave::ResetState() {
 }
 
 void RadiationWave::ShowPanel() {
+  if (Row().heating) {
+    if (image) DOKill(image.get());
+    if (rectTransform) DOKill(rectTransform.get());
+    if (image) {
+      image->SetColor(initColor);
+      image->SetFillAmount(Mathf::Clamp01(fillAmount));
+    }
+    if (rectTransform) rectTransform->SetAnchoredPosition(targetPos);
+    playEndAction = nullptr;
+    return;
+  }
   if (image) DOKill(image.get());
   if (rectTransform) {
     DOKill(rectTransform.get());
@@ -259,24 +327,28 @@ void ImageCloudGradient::ColorPingPongAnimation() {
   isPlaying = true;
   isPlay = false;
   if (!image) return;
-  const float t = Row().cloudSeconds;
+  const bool overview = Row().heating && isOverview;
+  const float t = overview ? 1.0f : Row().cloudSeconds;
+  const float p = overview ? 1.5f : Row().cloudPause;
   Ref<ImageCloudGradient> self(this);
   Tweening::Sequence()
       .Append(DOColor(image.get(), targetColor, t))
-      .AppendInterval(Row().cloudPause)
+      .AppendInterval(p)
       .Append(DOColor(image.get(), initColor, t))
       .SetTarget(image.get())
       .OnComplete([self] {
         if (!self) return;
         self->isPlaying = false;
-        self->isPlay = true;
+        // In overview mode a cloud plays one cycle.
+        if (!(self->Row().heating && isOverview)) self->isPlay = true;
       });
 }
 
 void ImageCloudGradient::Play() {
   if (isPlaying) return;
   Ref<ImageCloudGradient> self(this);
-  if (delayShowTemp > 0) tween = DelayTimer(delayShowTemp, [self] { if (self) self->ColorPingPongAnimation(); });
+  if (delayShowTemp > 0 && !(Row().heating && isOverview))
+    tween = DelayTimer(delayShowTemp, [self] { if (self) self->ColorPingPongAnimation(); });
   else ColorPingPongAnimation();
   delayShowTemp = 0;
 }
@@ -310,15 +382,18 @@ void WarmingupAnimation::Update() {
 void WarmingupAnimation::Play() {
   isPlay = false;
   if (!image) return;
-  const float t = Row().glowSeconds;
+  // In overview mode (as it is when the breath begins) one shorter breath.
+  const bool overview = Row().heating && isOverview;
+  const float t = overview ? 1.0f : Row().glowSeconds;
+  const float p = overview ? 1.0f : Row().glowPause;
   Ref<WarmingupAnimation> self(this);
   Tweening::Sequence()
       .Append(DOFade(image.get(), 1, t))
-      .AppendInterval(Row().glowPause)
+      .AppendInterval(p)
       .Append(DOFade(image.get(), 0, t))
       .SetTarget(image.get())
-      .OnComplete([self] {
-        if (self) self->isPlay = true;
+      .OnComplete([self, overview] {
+        if (self && !overview) self->isPlay = true;
       });
 }
 
@@ -330,6 +405,46 @@ void WarmingupAnimation::ResetState() {
 void WarmingupAnimation::ShowPanel() {
   if (image) DOKill(image.get());
   SetAlpha(image.get(), 1);
+}
+
+// --- ImageFadeOut ----------------------------------------------------------------------------
+
+void ImageFadeOut::Reflect(TypeBuilder<ImageFadeOut>& t) {
+  t.Field("fadeOutTime", &ImageFadeOut::fadeOutTime).Field("delayTime", &ImageFadeOut::delayTime);
+}
+
+void ImageFadeOut::Start() { image = Ref<ui::Image>(GetComponent<ui::Image>()); }
+
+void ImageFadeOut::Play() {
+  Ref<ImageFadeOut> self(this);
+  if (delayTime > 0) tween = DelayTimer(delayTime, [self] { if (self) self->FadeOutPlay(); });
+  else FadeOutPlay();
+}
+
+void ImageFadeOut::FadeOutPlay() {
+  if (!image) return;
+  Ref<ImageFadeOut> self(this);
+  DOFade(image.get(), 0, fadeOutTime).OnComplete([self] {
+    if (!self || !self->playEndAction) return;
+    // One-shot: each stage starts the next exactly once.
+    auto done = std::move(self->playEndAction);
+    self->playEndAction = nullptr;
+    done();
+  });
+}
+
+void ImageFadeOut::ResetState() {
+  if (!tween.IsComplete()) KillTimer(tween);
+  if (image) DOKill(image.get());
+  playEndAction = nullptr;
+  SetAlpha(image.get(), 1);
+}
+
+void ImageFadeOut::ShowPanel() {
+  // A pending timer is left: its fade changes nothing visible and calls nothing.
+  if (image) DOKill(image.get());
+  playEndAction = nullptr;
+  SetAlpha(image.get(), 0);
 }
 
 }  // namespace globe::explanation

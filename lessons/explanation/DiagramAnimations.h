@@ -14,12 +14,17 @@
 //
 // Where the lessons' copies differ, their row (DiagramRow) says so: the heat-preservation lesson
 // shows its floating elements by activating their objects (the weakening lesson enables their
-// images), fills its radiation waves while they travel, and sets the cloud and glow cycles.
+// images), fills its radiation waves while they travel, and sets the cloud and glow cycles. The
+// heating lesson's copies (heating) follow its overview mode (isOverview, set by its diagram
+// controller): shorter fades, and clouds and glows that play one cycle; its radiation waves have
+// no per-frame step, find their own target along their right direction when none is set, and run
+// a one-shot playEndAction when they arrive, as its pictures that fade out (ImageFadeOut) do.
 //
 // Registered as "AtmosphericDiagram.<Class>" (abstract, with the fields) and per lesson as
 // "<lesson>.<Class>"; ResetState, Play and ShowPanel are callable by name. Main loop only.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -35,6 +40,7 @@ namespace globe::explanation {
 
 struct DiagramRow {
   const char* lesson;
+  bool heating;            // the heating lesson's copies (overview mode, waves without a step)
   bool showsByActivating;  // floating elements appear and vanish with their object
   bool wavesFill;          // RadiationWave fills to fillAmount as it travels, empties on reset
   float cloudSeconds;      // ImageCloudGradient: each half of the colour cycle
@@ -43,18 +49,28 @@ struct DiagramRow {
   float glowPause;         //   and the hold between them
 };
 
-inline constexpr DiagramRow kWeakeningDiagram{"AtmosphericWeakening", false, false, 0, 0, 0, 0};
-inline constexpr DiagramRow kHeatPreservationDiagram{"AtmosphericHeatPreservation", true, true, 3, 3, 2, 3};
+inline constexpr DiagramRow kWeakeningDiagram{"AtmosphericWeakening", false, false, false, 0, 0, 0, 0};
+inline constexpr DiagramRow kHeatPreservationDiagram{"AtmosphericHeatPreservation", false, true, true, 3, 3, 2, 3};
+inline constexpr DiagramRow kHeatingDiagram{"AtmosphericHeating", true, false, false, 2, 2, 1.5f, 1.5f};
 
 class BaseAnimation : public engine::MonoBehaviour {
  public:
   ENGINE_TYPE_NAME("AtmosphericDiagram.BaseAnimation")
-  std::vector<engine::Ref<BaseAnimation>> dependents;
+  std::vector<engine::Ref<BaseAnimation>> dependents;  // weakening and heat preservation
+  engine::Ref<BaseAnimation> dependent;                // heating
+  std::function<void()> playEndAction;                 // heating: run once when the animation ends
+
+  // The heating lesson's overview mode, one value for all its components (off at start).
+  static inline bool isOverview = false;
 
   virtual const DiagramRow& Row() const = 0;
   virtual void ResetState() {}
   virtual void Play() {}
   virtual void ShowPanel() {}
+  // Heating: resets the dependent, if there is one (for scene events).
+  void ActiveDependent();
+  // Field defaults that differ by lesson, set when a lesson's copy is made.
+  void ApplyRowDefaults(const DiagramRow&) {}
 
   static void Reflect(engine::TypeBuilder<BaseAnimation>& t);
 
@@ -99,6 +115,7 @@ class ImageTextShortwave : public BaseAnimation {
   engine::Color targetColor = engine::Color::white();
   engine::Ref<engine::ui::Image> image;
   float delayShow = 1;
+  float fadeInTime = 1;  // heating: the fade's length, shorter in overview mode
   engine::Tween tween;
 
   void Awake() override;
@@ -123,14 +140,23 @@ class RadiationWave : public BaseAnimation {
   bool beginPlay = false;
   bool loop = true;
   float playTime = 1.5f;
-  float fillAmount = 1;  // the lessons whose waves fill
+  float fillAmount = 1;  // the lessons whose waves fill; heating: -1 (empty as it travels)
+  float offset = 0;      // heating: how far past its own width a wave without target travels
+  engine::Color initColor = engine::Color::white();  // heating
+  float initFillAmount = 1;                          // heating
 
+  void ApplyRowDefaults(const DiagramRow& row) {
+    if (row.heating) fillAmount = -1;
+  }
   void Awake() override;
   void Update() override;
   void ResetState() override;
   void Play() override;
   void ShowPanel() override;
   static void Reflect(engine::TypeBuilder<RadiationWave>& t);
+
+ private:
+  void PlayHeating();
 };
 
 // A wave that fills while it travels and plays no dependents.
@@ -180,10 +206,28 @@ class WarmingupAnimation : public BaseAnimation {
   static void Reflect(engine::TypeBuilder<WarmingupAnimation>& t);
 };
 
+// The heating lesson's picture that fades away once its radiation has arrived.
+class ImageFadeOut : public BaseAnimation {
+ public:
+  ENGINE_TYPE_NAME("AtmosphericDiagram.ImageFadeOut")
+  engine::Ref<engine::ui::Image> image;
+  float fadeOutTime = 0.5f;
+  float delayTime = 1.5f;
+  engine::Tween tween;
+
+  void Start() override;
+  void FadeOutPlay();
+  void ResetState() override;
+  void Play() override;
+  void ShowPanel() override;
+  static void Reflect(engine::TypeBuilder<ImageFadeOut>& t);
+};
+
 // A lesson's copy of a component.
 template <const DiagramRow& R, typename C>
 class DiagramOf final : public C {
  public:
+  DiagramOf() { C::ApplyRowDefaults(R); }
   const DiagramRow& Row() const override { return R; }
 };
 

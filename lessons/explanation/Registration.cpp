@@ -3,6 +3,7 @@
 // module's copies under "<module>.<Class>".
 #include "lessons/Registration.h"
 
+#include "engine/core/ProcessState.h"
 #include "engine/scene/TypeRegistry.h"
 #include "lessons/explanation/AtmosphereDiagrams.h"
 #include "lessons/explanation/DiagramAnimations.h"
@@ -48,6 +49,8 @@ void RegisterLessonsExplanationLibrary() {
   RegisterType<SecondRadiationWave, RadiationWave>("AtmosphericDiagram.SecondRadiationWave");
   RegisterType<ImageCloudGradient, BaseAnimation>("AtmosphericDiagram.ImageCloudGradient");
   RegisterType<WarmingupAnimation, BaseAnimation>("AtmosphericDiagram.WarmingupAnimation");
+  RegisterType<ImageFadeOut, BaseAnimation>("AtmosphericDiagram.ImageFadeOut");
+  engine::RegisterProcessReset([] { BaseAnimation::isOverview = false; });
 
   RegisterType<DiagramOf<kWeakeningDiagram, FloatingAnimation>, FloatingAnimation>("AtmosphericWeakening.FloatingAnimation");
   RegisterType<DiagramOf<kWeakeningDiagram, ImageTextShortwave>, ImageTextShortwave>(
@@ -69,6 +72,13 @@ void RegisterLessonsExplanationLibrary() {
       "AtmosphericHeatPreservation.WarmingupAnimation");
   RegisterType<HeatPreservationDiagramController, DiagramController>(
       "AtmosphericHeatPreservation.AnimationPanelController");
+
+  RegisterType<DiagramOf<kHeatingDiagram, FloatingAnimation>, FloatingAnimation>("AtmosphericHeating.FloatingAnimation");
+  RegisterType<DiagramOf<kHeatingDiagram, ImageTextShortwave>, ImageTextShortwave>("AtmosphericHeating.ImageTextShortwave");
+  RegisterType<DiagramOf<kHeatingDiagram, RadiationWave>, RadiationWave>("AtmosphericHeating.RadiationWave");
+  RegisterType<DiagramOf<kHeatingDiagram, ImageCloudGradient>, ImageCloudGradient>("AtmosphericHeating.ImageCloudGradient");
+  RegisterType<DiagramOf<kHeatingDiagram, WarmingupAnimation>, WarmingupAnimation>("AtmosphericHeating.WarmingupAnimation");
+  RegisterType<DiagramOf<kHeatingDiagram, ImageFadeOut>, ImageFadeOut>("AtmosphericHeating.ImageFadeOut");
 }
 
 }  // namespace globe

@@ -225,6 +225,100 @@ TEST_F(DiagramAnimationsTest, TheGlowBreathesInHoldsAndOutThenAgain) {
   EXPECT_FLOAT_EQ(Alpha(glow), 1);
 }
 
+// --- the heating lesson's copies ---------------------------------------------------------------
+
+TEST_F(DiagramAnimationsTest, AHeatingWaveFindsItsTargetAlongItsRightAndRunsItsEndActionOnce) {
+  auto* wave = Element<DiagramOf<kHeatingDiagram, RadiationWave>>("Wave", {10, 20}, 1);
+  EXPECT_EQ(wave->fillAmount, -1) << "the heating waves empty as they travel by default";
+  // A wave made turned by 90 degrees, 100 wide, with an offset of 20: its target is 120 up.
+  GameObject* go = GameObject::Create("Turned");
+  auto* rect = go->AddComponent<RectTransform>();
+  rect->SetSizeDelta({100, 10});
+  rect->SetAnchoredPosition({10, 20});
+  go->transform()->SetLocalEulerAngles({0, 0, 90});
+  go->AddComponent<ui::Image>()->SetFillAmount(0.5f);
+  go->SetActive(false);
+  auto* turned = go->AddComponent<DiagramOf<kHeatingDiagram, RadiationWave>>();
+  turned->offset = 20;
+  go->SetActive(true);
+  EXPECT_NEAR(turned->targetPos.x, 10, 1e-3);
+  EXPECT_NEAR(turned->targetPos.y, 140, 1e-3);
+  EXPECT_FLOAT_EQ(turned->initFillAmount, 0.5f);
+
+  int ends = 0;
+  turned->playEndAction = [&] { ++ends; };
+  turned->fillAmount = 3;  // limited to 1
+  turned->Play();
+  StepSeconds(1.6);
+  EXPECT_EQ(At(turned), turned->targetPos);
+  EXPECT_FLOAT_EQ(turned->image->fillAmount(), 1);
+  EXPECT_EQ(ends, 1);
+  EXPECT_FALSE(turned->playEndAction) << "cleared once run";
+  turned->Play();
+  StepSeconds(1.6);
+  EXPECT_EQ(ends, 1) << "no step replays it, and the end action ran only once";
+
+  turned->playEndAction = [&] { ++ends; };
+  turned->ResetState();
+  EXPECT_EQ(At(turned), Vector2(10, 20));
+  EXPECT_FLOAT_EQ(turned->image->fillAmount(), 0.5f);
+  EXPECT_FALSE(turned->playEndAction);
+}
+
+TEST_F(DiagramAnimationsTest, InOverviewModeTheHeatingFadesShortenAndCloudsAndGlowsPlayOneCycle) {
+  BaseAnimation::isOverview = true;
+  auto* label = Element<DiagramOf<kHeatingDiagram, ImageTextShortwave>>("Label", {0, 0});
+  label->delayShow = 0;
+  auto* cloud = Element<DiagramOf<kHeatingDiagram, ImageCloudGradient>>("Cloud", {0, 0}, 1);
+  cloud->targetColor = Color(0.5f, 0.5f, 0.5f, 1);
+  auto* glow = Element<DiagramOf<kHeatingDiagram, WarmingupAnimation>>("Glow", {0, 0});
+  StepFrames(1);
+  label->Play();
+  cloud->ResetState();
+  cloud->Play();
+  glow->Play();
+  EXPECT_TRUE(cloud->isPlaying) << "no first delay in overview mode";
+  StepSeconds(0.8);
+  EXPECT_FLOAT_EQ(Alpha(label), 1);
+  EXPECT_FLOAT_EQ(label->fadeInTime, 0.75f);
+  StepSeconds(3);  // cloud 1 + 1.5 + 1, glow 1 + 1 + 1
+  EXPECT_FALSE(cloud->isPlaying);
+  EXPECT_FALSE(cloud->isPlay) << "one cycle only";
+  EXPECT_FALSE(glow->isPlay) << "one breath only";
+  StepSeconds(1);
+  EXPECT_EQ(cloud->image->color(), Color::white());
+  EXPECT_LT(Alpha(glow), 0.01f);
+}
+
+TEST_F(DiagramAnimationsTest, APictureFadesOutAfterItsDelayAndAResetBeforeThenKeepsIt) {
+  auto* picture = Element<DiagramOf<kHeatingDiagram, ImageFadeOut>>("Picture", {0, 0}, 1);
+  StepFrames(1);
+  int ends = 0;
+  picture->playEndAction = [&] { ++ends; };
+  picture->Play();
+  StepSeconds(1.4);
+  EXPECT_FLOAT_EQ(Alpha(picture), 1);
+  StepSeconds(0.7);
+  EXPECT_FLOAT_EQ(Alpha(picture), 0);
+  EXPECT_EQ(ends, 1);
+
+  picture->ResetState();
+  EXPECT_FLOAT_EQ(Alpha(picture), 1);
+  picture->playEndAction = [&] { ++ends; };
+  picture->Play();
+  StepSeconds(1);
+  picture->ResetState();  // before the delay is over: the fade never comes
+  StepSeconds(1.5);
+  EXPECT_FLOAT_EQ(Alpha(picture), 1);
+  EXPECT_EQ(ends, 1);
+  picture->Play();
+  picture->ShowPanel();
+  EXPECT_FLOAT_EQ(Alpha(picture), 0);
+  StepSeconds(2.5);
+  EXPECT_FLOAT_EQ(Alpha(picture), 0);
+  EXPECT_EQ(ends, 1) << "shown finished, its pending fade calls nothing";
+}
+
 // --- the controllers -------------------------------------------------------------------------
 
 class WeakeningDiagramTest : public DiagramAnimationsTest {
