@@ -41,6 +41,7 @@ class RecordingDiagram : public DiagramController {
     changes.push_back(key);
     InterodutionPlay(key);
   }
+  void StopOverview() override { changes.push_back("stop"); }
 };
 ENGINE_TEST_TYPE(RecordingDiagram, DiagramController, "ExplanationLessonTest.RecordingDiagram")
 
@@ -223,6 +224,43 @@ TEST_F(ExplanationLessonTest, WithoutItsClickTheLessonStillShowsItsFirstTopicAnd
   home->Press();
   StepSeconds(0.3);
   EXPECT_NE(GameObject::Find("Catalogue"), nullptr);
+}
+
+TEST_F(ExplanationLessonTest, TheHeatingControllerSwapsTheTopicsPanelsStopsTheOverviewAndLightsTheOverviewButton) {
+  ServeClips({});
+  BuildLesson();
+  GameObject* lesson = controller->gameObject();
+  // The heating lesson's controller over the same buttons, with a panel per topic and an
+  // overview button.
+  auto* heating = lesson->AddComponent<UIControllerOf<kAtmosphericHeating>>();
+  heating->buttonRoot = controller->buttonRoot;
+  heating->animationPanelController = controller->animationPanelController;
+  GameObject* panels = Ui("ShowPanels");
+  for (const char* key : {"g2_2_2_1", "g2_2_2_2", "Overview"}) Ui(key, panels);
+  heating->showPanelRoot = Ref<GameObject>(panels);
+  GameObject* overview = Ui("Overview");
+  overview->AddComponent<ui::Image>();
+  ui::SpriteState sprites;
+  sprites.selectedSprite = Ref<Sprite>(Look("overview on"));
+  sprites.disabledSprite = Ref<Sprite>(Look("overview off"));
+  overview->AddComponent<ui::Button>()->SetSpriteState(sprites);
+  heating->overviewButtonObj = Ref<GameObject>(overview);
+  auto shown = [&](const char* key) { return panels->transform()->Find(key)->gameObject()->activeSelf(); };
+
+  diagram->changes.clear();
+  heating->ShowChange(Button("g2_2_2_2"));
+  EXPECT_EQ(diagram->changes, (std::vector<std::string>{"stop", "g2_2_2_2"}));
+  EXPECT_EQ(heating->lastKey, "g2_2_2_2");
+  EXPECT_TRUE(shown("g2_2_2_2"));
+  EXPECT_TRUE(shown("g2_2_2_1")) << "a topic never chosen keeps its scene state";
+  EXPECT_EQ(overview->GetComponent<ui::Image>()->sprite()->name(), "overview off");
+
+  heating->ShowChange(overview);
+  EXPECT_FALSE(shown("g2_2_2_2"));
+  EXPECT_TRUE(shown("Overview"));
+  EXPECT_EQ(overview->GetComponent<ui::Image>()->sprite()->name(), "overview on");
+  EXPECT_EQ(LookOf("g2_2_2_2"), "g2_2_2_2 off");
+  EXPECT_EQ(diagram->changes.back(), "Overview");
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "lessons/explanation/ExplanationFamily.h"
+#include "lessons/explanation/FrontAlignManager.h"
 #include "lessons/explanation/InterodutionPanel.h"
 
 using namespace engine;
@@ -267,6 +268,23 @@ TEST_F(IntroductionPanelTest, ThePlainPanelHidesByItsModulesDistanceAndReplaysIt
     GameObject::Destroy(screen);
     StepFrames(1);
   }
+}
+
+TEST_F(IntroductionPanelTest, TheFrontAlignManagersLayTheirHolesOutWhenCreatedBeforeTheFirstFrame) {
+  GameObject* screen = UiObject("Screen", nullptr, {0, 0}, {1280, 720});
+  GameObject* board = UiObject("Board", screen, {0, 0}, {800, 450});  // authored at 300 high
+  GameObject* marker = UiObject("Marker", board, {0, 0}, {10, 10});
+  GameObject* go = UiObject("Align", screen, {0, 0}, {10, 10});
+  go->SetActive(false);
+  auto* align = go->AddComponent<FrontAlignManager<kColdFront>>();
+  align->holes = {{Ref<RectTransform>(Rect(board)), {100, 50}, {20, 20}, globe::UIAlignUtil::AdaptiveType::None, 300}};
+  align->holeUIElements = {Ref<RectTransform>(Rect(marker))};
+  go->SetActive(true);
+  EXPECT_FLOAT_EQ(align->holes[0].adaptiveScale, 1.5f);
+  EXPECT_NEAR(Rect(marker)->rect().width, 30, 1e-3);
+  const Vector3 local = Rect(board)->InverseTransformPoint(Rect(marker)->position());
+  EXPECT_NEAR(local.x, 150, 1e-3);
+  EXPECT_NEAR(local.y, 75, 1e-3);
 }
 
 }  // namespace
