@@ -74,6 +74,7 @@ void RegisterLibraries() {
     globe::RegisterLessonsExplanationLibrary();
     globe::RegisterLessonsBoardLibrary();
     globe::RegisterLessonsEarthmotionLibrary();
+    globe::RegisterLessonsCycloneandanticycloneLibrary();
     globe::RegisterStepscenesLibrary();
   });
 }

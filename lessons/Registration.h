@@ -11,6 +11,7 @@ void RegisterLessonsKnowledgeLibrary();  // lessons/knowledge
 void RegisterLessonsExplanationLibrary();  // lessons/explanation
 void RegisterLessonsBoardLibrary();  // lessons/board
 void RegisterLessonsEarthmotionLibrary();  // lessons/earthmotion
+void RegisterLessonsCycloneandanticycloneLibrary();  // lessons/cycloneandanticyclone
 void RegisterStepscenesLibrary();  // stepscenes
 
 }  // namespace globe
