@@ -1,10 +1,31 @@
-// The library's one registration call (see engine/scene/TypeRegistry.h): the 3-D earth-motion lesson frame.
+// The library's one registration call (see engine/scene/TypeRegistry.h): the 3-D earth-motion
+// lesson frame, registered under its family names (which scene data cannot add) and under each
+// module's class names.
 #include "lessons/Registration.h"
 
 #include "engine/scene/TypeRegistry.h"
+#include "lessons/earthmotion/DayNightDuration.h"
+#include "lessons/earthmotion/EarthMotion.h"
 
 namespace globe {
 
-void RegisterLessonsEarthmotionLibrary() {}
+void RegisterLessonsEarthmotionLibrary() {
+  using namespace earthmotion;
+  using engine::RegisterType;
+  RegisterType<EarthMotionController, engine::MonoBehaviour>("EarthMotionController");
+  RegisterType<EarthMotionRevolution, engine::MonoBehaviour>("EarthMotionRevolution");
+  RegisterType<EarthMotionRotate, engine::MonoBehaviour>("EarthMotionRotate");
+  RegisterType<EarthMotionCamCtrl, engine::MonoBehaviour>("EarthMotionCamCtrl");
+
+  RegisterType<DayNightDurationController, EarthMotionController>("DayNightDurationController");
+  RegisterType<DayNightDurationEarthRevolution, EarthMotionRevolution>("DayNightDurationEarthRevolution");
+  RegisterType<DayNightDurationEarthRotate, EarthMotionRotate>("DayNightDurationEarthRotate");
+  RegisterType<DayNightDurationCamCtrl, EarthMotionCamCtrl>("DayNightDurationCamCtrl");
+  RegisterType<DayNightDurationItem, engine::MonoBehaviour>("DayNightDurationItem");
+
+  RegisterType<SunDirectPointController, EarthMotionController>("SunDirectPointController");
+  RegisterType<SunDirectPointEarthRevolution, EarthMotionRevolution>("SunDirectPointEarthRevolution");
+  RegisterType<SunDirectPointEarthRotate, EarthMotionRotate>("SunDirectPointEarthRotate");
+}
 
 }  // namespace globe

@@ -1,0 +1,25 @@
+// The earth-motion lessons' family table: what differs between the modules built on the
+// earth-motion frame (lessons/earthmotion/EarthMotion.h). One row per module, type-checked here;
+// the frame's classes read their row and nothing else about the module.
+#pragma once
+
+#include <string_view>
+
+namespace globe::earthmotion {
+
+struct EarthMotionModule {
+  std::string_view name;         // the module, as its classes and scene are named
+  std::string_view clickClip;    // content address of the click clip
+  std::string_view explainClip;  // content address of the narration, played as soon as it arrives
+  float sliderTop;               // the speed factor at the top of the slider (1 at its middle)
+  float sliderStart;             // the slider's value when the lesson starts
+  float panelMove;               // how far the arrow slides the explanation panel along x
+  bool hasReset;                 // a reset button puts the camera back
+};
+
+inline constexpr EarthMotionModule kDayNightDuration{
+    "DayNightDuration", "daynightduration_audio/click.mp3", "daynightduration_audio/1-4-7.ogg", 40.0f, 0.5f, 445.0f, true};
+inline constexpr EarthMotionModule kSunDirectPoint{
+    "SunDirectPoint", "sundirectpoint_audio/click.mp3", "sundirectpoint_audio/1-4-3.ogg", 60.0f, 1.0f, 640.0f, false};
+
+}  // namespace globe::earthmotion
