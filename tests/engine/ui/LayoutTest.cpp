@@ -110,6 +110,12 @@ TEST_F(LayoutTest, AVerticalListWithAFitterGrowsWithItsRowsAndSkipsIgnoredAndIna
   StepFrames();
   EXPECT_FLOAT_EQ(content->rect().height, 10 + 3 * 40 + 2 * 5);
   EXPECT_RECT_NEAR(CellOf(rows[2], content), Rect(0, 55, 1000, 40));
+
+  // A destroyed row leaves the list too (it is detached before its hooks run).
+  Object::Destroy(rows[0]->gameObject());
+  StepFrames(2);
+  EXPECT_FLOAT_EQ(content->rect().height, 10 + 2 * 40 + 1 * 5);
+  EXPECT_RECT_NEAR(CellOf(rows[2], content), Rect(0, 10, 1000, 40));
 }
 
 TEST_F(LayoutTest, AListRebuiltInTheFrameItsRowsAreDestroyedIsLaidOutAgainOnceTheyAreGone) {

@@ -326,7 +326,10 @@ TEST_F(CityCardsTest, ATapOnACityLineShowsItsCardAndLightsOnlyItsLine) {
   ASSERT_TRUE(controller->currentItem);
   EXPECT_EQ(controller->currentItem->info(), &controller->nations[1]);
   EXPECT_FALSE(controller->nextItem);
-  EXPECT_NEAR(controller->timeModule->verticalNormalizedPosition(), 1.0f, 1e-4f);
+  StepFrames(1);  // the list closes up: the new card is in view, at the top
+  auto* shown = dynamic_cast<RectTransform*>(controller->currentItem->transform());
+  EXPECT_FLOAT_EQ(shown->anchoredPosition().y, -50.0f);
+  EXPECT_FLOAT_EQ(dynamic_cast<RectTransform*>(controller->nationItemParent.get())->rect().height, 100.0f);
 
   TapWorld({0, -3, 0});  // Sydney
   StepFrames(1);
