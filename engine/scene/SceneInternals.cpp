@@ -280,6 +280,7 @@ void SceneInternals::DestroyGameObjectNow(GameObject* go) {
     std::erase(p->children_, go->transform());
     go->transform()->parent_ = nullptr;
     go->transform()->InvalidateWorld();
+    p->OnChildrenChanged();
   } else {
     RemoveRoot(go);
   }

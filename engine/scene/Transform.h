@@ -99,6 +99,8 @@ class Transform : public Component {
  protected:
   // Called after any change of this transform's local pose or parent (for subclasses that cache).
   virtual void OnTransformChanged() {}
+  // Called after a child was taken away by its destruction (a layout's content changed).
+  virtual void OnChildrenChanged() {}
   void CopyLocalFrom(const Transform& other);
 
  private:

@@ -31,6 +31,9 @@ void RectTransform::OnBecameInactive() {
   ui::detail::MarkLayoutDirty(this);
   if (lastParent_ && lastParent_.get() != parent()) ui::detail::MarkLayoutDirty(lastParent_.get());
 }
+// The group is told directly as well: an object made inside its parent (a scene file's, a
+// template's) may never have recorded that parent.
+void RectTransform::OnChildrenChanged() { ui::detail::MarkLayoutDirty(this); }
 
 void RectTransform::Reflect(TypeBuilder<RectTransform>& t) {
   t.Field("anchorMin", &RectTransform::anchorMin_)

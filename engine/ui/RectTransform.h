@@ -87,6 +87,7 @@ class RectTransform : public Transform {
   void OnTransformChanged() override;
   void OnBecameActive() override;
   void OnBecameInactive() override;
+  void OnChildrenChanged() override;
 
  private:
   Rect ParentRect() const;
