@@ -1,9 +1,10 @@
-// The day-length lesson's walk-through (scripts/daynightduration-demo.script) run by the globe
-// executable against the sample content's "daynightduration" label served on loopback: it opens
-// from the lesson catalogue, the earth orbits at normal speed, stands still with the slider at its
-// left end while the big earth turns on, races at three quarters, a tap on Beijing's line shows
-// its card, the arrow slides the panel out, and home returns to the catalogue; nothing is logged
-// at error level.
+// The earth-motion lessons' walk-throughs run by the globe executable against their labels served
+// on loopback, each opened from the lesson catalogue and left through home, with nothing logged at
+// error level: the day-length lesson (scripts/daynightduration-demo.script) orbits at normal speed,
+// stands still with the slider at its left end while the big earth turns on, races at three
+// quarters, shows Beijing's card when its line is tapped and slides its panel out; the sun's direct
+// point lesson (scripts/sundirectpoint-demo.script) starts at sixty times normal speed, stands still
+// at the slider's left end and slides its panel out of view.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -34,7 +35,7 @@ int Changed(const fs::path& a, const fs::path& b, int x0, int y0, int x1, int y1
   return changed;
 }
 
-TEST(DayNightDurationRunTest, TheLessonOrbitsChangesSpeedShowsACityCardAndGoesHome) {
+TEST(EarthMotionRunTest, TheDayLengthLessonOrbitsChangesSpeedShowsACityCardAndGoesHome) {
   nlohmann::json manifest = {{"format", 1}, {"version", "daynightduration-run"},
                              {"labels", {{"daynightduration", runtest::SampleLabel("daynightduration")}}}};
   runtest::ServedPack pack(manifest.dump());
@@ -70,6 +71,33 @@ TEST(DayNightDurationRunTest, TheLessonOrbitsChangesSpeedShowsACityCardAndGoesHo
   const engine::Color out = runtest::PixelAt(temp / "dnd-panel-out.png", 1262, 350);
   EXPECT_LT(in.b, 0.4f);
   EXPECT_GT(out.b, 0.8f);
+}
+
+TEST(EarthMotionRunTest, TheSunsDirectPointLessonRacesStopsSlidesItsPanelAndGoesHome) {
+  nlohmann::json manifest = {{"format", 1}, {"version", "sundirectpoint-run"},
+                             {"labels", {{"sundirectpoint", runtest::SampleLabel("sundirectpoint")}}}};
+  runtest::ServedPack pack(manifest.dump());
+  ASSERT_EQ(pack.error(), "");
+  const fs::path temp = pack.temp().path();
+  tooltest::Finished run = runtest::RunWalkThrough(pack, "sundirectpoint");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string& log = run.err;
+  EXPECT_EQ(runtest::UnexpectedErrors(log), "") << log;
+  EXPECT_EQ(runtest::MissingInOrder(log, {"waitscene SunDirectPoint", "sdp-panel-out.png", "waitscene StudentDownloadManager",
+                                          "sdp-home.png"}),
+            "")
+      << log;
+  for (const char* shot : {"sdp-fast-1.png", "sdp-fast-2.png", "sdp-still-1.png", "sdp-still-2.png", "sdp-panel-out.png",
+                           "sdp-home.png"})
+    EXPECT_EQ(runtest::NotUniform(temp / shot), "") << shot;
+  auto orbit = [&](const char* a, const char* b) { return Changed(temp / a, temp / b, 150, 200, 500, 560); };
+  EXPECT_GT(orbit("sdp-fast-1.png", "sdp-fast-2.png"), 40) << "at the slider's top the earth races";
+  EXPECT_LT(orbit("sdp-still-1.png", "sdp-still-2.png"), 5) << "at its left end it stands still";
+  // The panel (dark blue) is gone from the right of the screen; the arrow stays at the edge.
+  const engine::Color in = runtest::PixelAt(temp / "sdp-still-2.png", 1000, 250);
+  const engine::Color out = runtest::PixelAt(temp / "sdp-panel-out.png", 1000, 250);
+  EXPECT_GT(in.b, out.b + 0.08f);
+  EXPECT_GT(runtest::PixelAt(temp / "sdp-panel-out.png", 1245, 330).b, 0.8f);
 }
 
 #endif
