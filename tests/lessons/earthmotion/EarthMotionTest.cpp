@@ -27,6 +27,7 @@
 #include "engine/ui/Text.h"
 #include "lessons/earthmotion/DayNightDuration.h"
 #include "lessons/earthmotion/EarthMotion.h"
+#include "tests/engine/ui/UITestUtil.h"
 
 using namespace engine;
 using namespace globe::earthmotion;
@@ -341,7 +342,7 @@ TEST_F(CityCardsTest, ATapOnACityLineShowsItsCardAndLightsOnlyItsLine) {
 
 // --- the camera --------------------------------------------------------------------------------
 
-TEST_F(EarthMotionTest, APinchStopsExactlyAtTheDistanceLimitsOnTheLineToTheEarth) {
+TEST_F(EarthMotionTest, APinchStopsAtTheDistanceLimitsAndADragTurnsTheCameraUnlessItStartsOnAButton) {
   GameObject* earthGo = GameObject::Create("Earth");
   earthGo->transform()->SetPosition({1, 0, 0});
   GameObject* camGo = GameObject::Create("Main Camera");
@@ -364,7 +365,14 @@ TEST_F(EarthMotionTest, APinchStopsExactlyAtTheDistanceLimitsOnTheLineToTheEarth
     EXPECT_NEAR(offset.magnitude(), c.expected, 1e-4f);
     EXPECT_NEAR(Vector3::Dot(offset.normalized(), dir), 1.0f, 1e-5f);
   }
-  // A one-finger drag turns the camera round the earth, at its distance.
+  // A one-finger drag that starts on a button leaves the camera where it is.
+  uitest::MakeEventSystem();
+  uitest::MakeButton(uitest::MakeCanvas()->transform(), "Button", Rect(0, 0, 200, 100));
+  const Vector3 before = camGo->transform()->position();
+  InputInjector::Drag({100, 50}, {160, 50}, 5);
+  StepFrames(7);
+  EXPECT_EQ(camGo->transform()->position(), before);
+  // One that starts away from the interface turns the camera round the earth, at its distance.
   InputInjector::Drag({640, 360}, {700, 360}, 5);
   StepFrames(7);
   EXPECT_NEAR(Vector3::Distance(camGo->transform()->position(), earthGo->transform()->position()), 8.0f, 1e-3f);
