@@ -16,7 +16,8 @@ using namespace subtitle;
 template <const SubtitleRow& R>
 void RegisterModule() {
   const std::string module(R.module);
-  engine::RegisterType<CanvasControlOf<R>, CanvasControl>((module + ".CanvasControl").c_str());
+  // The AR caption lessons' CanvasControl is the AR frame's, registered by lessons/arframe.
+  if (!R.arGlobe) engine::RegisterType<CanvasControlOf<R>, CanvasControl>((module + ".CanvasControl").c_str());
   engine::RegisterType<CTControllerOf<R>, CTController>((module + ".CTController").c_str());
   engine::RegisterType<CTButtonOf<R>, CTButton>((module + ".CTButton").c_str());
   if (R.hasCaptions)
@@ -43,6 +44,9 @@ void RegisterLessonsSubtitleLibrary() {
   RegisterModule<rows::kTerrainTypes>();
   RegisterModule<rows::kNeiWaiHe>();
   RegisterModule<rows::kJingHangYunHe>();
+  RegisterModule<rows::kShijieRenkou>();
+  RegisterModule<rows::kVolcanicEarthquakeZone>();
+  RegisterModule<rows::kPlateMovementEffect>();
   RegisterMap<rows::kNeiWaiHeMap>();
   RegisterMap<rows::kFengmianyudaiTuiyiMap>();
   RegisterMap<rows::kChineseMainRiversMap>();

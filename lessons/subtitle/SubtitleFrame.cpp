@@ -1,6 +1,8 @@
 #include "lessons/subtitle/SubtitleFrame.h"
 
+#include "ar/lesson/LumavoModelTrackableHandler.h"
 #include "engine/scene/Codecs.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/Subscribers.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Shortcuts.h"
@@ -10,12 +12,24 @@
 #include "frame/common/SceneListManagerCorvel.h"
 #include "frame/lessonkit/StudentConstants.h"
 #include "frame/lessonkit/Util.h"
+#include "lessons/arframe/ArFrame.h"
 
 namespace globe::subtitle {
 
 namespace {
 constexpr float kTweenSeconds = 0.3f;
 constexpr float kEmptyPanel = -150;
+constexpr float kSequenceSeconds = 0.25f;
+constexpr float kSequenceRetractTop = 80;
+constexpr uintptr_t kFoundTag = 2;
+constexpr uintptr_t kPlainARTag = 3;
+constexpr uintptr_t kLoadedTag = 4;
+
+// The globe model's instance, or null.
+engine::Transform* Earth() {
+  engine::GameObject* earth = engine::GameObject::Find("Earth");
+  return earth ? earth->transform() : nullptr;
+}
 
 engine::AudioSource* MakeSource(engine::Transform* parent, const std::string& name) {
   engine::GameObject* go = engine::GameObject::Create(name);
@@ -56,7 +70,9 @@ void CanvasControl::GoHome() { SceneListManagerCorvel::SceneTo(StudentConstants:
 // --- CTButton ---------------------------------------------------------------------------------
 
 void CTButton::Reflect(engine::TypeBuilder<CTButton>& t) {
-  t.Method("OnClick", &CTButton::OnClick).Method("Disable", &CTButton::Disable);
+  t.Field("earthEffectName", &CTButton::earthEffectName)
+      .Method("OnClick", &CTButton::OnClick)
+      .Method("Disable", &CTButton::Disable);
 }
 
 void CTButton::OnInit(const std::string& k, std::function<void(const std::string&)> c) {
@@ -66,18 +82,27 @@ void CTButton::OnInit(const std::string& k, std::function<void(const std::string
   if (Row().selectionImage) {
     if (engine::Transform* t = transform()->Find("Select_Image")) selectedImage = t->GetComponent<engine::ui::Image>();
   }
-}
-
-void CTButton::OnClick(const std::string& k) {
-  if (change) change(k);
-  if (Row().selectionImage && selectedImage) {
-    selectedImage->SetEnabled(true);
-    selectedImage->gameObject()->SetActive(true);
+  if (Row().perKey == PerKey::ButtonEffect) {
+    engine::Transform* earth = Earth();
+    engine::Transform* effect = earth ? earth->Find("Earth_good/" + earthEffectName) : nullptr;
+    earthEffect = effect ? effect->gameObject() : nullptr;
   }
 }
 
+void CTButton::OnClick(const std::string& k) {
+  // change runs first: re-pressing the selected key resets this button, which then shows again.
+  const std::string used = Row().storedKey ? key : k;
+  if (change) change(used);
+  if (Row().selectionImage && selectedImage) {
+    if (Row().enablesImage) selectedImage->SetEnabled(true);
+    selectedImage->gameObject()->SetActive(true);
+  }
+  if (earthEffect) earthEffect->SetActive(true);
+  isSelected = true;
+}
+
 void CTButton::Disable() {
-  if (text) {
+  if (text && Row().disableTweens) {
     engine::DOScale(text->transform(), 1.0f, kTweenSeconds).SetEase(engine::Ease::OutExpo);
     engine::Ref<engine::ui::Text> label = text;
     engine::Tweening::To([label] { return label ? label->characterSpacing() : 0.0f; },
@@ -87,6 +112,8 @@ void CTButton::Disable() {
                          0.0f, kTweenSeconds);
   }
   if (Row().selectionImage && selectedImage) selectedImage->gameObject()->SetActive(false);
+  if (earthEffect) earthEffect->SetActive(false);
+  isSelected = false;
 }
 
 // --- CTIntroductionText -----------------------------------------------------------------------
@@ -144,6 +171,11 @@ void CTIntroductionText::SetData(const std::string& introduction, engine::AudioC
 
 void CTIntroductionText::IntroductionTextAdaptive() {
   if (isRetract || !rectTransform) return;
+  if (Row().panel == PanelForm::Sequence) {
+    engine::Vector2 p = rectTransform->anchoredPosition();
+    rectTransform->SetAnchoredPosition({p.x, LaidOutLines() > 0 ? 0.0f : kEmptyPanel});
+    return;
+  }
   targetTextHeight = PanelPosition(LaidOutLines());
   engine::Vector2 p = rectTransform->anchoredPosition();
   rectTransform->SetAnchoredPosition({p.x, targetTextHeight});
@@ -151,6 +183,13 @@ void CTIntroductionText::IntroductionTextAdaptive() {
 
 void CTIntroductionText::ArrowClick() {
   isRetract = !isRetract;
+  if (Row().panel == PanelForm::Sequence) {
+    if (arrow)
+      arrow->SetLocalScale(isRetract ? engine::Vector3{arrowInitScale.x, -arrowInitScale.y, arrowInitScale.z}
+                                     : arrowInitScale);
+    StartCoroutine(CreateTweenSequence(isRetract));
+    return;
+  }
   if (!isRetract) {
     targetTextHeight = PanelPosition(LaidOutLines());
     if (rectTransform) engine::DOAnchorPosY(rectTransform.get(), targetTextHeight, kTweenSeconds);
@@ -159,6 +198,21 @@ void CTIntroductionText::ArrowClick() {
     if (rectTransform) engine::DOAnchorPosY(rectTransform.get(), Row().retractHeight, kTweenSeconds);
     if (arrow) arrow->SetLocalScale({arrowInitScale.x, -arrowInitScale.y, arrowInitScale.z});
   }
+}
+
+engine::Task CTIntroductionText::CreateTweenSequence(bool retract) {
+  co_await engine::NextFrame();
+  engine::Log::Info("----------- 创建动画");
+  engine::Tweening::Init();
+  if (rectTransform) {
+    // Collapsed, only the panel's top 80 units stay in sight.
+    const float target = retract ? kSequenceRetractTop - rectTransform->rect().height : 0.0f;
+    engine::Tweening::Sequence()
+        .Append(engine::DOAnchorPosY(rectTransform.get(), target, kSequenceSeconds, true))
+        .OnPlay([] { engine::Log::Info("-------------- 收起动画开始"); })
+        .OnComplete([] { engine::Log::Info("-------------- 收起动画完成"); });
+  }
+  engine::Log::Info("----------- 等待完成。");
 }
 
 void CTIntroductionText::AudioClick() {
@@ -208,10 +262,27 @@ engine::Task CTDataParse::LoadAsset(std::vector<SubTitle> subTitles) {
 void CTController::Reflect(engine::TypeBuilder<CTController>& t) {
   t.Field("buttonRoot", &CTController::buttonRoot)
       .Field("subTitles", &CTController::subTitles)
+      .Field("homeButton", &CTController::homeButton)
       .Method("InitData", &CTController::InitData)
+      .Method("InitPanel", &CTController::InitData)
+      .Method("ExitToHome", &CTController::ExitToHome)
       .Method("Change", &CTController::Change)
       .Method("DisableLast", &CTController::DisableLast)
       .Method("AudioClick", &CTController::AudioClick);
+}
+
+void CTController::Awake() {
+  if (!Row().arGlobe || Row().perKey != PerKey::EffectsAnimator) return;
+  // The effects group is taken once the hub has the globe, whenever that is.
+  if (LumavoModelTrackableHandler* hub = arframe::SceneHub()) {
+    engine::Ref<LumavoModelTrackableHandler> h(hub);
+    hub->LoadCompleted += engine::OwnedBy<>(this, kLoadedTag, [this, h] {
+      engine::GameObject* content = h ? h->ModelContent() : nullptr;
+      engine::Transform* group = content ? content->transform()->Find(std::string(Row().effectsGroup)) : nullptr;
+      earthEffects = group ? group->gameObject() : nullptr;
+      animator = group ? group->GetComponent<engine::Animator>() : nullptr;
+    });
+  }
 }
 
 void CTController::Start() {
@@ -223,12 +294,24 @@ void CTController::Start() {
     }
   }
   engine::Ref<CTController> self(this);
-  if (!Row().hasCaptions) {
-    if (Row().perKey == PerKey::MapAnimation)
+  const SubtitleRow& row = Row();
+  if (row.arGlobe) {
+    if (row.homeButton && homeButton) homeButton->onClick.AddListener([self] {
+      if (self) self->ExitToHome();
+    });
+    if (LumavoModelTrackableHandler* hub = arframe::SceneHub()) {
+      hub->OnFound += engine::OwnedBy<std::string>(this, kFoundTag, [this](std::string name) { HandleFound(name); });
+      foundHub_ = hub;
+    }
+    if (row.start == CaptionStart::FoundAndPlainAR)
+      arframe::EventDelegation::plainAR(*row.arGlobe) += engine::OwnedBy<>(this, kPlainARTag, [this] { InitData(); });
+  }
+  if (!row.hasCaptions) {
+    if (row.perKey == PerKey::MapAnimation)
       if (engine::Transform* map = transform()->Find("Map")) animator = map->GetComponent<engine::Animator>();
     buttonClickSource = MakeSource(transform(), "ButtonClickSource");
-    StartCoroutine(LoadClickOnly());
-    dataLoadComplete += engine::OwnedBy<>(this, 1, [this] { InitData(); });
+    if (row.loadsClick) StartCoroutine(LoadClickOnly());
+    if (row.start == CaptionStart::DataLoaded) dataLoadComplete += engine::OwnedBy<>(this, 1, [this] { InitData(); });
     return;
   }
   dataParse = gameObject()->AddComponent<CTDataParse>();
@@ -239,8 +322,28 @@ void CTController::Start() {
   StartCoroutine(dataParse->ParseData(this));
   if (Row().perKey == PerKey::MapAnimation)
     if (engine::Transform* map = transform()->Find("Map")) animator = map->GetComponent<engine::Animator>();
-  dataParse->dataLoadComplete += engine::OwnedBy<>(this, 1, [this] { InitData(); });
+  if (row.start == CaptionStart::DataLoaded)
+    dataParse->dataLoadComplete += engine::OwnedBy<>(this, 1, [this] { InitData(); });
   buttonClickSource = MakeSource(transform(), "ButtonClickSource");
+}
+
+void CTController::OnDisable() {
+  if (foundHub_) foundHub_->OnFound -= engine::HandlerKey{this, kFoundTag};
+  foundHub_ = nullptr;
+  if (Row().arGlobe) arframe::EventDelegation::plainAR(*Row().arGlobe) -= engine::HandlerKey{this, kPlainARTag};
+}
+
+void CTController::HandleFound(const std::string&) { InitData(); }
+
+void CTController::ExitToHome() {
+  if (buttonClickSource) buttonClickSource->Play();
+  if (!homeButton) return;
+  engine::Ref<engine::Transform> button(homeButton->transform());
+  engine::DOScale(button.get(), 0.3f, 0.1f).OnComplete([button] {
+    if (!button) return;
+    engine::DOScale(button.get(), 1.0f, 0.1f).OnComplete(
+        [] { engine::SceneManager::LoadScene(StudentConstants::STUDENT_DOWNLOAD_MANAGER); });
+  });
 }
 
 engine::Task CTController::LoadClickOnly() {
@@ -265,6 +368,7 @@ void CTController::InitData() {
       if (self) self->Change(k);
     });
   if (!bodyButtons.empty() && bodyButtons.front().second) bodyButtons.front().second->OnClick(bodyButtons.front().first);
+  if (Row().delayByClick && buttonClick && ctIntroductionText) ctIntroductionText->buttonAudioLength = buttonClick->length();
 }
 
 CTButton* CTController::ButtonOf(const std::string& key) const {
@@ -282,6 +386,8 @@ void CTController::Change(const std::string& key) {
     PlayMapState(key);
     return;
   }
+  // The previous key's effect hides before this one's shows, so re-pressing a key shows it afresh.
+  if (row.perKey == PerKey::EffectChild) DisableLast(key);
   if (ctIntroductionText) {
     if (IsOverviewKey(row, key)) {
       ctIntroductionText->SetData({}, nullptr);
@@ -300,6 +406,10 @@ void CTController::Change(const std::string& key) {
     lastKey = key;
     return;
   }
+  if (row.perKey == PerKey::EffectChild) {
+    SetGlobeEffect(key, true);
+    return;
+  }
   DisableLast(key);
   if (row.perKey == PerKey::MapAnimation) PlayMapState(key);
 }
@@ -308,8 +418,14 @@ void CTController::DisableLast(const std::string& curKey) {
   if (!lastKey.empty()) {
     if (CTButton* b = ButtonOf(lastKey)) b->Disable();
     if (Row().perKey == PerKey::HidePreviousLight) SetLight(lastKey, false);
+    if (Row().perKey == PerKey::EffectChild) SetGlobeEffect(lastKey, false);
   }
   lastKey = curKey;
+}
+
+void CTController::SetGlobeEffect(const std::string& key, bool on) {
+  engine::Transform* earth = Earth();
+  if (engine::Transform* effect = earth ? earth->Find("Earth_effects/" + key) : nullptr) effect->gameObject()->SetActive(on);
 }
 
 void CTController::SetLight(const std::string& key, bool on) {

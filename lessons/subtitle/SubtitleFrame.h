@@ -27,6 +27,21 @@
 // [hasCaptions] false: no loader, no panel; only the click is loaded, and a press resets the
 // previous button, plays the click and the map's state.
 //
+// The AR caption lessons ([arGlobe]) place the AR frame's "<Module>.ARControl", "<Module>.BtnCanvas"
+// and "<Module>.CanvasControl" beside these classes, and their captions live on the globe model:
+//   start        [start] the caption set runs on every found of the hub on "ObjectTarget" (the
+//                entry into 3-D mode raises one) and, for FoundAndPlainAR, on every entry into
+//                3-D mode as well, not when loading ends; so the frame in which the globe arrives
+//                shows the first key, and every found or 3-D entry returns to it
+//   a key        [perKey] EffectChild: "Earth/Earth_effects/<lastKey>" hides, then "<key>" shows;
+//                ButtonEffect: the button's "Earth/Earth_good/<earthEffectName>" shows with its
+//                selection and hides with Disable; EffectsAnimator: the animator of the globe's
+//                [effectsGroup], taken when the hub reports the globe loaded, plays state K
+//   delay        [delayByClick] a start with the click loaded sets the narration delay to the
+//                click's length; [homeButton] the controller's homeButton clicks, pulses and
+//                loads the lesson catalogue without the fade
+// The controller drops its found and plain-AR subscriptions when disabled.
+//
 // A press before loading ends finds no `change` on its button and does nothing. A click clip that
 // cannot be loaded leaves the click silent and holds nothing up: loading still ends, the first
 // key is still selected and every press still shows its caption and narration.
@@ -59,6 +74,10 @@
 #include "engine/ui/Text.h"
 #include "lessons/subtitle/SubtitleRow.h"
 
+namespace globe {
+class LumavoModelTrackableHandler;
+}
+
 namespace globe::subtitle {
 
 // One caption of the scene's list.
@@ -83,12 +102,17 @@ class CTButton : public engine::MonoBehaviour {
  public:
   virtual const SubtitleRow& Row() const = 0;
 
+  std::string earthEffectName;  // scene data, PerKey::ButtonEffect: the effect below "Earth/Earth_good"
+
+  bool isSelected = false;
   std::string key;
   std::function<void(const std::string&)> change;
   engine::Ref<engine::ui::Text> text;
   engine::Ref<engine::ui::Image> selectedImage;
+  engine::Ref<engine::GameObject> earthEffect;
 
   void OnInit(const std::string& key, std::function<void(const std::string&)> change);
+  // Shows the key (the row's storedKey: the key given by OnInit, whatever the argument).
   void OnClick(const std::string& key);
   // Returns the label to scale 1 and character spacing 0 over 0.3 s and hides the selection image.
   void Disable();
@@ -127,6 +151,8 @@ class CTIntroductionText : public engine::MonoBehaviour {
   float PanelPosition(int lines) const;
   // The label's laid-out line count, its layout refreshed.
   int LaidOutLines();
+  // The sequence form's collapse or expansion, a frame after the arrow's press.
+  engine::Task CreateTweenSequence(bool retract);
 
   static void Reflect(engine::TypeBuilder<CTIntroductionText>& t);
 };
@@ -148,6 +174,7 @@ class CTController : public engine::MonoBehaviour {
   // --- scene data ---
   engine::Ref<engine::GameObject> buttonRoot;
   std::vector<SubTitle> subTitles;
+  engine::Ref<engine::ui::Button> homeButton;  // the row's homeButton: the controller's own way home
 
   // --- run time ---
   std::map<std::string, std::string> bodyIntroductions;
@@ -160,9 +187,16 @@ class CTController : public engine::MonoBehaviour {
   engine::Ref<CTIntroductionText> ctIntroductionText;
   engine::Ref<engine::Animator> animator;  // the child "Map"'s, where the row plays map states
   engine::Event<> dataLoadComplete;        // lessons without captions: their one load has ended
+  engine::Ref<engine::GameObject> earthEffects;  // PerKey::EffectsAnimator: the globe's effects group
 
+  void Awake() override;
   void Start() override;
+  void OnDisable() override;
   void InitData();
+  // A found of the hub (the name is ignored): the caption set starts again.
+  void HandleFound(const std::string& name);
+  // The controller's home button: click, pulse, then the lesson catalogue without the fade.
+  void ExitToHome();
   void Change(const std::string& key);
   void DisableLast(const std::string& curKey);
   void PlayButtonAudio();
@@ -179,6 +213,8 @@ class CTController : public engine::MonoBehaviour {
   engine::Task LoadClickOnly();
   void PlayMapState(const std::string& key);
   void SetLight(const std::string& key, bool on);
+  void SetGlobeEffect(const std::string& key, bool on);
+  engine::Ref<LumavoModelTrackableHandler> foundHub_;
 };
 
 // Scales a control down to 0.2 over 0.2 s and back to 1 over 0.1 s.

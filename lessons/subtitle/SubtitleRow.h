@@ -5,9 +5,16 @@
 // their narration lives, which keys show no caption (the overview), whether a pressed button
 // shows a selection image, what a key does in the scene besides the caption (lights, a map
 // animation) and whether the lesson has captions at all.
+//
+// The AR caption lessons join this frame to the AR globe lesson frame (lessons/arframe): their
+// row names the module's AR frame row (`arGlobe`), whose ARControl, BtnCanvas and CanvasControl
+// they use, and says when the caption set starts (a found globe, the entry into 3-D mode), what a
+// key does on the globe model, and the few points in which their buttons and panel differ.
 #pragma once
 
 #include <string_view>
+
+#include "lessons/arframe/ArFrameRow.h"
 
 namespace globe::subtitle {
 
@@ -23,6 +30,22 @@ enum class PerKey {
   HidePreviousLight,  // the previous key's child of "Lights" is hidden
   TerrainLights,      // the key's child of "Lights" is shown; the previous one hidden unless it is the overview
   MapAnimation,       // the animator of the controller's child "Map" plays the state named by the key
+  EffectChild,        // the key's child of "Earth/Earth_effects" shown, the previous key's hidden
+  ButtonEffect,       // each button's own object "Earth/Earth_good/<earthEffectName>" shows while selected
+  EffectsAnimator,    // the animator of the globe's effects group plays the state named by the key
+};
+
+// When the caption set (InitData) starts.
+enum class CaptionStart {
+  DataLoaded,       // once the captions and the click have loaded
+  Found,            // on every found of the scene's hub (the entry into 3-D mode raises one too)
+  FoundAndPlainAR,  // on every found and on every entry into 3-D mode
+};
+
+// The caption panel's layout.
+enum class PanelForm {
+  Template,  // heights by line count, collapsed to retractHeight, 0.3 s tweens
+  Sequence,  // y 0 with a caption and -150 without; collapsed to 80 minus its height in 0.25 s
 };
 
 struct SubtitleRow {
@@ -34,6 +57,17 @@ struct SubtitleRow {
   bool selectionImage;           // a pressed button shows its child "Select_Image"
   PerKey perKey;
   float retractHeight;           // the collapsed panel's vertical position
+  // --- the AR caption lessons (the plain rows keep these defaults) ---
+  const arframe::ArFrameRow* arGlobe = nullptr;  // the module's AR frame row
+  CaptionStart start = CaptionStart::DataLoaded;
+  PanelForm panel = PanelForm::Template;
+  bool delayByClick = false;     // a start with the click loaded sets the narration delay to its length
+  bool storedKey = false;        // a press uses the key its button was given, not the binding's argument
+  bool disableTweens = true;     // a deselected button's label returns to scale 1 and spacing 0
+  bool enablesImage = true;      // the selection image's component is switched on too, not only its object
+  bool loadsClick = true;        // lessons without captions: whether they load the click at all
+  bool homeButton = false;       // the controller's own homeButton leaves without the fade
+  std::string_view effectsGroup = "Earth_effects";  // EffectsAnimator: the globe's child with the animator
 };
 
 namespace rows {
@@ -51,10 +85,29 @@ inline constexpr SubtitleRow kJingHangYunHe{
     .module = "JingHangYunHe", .audioFolder = "JingHangYunHeAudio/", .hasCaptions = false,
     .overview = Overview::None, .overviewKey = "", .selectionImage = true, .perKey = PerKey::MapAnimation,
     .retractHeight = -85};
+
+// The AR caption lessons.
+inline constexpr SubtitleRow kShijieRenkou{
+    .module = "ShijieRenkou", .audioFolder = "ShijieRenkouAudio/", .hasCaptions = true, .overview = Overview::Key,
+    .overviewKey = "zongti", .selectionImage = true, .perKey = PerKey::EffectChild, .retractHeight = -280,
+    .arGlobe = &arframe::rows::kShijieRenkou, .start = CaptionStart::Found, .panel = PanelForm::Sequence};
+inline constexpr SubtitleRow kVolcanicEarthquakeZone{
+    .module = "VolcanicEarthquakeZone", .audioFolder = "VolcanicEarthquakeZoneAudio/", .hasCaptions = true,
+    .overview = Overview::Key, .overviewKey = "2-4-1", .selectionImage = true, .perKey = PerKey::ButtonEffect,
+    .retractHeight = -85, .arGlobe = &arframe::rows::kVolcanicEarthquakeZone,
+    .start = CaptionStart::FoundAndPlainAR, .delayByClick = true, .storedKey = true, .enablesImage = false,
+    .homeButton = true};
+inline constexpr SubtitleRow kPlateMovementEffect{
+    .module = "PlateMovementEffect", .audioFolder = "", .hasCaptions = false, .overview = Overview::None,
+    .overviewKey = "", .selectionImage = true, .perKey = PerKey::EffectsAnimator, .retractHeight = -85,
+    .arGlobe = &arframe::rows::kPlateMovementEffect, .start = CaptionStart::FoundAndPlainAR, .storedKey = true,
+    .disableTweens = false, .loadsClick = false, .homeButton = true, .effectsGroup = "EarthEffects"};
 }  // namespace rows
 
 inline constexpr const SubtitleRow* kSubtitleRows[] = {&rows::kEarthSizeAndShape, &rows::kTerrainTypes,
-                                                       &rows::kNeiWaiHe, &rows::kJingHangYunHe};
+                                                       &rows::kNeiWaiHe,          &rows::kJingHangYunHe,
+                                                       &rows::kShijieRenkou,      &rows::kVolcanicEarthquakeZone,
+                                                       &rows::kPlateMovementEffect};
 
 // Whether key shows no caption in the row's module.
 constexpr bool IsOverviewKey(const SubtitleRow& row, std::string_view key) {

@@ -1,0 +1,80 @@
+// The AR caption lessons' walk-throughs (scripts/<label>-demo.script) run by the globe executable
+// against each sample label served on loopback, as a new user meets them: from the lesson
+// catalogue the item downloads and opens in 3-D mode with its first caption and that caption's
+// effect on the globe, steps through captions whose effects replace each other, scans, tracks
+// and loses the simulated globe (each found and entry into 3-D mode returning to the first key)
+// and goes home, with nothing logged at error level.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "tests/app/OverlayRunSupport.h"
+#include "tests/app/RunTestSupport.h"
+#include "tests/tools/ToolTestSupport.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+#if defined(GLOBE_EXECUTABLE) && defined(GLOBE_CONTENT_BUILDER) && defined(GLOBE_CONTENT_SERVER)
+
+struct Walk {
+  std::string log;
+  fs::path temp;
+};
+
+bool Bluish(const engine::Color& c) { return c.b > 0.6f && c.r < 0.5f; }
+bool Yellowish(const engine::Color& c) { return c.r > 0.8f && c.g > 0.6f && c.b < 0.4f; }
+bool Orange(const engine::Color& c) { return c.r > 0.8f && c.g > 0.4f && c.g < 0.75f && c.b < 0.3f; }
+
+Walk RunLesson(runtest::ServedPack& pack, const std::string& label) {
+  EXPECT_EQ(pack.error(), "");
+  tooltest::Finished run = runtest::RunWalkThrough(pack, label);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(runtest::UnexpectedErrors(run.err), "") << run.err;
+  return {run.err, pack.temp().path()};
+}
+
+TEST(ARCaptionsRunTest, TheWorldPopulationLessonShowsEachCaptionsEffectOnTheGlobeScansTracksAndGoesHome) {
+  runtest::ServedPack pack(runtest::OverlayManifest("shijierenkou"));
+  Walk w = RunLesson(pack, "shijierenkou");
+  EXPECT_EQ(runtest::MissingInOrder(w.log, {"waitscene ShijieRenkou", "-------------  HandleLost start", "shijierenkou-3d.png",
+                                            "tap 1146 488", "shijierenkou-yazhou.png", "----------- 创建动画",
+                                            "-------------- 收起动画完成", "tap 1195 62", "-------------  HandleFound start",
+                                            "shijierenkou-tracked.png", "tap 84 62", "-------------  HandleLost start",
+                                            "waitscene StudentDownloadManager", "host message: SCENE_LOADED"}),
+            "")
+      << w.log;
+  for (const char* shot : {"shijierenkou-3d.png", "shijierenkou-yazhou.png", "shijierenkou-ouzhou.png",
+                           "shijierenkou-collapsed.png", "shijierenkou-tracked.png", "shijierenkou-back3d.png",
+                           "shijierenkou-home.png"})
+    EXPECT_EQ(runtest::NotUniform(w.temp / shot), "") << shot;
+  // The selection bar follows the key: the first on opening, on the found and back in 3-D mode.
+  struct At {
+    const char* shot;
+    int y;
+  };
+  for (const At& a : {At{"shijierenkou-3d.png", 568}, At{"shijierenkou-yazhou.png", 488}, At{"shijierenkou-ouzhou.png", 408},
+                      At{"shijierenkou-tracked.png", 568}, At{"shijierenkou-back3d.png", 568}}) {
+    EXPECT_TRUE(Yellowish(runtest::PixelAt(w.temp / a.shot, 1042, a.y))) << a.shot;
+    EXPECT_FALSE(Yellowish(runtest::PixelAt(w.temp / a.shot, 1042, a.y == 568 ? 488 : 568))) << a.shot;
+  }
+  // The panel's arrow marks its place: low for the overview's empty caption, at 0 with a caption,
+  // its top alone in sight when collapsed, at 0 again after the found expanded it.
+  for (const At& a : {At{"shijierenkou-3d.png", 50}, At{"shijierenkou-yazhou.png", 200},
+                      At{"shijierenkou-collapsed.png", 60}, At{"shijierenkou-tracked.png", 200}}) {
+    const engine::Color c = runtest::PixelAt(w.temp / a.shot, 530, a.y);
+    EXPECT_TRUE(Bluish(c)) << a.shot << " " << c.r << " " << c.g << " " << c.b;
+  }
+  // One of the spots over East Asia: orange with the world's dense areas (the overview), red
+  // with Asia's alone.
+  for (const char* shot : {"shijierenkou-3d.png", "shijierenkou-back3d.png"})
+    EXPECT_TRUE(Orange(runtest::PixelAt(w.temp / shot, 594, 380))) << shot;
+  const engine::Color asia = runtest::PixelAt(w.temp / "shijierenkou-yazhou.png", 594, 380);
+  EXPECT_TRUE(asia.r > 0.6f && asia.g < 0.25f) << asia.r << " " << asia.g << " " << asia.b;
+}
+
+#endif
+
+}  // namespace
