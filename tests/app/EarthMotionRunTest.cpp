@@ -2,7 +2,8 @@
 // on loopback, each opened from the lesson catalogue and left through home, with nothing logged at
 // error level: the day-length lesson (scripts/daynightduration-demo.script) orbits at normal speed,
 // stands still with the slider at its left end while the big earth turns on, races at three
-// quarters, shows Beijing's card when its line is tapped and slides its panel out; the sun's direct
+// quarters, shows Beijing's card when its line is tapped, slides its panel out and turns, zooms and
+// resets its camera; the sun's direct
 // point lesson (scripts/sundirectpoint-demo.script) starts at sixty times normal speed, stands still
 // at the slider's left end and slides its panel out of view.
 #include <gtest/gtest.h>
@@ -50,7 +51,8 @@ TEST(EarthMotionRunTest, TheDayLengthLessonOrbitsChangesSpeedShowsACityCardAndGo
             "")
       << log;
   for (const char* shot : {"dnd-orbit-1.png", "dnd-orbit-2.png", "dnd-still-1.png", "dnd-still-2.png", "dnd-fast-1.png",
-                           "dnd-fast-2.png", "dnd-before-card.png", "dnd-card.png", "dnd-panel-out.png", "dnd-home.png"})
+                           "dnd-fast-2.png", "dnd-before-card.png", "dnd-card.png", "dnd-panel-out.png", "dnd-turned.png", "dnd-reset.png",
+                           "dnd-home.png"})
     EXPECT_EQ(runtest::NotUniform(temp / shot), "") << shot;
 
   // The orbit round the sun (left) and the big earth (right).
@@ -71,6 +73,10 @@ TEST(EarthMotionRunTest, TheDayLengthLessonOrbitsChangesSpeedShowsACityCardAndGo
   const engine::Color out = runtest::PixelAt(temp / "dnd-panel-out.png", 1262, 350);
   EXPECT_LT(in.b, 0.4f);
   EXPECT_GT(out.b, 0.8f);
+  // The drag and the pinch moved the camera (the orbit is still: only the view changed); reset
+  // puts it back where it started.
+  EXPECT_GT(orbit("dnd-panel-out.png", "dnd-turned.png"), 40);
+  EXPECT_LT(orbit("dnd-panel-out.png", "dnd-reset.png"), 5);
 }
 
 TEST(EarthMotionRunTest, TheSunsDirectPointLessonRacesStopsSlidesItsPanelAndGoesHome) {
