@@ -75,6 +75,7 @@ void RegisterLibraries() {
     globe::RegisterLessonsBoardLibrary();
     globe::RegisterLessonsEarthmotionLibrary();
     globe::RegisterLessonsCycloneandanticycloneLibrary();
+    globe::RegisterLessonsFrontsLibrary();
     globe::RegisterStepscenesLibrary();
   });
 }

@@ -12,6 +12,7 @@ void RegisterLessonsExplanationLibrary();  // lessons/explanation
 void RegisterLessonsBoardLibrary();  // lessons/board
 void RegisterLessonsEarthmotionLibrary();  // lessons/earthmotion
 void RegisterLessonsCycloneandanticycloneLibrary();  // lessons/cycloneandanticyclone
+void RegisterLessonsFrontsLibrary();  // lessons/fronts
 void RegisterStepscenesLibrary();  // stepscenes
 
 }  // namespace globe
