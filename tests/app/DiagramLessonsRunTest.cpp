@@ -1,12 +1,14 @@
-// The diagram lessons' walk-throughs (scripts/cycloneandanticyclone-demo.script) run by the globe
-// executable against their sample labels served on loopback: each opens from the lesson
-// catalogue, plays its diagram through two topics (two screenshots of each show it moving) and
-// goes home, with nothing logged at error level.
+// The diagram lessons' walk-throughs (scripts/cycloneandanticyclone-demo.script,
+// scripts/coldfront-demo.script, scripts/warmfront-demo.script) run by the globe executable
+// against their sample labels served on loopback: each opens from the lesson catalogue, plays its
+// diagram (two screenshots a moment apart show it moving) and goes home, with nothing logged at
+// error level.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
+#include "engine/render/Texture2D.h"
 #include "tests/app/RunTestSupport.h"
 #include "tests/tools/ToolTestSupport.h"
 
@@ -20,6 +22,21 @@ std::string ManifestOf(const char* label) {
   nlohmann::json manifest = {{"format", 1}, {"version", "diagram-run"}, {"labels", nlohmann::json::object()}};
   manifest["labels"][label] = runtest::SampleLabel(label);
   return manifest.dump();
+}
+
+// How many of the sampled pixels of a region (every `step` pixels, from the bottom-left) differ
+// by more than `by` between two screenshots, each decoded once.
+int ChangedPixels(const fs::path& a, const fs::path& b, int x0, int y0, int x1, int y1, int step, float by) {
+  auto first = engine::Texture2D::DecodeUnowned(tooltest::ReadFile(a), a.filename().string());
+  auto second = engine::Texture2D::DecodeUnowned(tooltest::ReadFile(b), b.filename().string());
+  if (!first || !second) return -1;
+  int changed = 0;
+  for (int y = y0; y <= y1; y += step)
+    for (int x = x0; x <= x1; x += step) {
+      const engine::Color p = (*first)->GetPixel(x, y), q = (*second)->GetPixel(x, y);
+      if (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > by) ++changed;
+    }
+  return changed;
 }
 
 // How far apart two colours are, channel by channel.
@@ -73,6 +90,41 @@ TEST(DiagramLessonsRunTest, TheCycloneLessonPlaysBothSystemsChangesItsPaceAndGoe
   EXPECT_GT(runtest::PixelAt(temp / "cycloneandanticyclone-faster.png", 770, 50).r, 0.9f);
   EXPECT_LT(runtest::PixelAt(antiLate, 770, 50).r, 0.5f);
 }
+
+// Both front lessons: the cover gone, the bands flowing, then the clouds, rain and front line;
+// the panel slides down and back; home.
+class FrontLessonsRunTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(FrontLessonsRunTest, TheTimelinePlaysToTheFrontLineAndTheLessonGoesHome) {
+  const std::string label = GetParam();
+  runtest::ServedPack pack(ManifestOf(label.c_str()));
+  ASSERT_EQ(pack.error(), "");
+  const fs::path temp = pack.temp().path();
+  tooltest::Finished run = runtest::RunWalkThrough(pack, label);
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string& log = run.err;
+  EXPECT_EQ(runtest::UnexpectedErrors(log), "") << log;
+  EXPECT_EQ(log.find("[Warning]"), std::string::npos) << log;
+  EXPECT_EQ(runtest::MissingInOrder(log, {label + "-front.png", "waitscene StudentDownloadManager", label + "-home.png"}), "")
+      << log;
+  for (const std::string shot : {"-masses.png", "-flow.png", "-front.png", "-panel-down.png", "-panel-up.png", "-home.png"})
+    EXPECT_EQ(runtest::NotUniform(temp / (label + shot)), "") << shot;
+  const fs::path masses = temp / (label + "-masses.png");
+  const fs::path flow = temp / (label + "-flow.png");
+  const fs::path front = temp / (label + "-front.png");
+  // The cover is gone: the sky shows.
+  EXPECT_GT(runtest::PixelAt(masses, 640, 650).b, 0.6f);
+  // The bands flow between two shots a tenth of a second apart.
+  EXPECT_GE(ChangedPixels(masses, flow, 10, 100, 840, 560, 6, 0.25f), 20);
+  // Later the clouds, the rain and the front line have appeared over the diagram.
+  EXPECT_GE(ChangedPixels(flow, front, 10, 300, 840, 640, 6, 0.4f), 200);
+  // The dark panel slid down out of its place and came back.
+  EXPECT_LT(runtest::PixelAt(front, 1060, 250).b, 0.3f);
+  EXPECT_GT(runtest::PixelAt(temp / (label + "-panel-down.png"), 1060, 250).b, 0.4f);
+  EXPECT_LT(runtest::PixelAt(temp / (label + "-panel-up.png"), 1060, 250).b, 0.3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Labels, FrontLessonsRunTest, ::testing::Values("coldfront", "warmfront"));
 
 #endif
 
