@@ -76,6 +76,7 @@ void RegisterLibraries() {
     globe::RegisterLessonsEarthmotionLibrary();
     globe::RegisterLessonsCycloneandanticycloneLibrary();
     globe::RegisterLessonsFrontsLibrary();
+    globe::RegisterLessonsVolcanicEarthquakeZoneLibrary();
     globe::RegisterStepscenesLibrary();
   });
 }

@@ -11,6 +11,7 @@ void RegisterLessonsKnowledgeLibrary();  // lessons/knowledge
 void RegisterLessonsExplanationLibrary();  // lessons/explanation
 void RegisterLessonsBoardLibrary();  // lessons/board
 void RegisterLessonsEarthmotionLibrary();  // lessons/earthmotion
+void RegisterLessonsVolcanicEarthquakeZoneLibrary();  // lessons/VolcanicEarthquakeZone
 void RegisterLessonsCycloneandanticycloneLibrary();  // lessons/cycloneandanticyclone
 void RegisterLessonsFrontsLibrary();  // lessons/fronts
 void RegisterStepscenesLibrary();  // stepscenes

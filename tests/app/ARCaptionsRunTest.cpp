@@ -75,6 +75,47 @@ TEST(ARCaptionsRunTest, TheWorldPopulationLessonShowsEachCaptionsEffectOnTheGlob
   EXPECT_TRUE(asia.r > 0.6f && asia.g < 0.25f) << asia.r << " " << asia.g << " " << asia.b;
 }
 
+TEST(ARCaptionsRunTest, TheVolcanicZoneLessonShowsEachButtonsBeltAnswersAVolcanoTapScansTracksAndGoesHome) {
+  runtest::ServedPack pack(runtest::OverlayManifest("volcanicearthquakezone"));
+  Walk w = RunLesson(pack, "volcanicearthquakezone");
+  EXPECT_EQ(runtest::MissingInOrder(w.log, {"waitscene VolcanicEarthquakeZone", "volcanicearthquakezone-3d.png",
+                                            "volcanicearthquakezone-volcano.png", "tap 1195 62",
+                                            "-------------  HandleFound start", "volcanicearthquakezone-tracked.png",
+                                            "waitscene StudentDownloadManager", "host message: SCENE_LOADED"}),
+            "")
+      << w.log;
+  for (const char* shot : {"volcanicearthquakezone-3d.png", "volcanicearthquakezone-pacific.png",
+                           "volcanicearthquakezone-volcano.png", "volcanicearthquakezone-alpine.png",
+                           "volcanicearthquakezone-tracked.png", "volcanicearthquakezone-back3d.png",
+                           "volcanicearthquakezone-home.png"})
+    EXPECT_EQ(runtest::NotUniform(w.temp / shot), "") << shot;
+  struct At {
+    const char* shot;
+    int y;
+  };
+  // The selection stays on 环太平洋带 through the volcano tap; the found and 3-D mode return to 总览.
+  for (const At& a : {At{"volcanicearthquakezone-3d.png", 568}, At{"volcanicearthquakezone-pacific.png", 488},
+                      At{"volcanicearthquakezone-volcano.png", 488}, At{"volcanicearthquakezone-alpine.png", 408},
+                      At{"volcanicearthquakezone-tracked.png", 568}, At{"volcanicearthquakezone-back3d.png", 568}}) {
+    EXPECT_TRUE(Yellowish(runtest::PixelAt(w.temp / a.shot, 1002, a.y))) << a.shot;
+    EXPECT_FALSE(Yellowish(runtest::PixelAt(w.temp / a.shot, 1002, a.y == 568 ? 488 : 568))) << a.shot;
+  }
+  // The panel's arrow by the lines of its text: none for the overview, two for the circum-Pacific
+  // caption, three for Mount Fuji's text that the tap put in its place, three for the last caption.
+  for (const At& a : {At{"volcanicearthquakezone-3d.png", 50}, At{"volcanicearthquakezone-pacific.png", 185},
+                      At{"volcanicearthquakezone-volcano.png", 239}, At{"volcanicearthquakezone-alpine.png", 239},
+                      At{"volcanicearthquakezone-tracked.png", 50}}) {
+    const engine::Color c = runtest::PixelAt(w.temp / a.shot, 530, a.y);
+    EXPECT_TRUE(Bluish(c)) << a.shot << " " << c.r << " " << c.g << " " << c.b;
+  }
+  // The Mediterranean-Himalayan belt (orange) with the overview and its own button, not with the
+  // circum-Pacific one, nor after the volcano tap that kept it.
+  for (const char* shot : {"volcanicearthquakezone-3d.png", "volcanicearthquakezone-alpine.png"})
+    EXPECT_TRUE(Orange(runtest::PixelAt(w.temp / shot, 496, 472))) << shot;
+  for (const char* shot : {"volcanicearthquakezone-pacific.png", "volcanicearthquakezone-volcano.png"})
+    EXPECT_FALSE(Orange(runtest::PixelAt(w.temp / shot, 496, 472))) << shot;
+}
+
 #endif
 
 }  // namespace
