@@ -199,6 +199,25 @@ TEST_F(SubtitleFrameTest, ThePanelFollowsTheCaptionsLinesAndTheArrowCollapsesIt)
   EXPECT_EQ(CountLogOfType(LogType::Error), 0) << LogText();
 }
 
+TEST_F(SubtitleFrameTest, TheReplayButtonRestartsTheNarrationPlaysTheClickAndPulses) {
+  InitStoreFromDirectory();
+  DownloadMedia();
+  OpenLoaded("EarthSizeAndShape");
+  Press("daxiao");
+  StepSeconds(0.7);  // the 0.5 s narration has ended
+  ASSERT_FALSE(Narration()->isPlaying());
+  Transform* replay = Panel()->audioButton->transform();
+  replay->SetLocalScale({1, 1, 1});
+  Panel()->audioButton->Press();
+  EXPECT_TRUE(Narration()->isPlaying());
+  EXPECT_TRUE(Click()->isPlaying());
+  StepSeconds(0.2);
+  EXPECT_LT(replay->localScale().x, 0.5f) << "down towards 0.2";
+  StepSeconds(0.15);
+  EXPECT_NEAR(replay->localScale().x, 1.0f, 1e-3) << "and back to 1 within 0.3 s";
+  EXPECT_EQ(Narration()->clip(), Controller()->bodyAudioClips["daxiao"].get());
+}
+
 TEST_F(SubtitleFrameTest, EachModuleDoesItsOwnThingPerKey) {
   InitStoreFromDirectory();
   DownloadMedia();
