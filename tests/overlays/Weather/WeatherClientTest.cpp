@@ -1,5 +1,6 @@
 // The weather service client against a loopback weather service: the request addresses and
-// header, the real-time limit, every failure with its panel and log line, and the Celsius texts.
+// header, the real-time limit, every failure with its panel and log line, and the Celsius texts;
+// the marker tap gate (taps on markers before the camera) and the city list's continent tabs.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,13 +10,22 @@
 #include <vector>
 
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Text.h"
 #include "overlays/Weather/CityWeatherData.h"
 #include "overlays/Weather/LatLongCorvel.h"
 #include "overlays/Weather/WeatherDetailPanleCorvel.h"
 #include "overlays/Weather/WeatherManagerCorvel.h"
+#include "overlays/base/ListPanelControlCorvel.h"
+#include "overlays/base/OverlayLayersCorvel.h"
 #include "tests/engine/net/NetTestSupport.h"
 
 using namespace engine;
@@ -225,6 +235,227 @@ TEST_F(WeatherClientTest, OnlyTheLatestForecastFillsThePanel) {
   ASSERT_TRUE(StepUntilIdle());
   StepFrames(2);
   EXPECT_EQ(detailPanel_->textPlace->text(), "巴黎");
+}
+
+// Two city markers before the camera on a marker sphere that asks the loopback service, as the
+// weather scene holds them: the marker component on the root, the collider a tap hits on its
+// child "POI" (layer "POI").
+class WeatherTapGateTest : public WeatherClientTest {
+ protected:
+  void SetUp() override {
+    WeatherClientTest::SetUp();
+    NameOverlayLayers();
+    GameObject* camera = GameObject::Create("Main Camera");
+    camera->SetTag("MainCamera");
+    camera->AddComponent<Camera>();
+    GameObject* sphere = GameObject::Create("LatLong");
+    sphere->SetActive(false);
+    latLong_ = sphere->AddComponent<LatLongCorvel>();
+    latLong_->weatherManager = manager_;
+    detailPanel_->earthObj = earth_;
+    tokyo_ = Marker("Tokyo", 35.68f, 139.69f, {-1, 0, 5});
+    cairo_ = Marker("Cairo", 30.04f, 31.24f, {1, 0, 5});
+    sphere->SetActive(true);
+    StepFrames(1);  // its first frame opens the gate and asks for the status list
+    ASSERT_TRUE(StepUntil([this] { return Targets().size() == 1 && !loading_->activeSelf(); }));
+  }
+  GameObject* Marker(const char* city, float lat, float lon, Vector3 at) {
+    GameObject* root = GameObject::Create(city);
+    root->transform()->SetParent(latLong_->transform());
+    root->transform()->SetPosition(at);
+    auto* marker = root->AddComponent<MarkerCorvel>();
+    marker->cityEn = city;
+    marker->latitude = lat;
+    marker->longitude = lon;
+    GameObject* poi = GameObject::Create("POI");
+    poi->transform()->SetParent(root->transform(), false);
+    poi->SetLayer(LayerMask::NameToLayer("POI"));
+    poi->AddComponent<BoxCollider>();
+    return root;
+  }
+  Vector2 ScreenOf(GameObject* marker) {
+    const Vector3 p = Camera::main()->WorldToScreenPoint(marker->transform()->position());
+    return {p.x, p.y};
+  }
+  // The forecast requests sent so far (the status list's is the first request).
+  size_t Forecasts() { return Targets().size() - 1; }
+  void Tap(GameObject* marker) {
+    InputInjector::Tap(ScreenOf(marker));
+    StepFrames(3);
+  }
+  // Steps until the requests have come back and their outcome is shown.
+  void Settle() {
+    ASSERT_TRUE(StepUntilIdle());
+    ASSERT_TRUE(StepUntil([this] { return !loading_->activeSelf(); }));
+    StepFrames(2);
+  }
+
+  LatLongCorvel* latLong_ = nullptr;
+  GameObject* tokyo_ = nullptr;
+  GameObject* cairo_ = nullptr;
+};
+
+TEST_F(WeatherTapGateTest, AShortTapAsksOnceAndTheGateHoldsOtherMarkersUntilThePanelCloses) {
+  EXPECT_TRUE(LatLongCorvel::isCanHitPOI);
+  Tap(tokyo_);
+  EXPECT_FALSE(LatLongCorvel::isCanHitPOI);
+  Settle();
+  ASSERT_EQ(Forecasts(), 1u);
+  EXPECT_EQ(Targets().back(), "/Services/Weather/weather.php?location=35.68%2C139.69");
+  EXPECT_TRUE(detailPanel_->gameObject()->activeSelf());
+  // The panel is open: another marker asks nothing, and the gate stays closed.
+  Tap(cairo_);
+  Settle();
+  EXPECT_EQ(Forecasts(), 1u);
+  EXPECT_FALSE(LatLongCorvel::isCanHitPOI);
+  detailPanel_->Close();
+  EXPECT_TRUE(LatLongCorvel::isCanHitPOI);
+  EXPECT_TRUE(earth_->activeSelf());
+  Tap(cairo_);
+  Settle();
+  ASSERT_EQ(Forecasts(), 2u);
+  EXPECT_EQ(Targets().back(), "/Services/Weather/weather.php?location=30.04%2C31.24");
+}
+
+// What is not a tap asks nothing: a press held past 0.33 s, a second finger, a point beside
+// every marker, and a collider of the layer whose parent is no marker.
+TEST_F(WeatherTapGateTest, PressesSecondFingersAndMissesAskNothingAndLeaveTheGateOpen) {
+  const Vector2 tokyo = ScreenOf(tokyo_);
+  frameTime = 0.05;
+  InputInjector::Press(tokyo);
+  StepFrames(10);
+  InputInjector::Release();
+  StepFrames(2);
+  frameTime = 1e-6;
+  InputInjector::Press(tokyo, 0);
+  InputInjector::Press({tokyo.x + 40, tokyo.y}, 1);
+  StepFrames(1);
+  InputInjector::Release(0);
+  InputInjector::Release(1);
+  StepFrames(2);
+  InputInjector::Tap({tokyo.x, tokyo.y + 200});
+  StepFrames(3);
+  GameObject* stray = GameObject::Create("Stray");
+  stray->transform()->SetPosition({0, -1.5f, 5});
+  GameObject* poi = GameObject::Create("POI");
+  poi->transform()->SetParent(stray->transform(), false);
+  poi->SetLayer(LayerMask::NameToLayer("POI"));
+  poi->AddComponent<BoxCollider>();
+  Tap(stray);
+  ASSERT_TRUE(StepUntilIdle());
+  EXPECT_EQ(Forecasts(), 0u);
+  EXPECT_TRUE(LatLongCorvel::isCanHitPOI);
+  EXPECT_FALSE(loading_->activeSelf());
+}
+
+// A second marker is refused while the first one's request runs; the first failing reopens the
+// gate, so the second then asks.
+TEST_F(WeatherTapGateTest, ASecondMarkerWaitsForTheFirstAnswerAndAFailureLetsItThrough) {
+  hold_ = true;
+  status_ = 500;
+  Tap(tokyo_);
+  ASSERT_TRUE(StepUntil([this] { return Forecasts() == 1; }));
+  Tap(cairo_);
+  EXPECT_EQ(Forecasts(), 1u);
+  server_.gate.Open();
+  Settle();
+  EXPECT_TRUE(errorPanel_->activeSelf());
+  EXPECT_TRUE(LatLongCorvel::isCanHitPOI);
+  Tap(cairo_);
+  ASSERT_TRUE(StepUntil([this] { return Forecasts() == 2; }));
+  Settle();
+  EXPECT_EQ(Targets().back(), "/Services/Weather/weather.php?location=30.04%2C31.24");
+}
+
+// The city list as the weather scene holds it: a tab row and a scroll view whose rows come from
+// a row template.
+class WeatherTabsTest : public WeatherClientTest {
+ protected:
+  void SetUp() override {
+    WeatherClientTest::SetUp();
+    auto child = [](GameObject* parent, const std::string& name) {
+      GameObject* go = GameObject::Create(name);
+      go->AddComponent<RectTransform>();
+      if (parent) go->transform()->SetParent(parent->transform(), false);
+      return go;
+    };
+    GameObject* root = child(nullptr, "ListPanel");
+    panel_ = root->AddComponent<ListPanelControlCorvel>();
+    tags_ = child(root, "Tags");
+    for (const char* key : {"Asia", "America"}) {
+      GameObject* tab = child(tags_, key);
+      tab->AddComponent<TagCorvel>()->SetIsOn(true);
+    }
+    GameObject* view = child(root, "Scroll View");
+    auto* scroll = view->AddComponent<ui::ScrollRect>();
+    content_ = child(view, "Content");
+    scroll->content = static_cast<RectTransform*>(content_->transform());
+    GameObject* row = child(nullptr, "Row");
+    row->SetActive(false);
+    auto* item = row->AddComponent<ListItemCorvel>();
+    item->label = child(row, "Label")->AddComponent<ui::Text>();
+    item->icon = child(row, "Icon")->AddComponent<ui::Image>();
+    panel_->TagsPanel = tags_;
+    panel_->ContentScrollView = view;
+    panel_->ContentItemPrefab = row;
+    manager_->listPanel = panel_;
+    InternationalSetCorvel set;
+    set.InternationalItems.emplace();
+    for (auto [cn, en, zone] : {std::tuple{"东京", "Tokyo", "Asia"}, {"纽约", "New York", "NorthAmerica"},
+                                {"里约热内卢", "Rio de Janeiro", "SouthAmerica"}, {"开罗", "Cairo", "Africa"},
+                                {"利马", "Lima", "southamerica"}, {"墨西哥城", "Mexico City", "America"}}) {
+      InternationalItemCorvel city;
+      city.CityCn = std::string(cn);
+      city.CityEn = std::string(en);
+      city.Zone = std::string(zone);
+      set.InternationalItems->push_back(city);
+    }
+    manager_->internationalSet = set;
+  }
+  std::vector<std::string> RowLabels() {
+    std::vector<std::string> labels;
+    for (int i = 0; i < content_->transform()->childCount(); ++i) {
+      auto* row = content_->transform()->GetChild(i)->gameObject()->GetComponent<ListItemCorvel>();
+      labels.push_back(row->label->text());
+    }
+    return labels;
+  }
+  ListItemCorvel* Row(int i) { return content_->transform()->GetChild(i)->gameObject()->GetComponent<ListItemCorvel>(); }
+
+  ListPanelControlCorvel* panel_ = nullptr;
+  GameObject* tags_ = nullptr;
+  GameObject* content_ = nullptr;
+};
+
+TEST_F(WeatherTabsTest, FiveContinentTabsListTheCitiesWhoseZoneHoldsTheKeyAndARowAsksForItsCity) {
+  const std::vector<std::pair<std::string, std::string>> expected = {
+      {"Asia", "亚洲"}, {"Europe", "欧洲"}, {"America", "美洲"}, {"Africa", "非洲"}, {"Oceania", "大洋洲"}};
+  std::vector<std::pair<std::string, std::string>> tabs;
+  for (const auto& tab : manager_->OBORTagsProvider()) tabs.emplace_back(tab.Key, tab.Label);
+  EXPECT_EQ(tabs, expected);
+
+  // "America" is found in every zone that contains it, in file order, with the case it has.
+  manager_->OnOBORTagsClick("America");
+  StepFrames(1);
+  EXPECT_EQ(RowLabels(), (std::vector<std::string>{"纽约", "里约热内卢", "墨西哥城"}));
+  for (int i = 0; i < tags_->transform()->childCount(); ++i)
+    EXPECT_FALSE(tags_->transform()->GetChild(i)->gameObject()->GetComponent<TagCorvel>()->IsOn());
+  // A row asks by the city's English name; it leaves the marker gate as it was.
+  LatLongCorvel::isCanHitPOI = true;
+  Row(0)->OnItemClick();
+  ASSERT_TRUE(StepUntil([this] { return Targets().size() == 1; }));
+  ASSERT_TRUE(StepUntil([this] { return !loading_->activeSelf(); }));
+  EXPECT_EQ(Targets().back(), "/Services/Weather/weather.php?location=New+York");
+  EXPECT_TRUE(LatLongCorvel::isCanHitPOI);
+  EXPECT_EQ(detailPanel_->textPlace->text(), "纽约");
+
+  // Another tab replaces the rows; a key no zone holds leaves the list empty.
+  manager_->OnOBORTagsClick("Africa");
+  StepFrames(2);
+  EXPECT_EQ(RowLabels(), std::vector<std::string>{"开罗"});
+  manager_->OnOBORTagsClick("Oceania");
+  StepFrames(2);
+  EXPECT_TRUE(RowLabels().empty());
 }
 
 TEST(CityWeatherDataTest, CelsiusIsTruncatedTowardZeroAndOddValuesShowThePlaceholder) {
