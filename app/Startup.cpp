@@ -63,6 +63,7 @@ void RegisterLibraries() {
     globe::RegisterOverlaysStateLibrary();
     globe::RegisterOverlaysPinYinCheckerLibrary();
     globe::RegisterOverlaysWeatherLibrary();
+    globe::RegisterOverlaysWeatherSystemLibrary();
     globe::RegisterOverlaysPinTuLibrary();
     globe::RegisterOverlaysOceanCurrentLibrary();
     globe::RegisterOverlaysVR360Library();

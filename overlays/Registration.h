@@ -20,6 +20,7 @@ void RegisterOverlaysSolarSystemLibrary();  // overlays/SolarSystem
 void RegisterOverlaysStateLibrary();  // overlays/State
 void RegisterOverlaysPinYinCheckerLibrary();  // overlays/PinYinChecker
 void RegisterOverlaysWeatherLibrary();  // overlays/Weather
+void RegisterOverlaysWeatherSystemLibrary();  // overlays/WeatherSystem
 void RegisterOverlaysPinTuLibrary();  // overlays/PinTu
 void RegisterOverlaysOceanCurrentLibrary();   // overlays/OceanCurrent
 void RegisterOverlaysVR360Library();  // overlays/VR360
