@@ -14,6 +14,7 @@ void RegisterLessonsEarthmotionLibrary();  // lessons/earthmotion
 void RegisterLessonsVolcanicEarthquakeZoneLibrary();  // lessons/VolcanicEarthquakeZone
 void RegisterLessonsCycloneandanticycloneLibrary();  // lessons/cycloneandanticyclone
 void RegisterLessonsFrontsLibrary();  // lessons/fronts
+void RegisterLessonsAtmosphericheatingLibrary();  // lessons/atmosphericheating
 void RegisterStepscenesLibrary();  // stepscenes
 
 }  // namespace globe
