@@ -1,5 +1,5 @@
 // The diagram lessons' walk-throughs (scripts/cycloneandanticyclone-demo.script,
-// scripts/coldfront-demo.script, scripts/warmfront-demo.script) run by the globe executable
+// scripts/coldfront-demo.script, scripts/warmfront-demo.script, scripts/atmosphericheating-demo.script) run by the globe executable
 // against their sample labels served on loopback: each opens from the lesson catalogue, plays its
 // diagram (two screenshots a moment apart show it moving) and goes home, with nothing logged at
 // error level.
@@ -89,6 +89,39 @@ TEST(DiagramLessonsRunTest, TheCycloneLessonPlaysBothSystemsChangesItsPaceAndGoe
   // The slider's fill reaches further after the tap.
   EXPECT_GT(runtest::PixelAt(temp / "cycloneandanticyclone-faster.png", 770, 50).r, 0.9f);
   EXPECT_LT(runtest::PixelAt(antiLate, 770, 50).r, 0.5f);
+}
+
+TEST(DiagramLessonsRunTest, TheHeatingLessonRepeatsItsChainsPlaysItsOverviewAndGoesHome) {
+  // The heating lesson draws on the weakening label's pictures.
+  nlohmann::json manifest = {{"format", 1}, {"version", "diagram-run"}, {"labels", nlohmann::json::object()}};
+  for (const char* label : {"atmosphericweakening", "atmosphericheating"})
+    manifest["labels"][label] = runtest::SampleLabel(label);
+  runtest::ServedPack pack(manifest.dump());
+  ASSERT_EQ(pack.error(), "");
+  const fs::path temp = pack.temp().path();
+  tooltest::Finished run = runtest::RunWalkThrough(pack, "atmosphericheating");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string& log = run.err;
+  EXPECT_EQ(runtest::UnexpectedErrors(log), "") << log;
+  EXPECT_EQ(log.find("[Warning]"), std::string::npos) << log;
+  EXPECT_EQ(runtest::MissingInOrder(log, {"waitscene AtmosphericHeating", "atmosphericheating-overview.png",
+                                          "waitscene StudentDownloadManager", "atmosphericheating-home.png"}),
+            "")
+      << log;
+  auto shot = [&](const char* name) { return temp / (std::string("atmosphericheating-") + name + ".png"); };
+  for (const char* name : {"sun-early", "sun-late", "ground-early", "ground-late", "overview", "preservation", "home"})
+    EXPECT_EQ(runtest::NotUniform(shot(name)), "") << name;
+  // Waves travel between two shots of each topic.
+  EXPECT_GE(ChangedPixels(shot("sun-early"), shot("sun-late"), 10, 80, 740, 620, 6, 0.3f), 10);
+  EXPECT_GE(ChangedPixels(shot("ground-early"), shot("ground-late"), 10, 80, 740, 620, 6, 0.3f), 10);
+  // The chosen topic's button is the orange one; the panel hides during the overview.
+  EXPECT_GT(runtest::PixelAt(shot("sun-early"), 115, 30).r, 0.8f);
+  EXPECT_GT(runtest::PixelAt(shot("ground-early"), 465, 30).r, 0.8f);
+  EXPECT_LT(runtest::PixelAt(shot("ground-early"), 986, 400).b, 0.3f);
+  EXPECT_GT(runtest::PixelAt(shot("overview"), 986, 400).b, 0.4f);
+  EXPECT_GT(runtest::PixelAt(shot("overview"), 1165, 30).r, 0.8f);
+  EXPECT_LT(runtest::PixelAt(shot("preservation"), 986, 400).b, 0.3f);
+  EXPECT_GT(runtest::PixelAt(shot("preservation"), 990, 30).r, 0.8f);
 }
 
 // Both front lessons: the cover gone, the bands flowing, then the clouds, rain and front line;
