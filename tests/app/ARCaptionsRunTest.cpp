@@ -116,6 +116,43 @@ TEST(ARCaptionsRunTest, TheVolcanicZoneLessonShowsEachButtonsBeltAnswersAVolcano
     EXPECT_FALSE(Orange(runtest::PixelAt(w.temp / shot, 496, 472))) << shot;
 }
 
+TEST(ARCaptionsRunTest, ThePlateMovementLessonPlaysEachButtonsAnimationOnTheGlobeScansTracksAndGoesHome) {
+  runtest::ServedPack pack(runtest::OverlayManifest("platemovementeffect"));
+  Walk w = RunLesson(pack, "platemovementeffect");
+  EXPECT_EQ(runtest::MissingInOrder(w.log, {"waitscene PlateMovementEffect", "platemovementeffect-3d.png", "tap 1195 62",
+                                            "-------------  HandleFound start", "platemovementeffect-tracked.png",
+                                            "waitscene StudentDownloadManager", "host message: SCENE_LOADED"}),
+            "")
+      << w.log;
+  for (const char* shot : {"platemovementeffect-3d.png", "platemovementeffect-zhanglie-start.png",
+                           "platemovementeffect-zhanglie.png", "platemovementeffect-xiachong-again.png",
+                           "platemovementeffect-xiachong.png", "platemovementeffect-tracked.png",
+                           "platemovementeffect-back3d.png", "platemovementeffect-home.png"})
+    EXPECT_EQ(runtest::NotUniform(w.temp / shot), "") << shot;
+  struct At {
+    const char* shot;
+    int y;
+  };
+  for (const At& a : {At{"platemovementeffect-3d.png", 568}, At{"platemovementeffect-zhanglie.png", 488},
+                      At{"platemovementeffect-xiachong.png", 408}, At{"platemovementeffect-tracked.png", 568},
+                      At{"platemovementeffect-back3d.png", 568}}) {
+    EXPECT_TRUE(Yellowish(runtest::PixelAt(w.temp / a.shot, 1022, a.y))) << a.shot;
+    EXPECT_FALSE(Yellowish(runtest::PixelAt(w.temp / a.shot, 1022, a.y == 568 ? 488 : 568))) << a.shot;
+  }
+  // The collision's mountain (brown) stands between the plates in 3-D mode, at first and again;
+  // the parting plates' ridge (yellow) has risen at the end and not at the start; the sinking
+  // plate (blue) is back at its start just after the second press, and gone on at the end.
+  const auto brown = [](const engine::Color& c) { return c.r > 0.3f && c.r < 0.75f && c.g > 0.15f && c.g < 0.5f && c.b < 0.3f; };
+  const auto blue = [](const engine::Color& c) { return c.b > 0.6f && c.r < 0.4f; };
+  for (const char* shot : {"platemovementeffect-3d.png", "platemovementeffect-back3d.png"})
+    EXPECT_TRUE(brown(runtest::PixelAt(w.temp / shot, 617, 405))) << shot;
+  EXPECT_FALSE(brown(runtest::PixelAt(w.temp / "platemovementeffect-zhanglie.png", 617, 405)));
+  EXPECT_TRUE(Yellowish(runtest::PixelAt(w.temp / "platemovementeffect-zhanglie.png", 559, 269)));
+  EXPECT_FALSE(Yellowish(runtest::PixelAt(w.temp / "platemovementeffect-zhanglie-start.png", 559, 269)));
+  EXPECT_TRUE(blue(runtest::PixelAt(w.temp / "platemovementeffect-xiachong-again.png", 798, 444)));
+  EXPECT_FALSE(blue(runtest::PixelAt(w.temp / "platemovementeffect-xiachong.png", 798, 444)));
+}
+
 #endif
 
 }  // namespace

@@ -3,11 +3,9 @@
 // the overview key, the narration delay that the first start with the click loaded sets, and a
 // tap on a volcano marker (direct children of VolcanoIntroduce only) replacing the caption.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <fstream>
 #include <memory>
-#include <regex>
 #include <sstream>
 
 #include "ar/lesson/LumavoModelTrackableHandler.h"
@@ -24,6 +22,7 @@
 #include "lessons/VolcanicEarthquakeZone/VolcanoIntroduce.h"
 #include "lessons/subtitle/SubtitleFrame.h"
 #include "tests/frame/common/ServiceTestSupport.h"
+#include "tests/lessons/PrefabWithoutMeshes.h"
 
 using namespace engine;
 using globe::LumavoModelTrackableHandler;
@@ -46,22 +45,8 @@ class VolcanicZoneTest : public servicetest::ServiceTest {
   void SetUp() override {
     ServiceTest::SetUp();
     Resources::SetRoot(GLOBE_SOURCE_DIR "/resources");
-    // The lesson's own globe without its meshes (the test pack has no models): the surface keeps
-    // a renderer for the hub, the markers keep their colliders.
-    std::string source = Read(GLOBE_SOURCE_DIR "/content/volcanicearthquakezone/Earth.prefab");
-    source = std::regex_replace(source, std::regex("^//.*$", std::regex::multiline), "");
-    nlohmann::json prefab = nlohmann::json::parse(source);
-    for (auto& object : prefab["objects"]) {
-      if (!object.contains("components")) continue;
-      nlohmann::json kept = nlohmann::json::array();
-      for (auto& c : object["components"]) {
-        if (c["type"] == "MeshFilter") continue;
-        if (c["type"] == "MeshRenderer") c.erase("fields");
-        kept.push_back(c);
-      }
-      object["components"] = kept;
-    }
-    const std::string globe = prefab.dump();
+    const std::string globe =
+        lessontest::PrefabWithoutMeshes(GLOBE_SOURCE_DIR "/content/volcanicearthquakezone/Earth.prefab");
     pack.Add("VolcanicEarthquakeZonePrefabs/Earth.prefab", "vez/earth.prefab", globe, "Prefab")
         .Add("CorvelCommonPrefabs/StuARModeMask.prefab", "common/mask.prefab",
              Read(GLOBE_SOURCE_DIR "/content/arcommon/StuARModeMask.prefab"), "Prefab")
