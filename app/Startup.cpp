@@ -79,6 +79,7 @@ void RegisterLibraries() {
     globe::RegisterLessonsFrontsLibrary();
     globe::RegisterLessonsVolcanicEarthquakeZoneLibrary();
     globe::RegisterLessonsAtmosphericheatingLibrary();
+    globe::RegisterLessonsDistributionandcharacteristicsofclimatetypesinchinaLibrary();
     globe::RegisterStepscenesLibrary();
   });
 }

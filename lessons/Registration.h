@@ -15,6 +15,7 @@ void RegisterLessonsVolcanicEarthquakeZoneLibrary();  // lessons/VolcanicEarthqu
 void RegisterLessonsCycloneandanticycloneLibrary();  // lessons/cycloneandanticyclone
 void RegisterLessonsFrontsLibrary();  // lessons/fronts
 void RegisterLessonsAtmosphericheatingLibrary();  // lessons/atmosphericheating
+void RegisterLessonsDistributionandcharacteristicsofclimatetypesinchinaLibrary();  // lessons/distributionandcharacteristicsofclimatetypesinchina
 void RegisterStepscenesLibrary();  // stepscenes
 
 }  // namespace globe

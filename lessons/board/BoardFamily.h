@@ -6,6 +6,7 @@
 //   boundsFactor   the touch handler keeps the board's anchored position within
 //                  ±screen width × factor, ±screen height × factor, at any zoom
 //   checksTarget   the touch handler ignores gestures while its target's object is inactive
+//   minPanelHeight the information panel is never shorter than this when it opens
 #pragma once
 
 #include <string>
@@ -16,14 +17,15 @@ struct BoardRow {
   const char* module;
   float boundsFactor;
   bool checksTarget;
+  float minPanelHeight;
 
   std::string DataAddress() const { return std::string(module) + "_Data/data.xml"; }
   std::string AudioGroup() const { return std::string(module) + "_Audio/"; }
 };
 
-inline constexpr BoardRow kTheInfluenceOfTerrainAndTopography{"TheInfluenceOfTerrainAndTopography", 1 / 1.5f, true};
+inline constexpr BoardRow kTheInfluenceOfTerrainAndTopography{"TheInfluenceOfTerrainAndTopography", 1 / 1.5f, true, 0};
 inline constexpr BoardRow kDistributionAndCharacteristicsOfClimateTypesInChina{
-    "DistributionAndCharacteristicsOfClimateTypesInChina", 1 / 1.5f, true};
-inline constexpr BoardRow kJianghuaiquasistaticcessationpeak{"Jianghuaiquasistaticcessationpeak", 0.5f, true};
+    "DistributionAndCharacteristicsOfClimateTypesInChina", 1 / 1.5f, true, 200};
+inline constexpr BoardRow kJianghuaiquasistaticcessationpeak{"Jianghuaiquasistaticcessationpeak", 0.5f, true, 0};
 
 }  // namespace globe::board

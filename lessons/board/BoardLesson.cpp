@@ -1,5 +1,6 @@
 #include "lessons/board/BoardLesson.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "engine/content/TextAsset.h"
@@ -61,6 +62,7 @@ void BoardUIManager::Reflect(TypeBuilder<BoardUIManager>& t) {
       .Field("InfoRectTransform", &M::InfoRectTransform)
       .Field("areaGroup", &M::areaGroup)
       .Field("planeObject", &M::planeObject)
+      .Field("planeTimeC", &M::planeTimeC)
       .Field("sectionObject", &M::sectionObject)
       .Field("selectedColor", &M::selectedColor)
       .Field("unSelectedColor", &M::unSelectedColor)
@@ -112,20 +114,24 @@ Task BoardUIManager::LoadClickThenBind() {
   BindButtons(click.get());
 }
 
-void BoardUIManager::BindButtons(AudioClip* click) {
+void BoardUIManager::Bind(RectTransform* button, std::function<void(GameObject*)> handler, AudioClip* click) {
+  if (!button) return;
   Ref<BoardUIManager> self(this);
+  Ref<GameObject> bound(button->gameObject());
+  Util::SetEventTriggerAction(
+      button->gameObject(),
+      [self, bound, handler = std::move(handler)](ui::PointerEventData* e) {
+        if (!self) return;
+        GameObject* pressed = e && e->pointerCurrentRaycast.gameObject ? e->pointerCurrentRaycast.gameObject.get() : bound.get();
+        if (pressed) handler(pressed);
+      },
+      click);
+}
+
+void BoardUIManager::BindButtons(AudioClip* click) {
   using Handler = void (BoardUIManager::*)(GameObject*);
   auto bind = [&](RectTransform* button, Handler handler) {
-    if (!button) return;
-    Ref<GameObject> bound(button->gameObject());
-    Util::SetEventTriggerAction(
-        button->gameObject(),
-        [self, bound, handler](ui::PointerEventData* e) {
-          if (!self) return;
-          GameObject* pressed = e && e->pointerCurrentRaycast.gameObject ? e->pointerCurrentRaycast.gameObject.get() : bound.get();
-          if (pressed) ((*self).*handler)(pressed);
-        },
-        click);
+    Bind(button, [this, handler](GameObject* pressed) { (this->*handler)(pressed); }, click);
   };
   bind(homeBtn.get(), &BoardUIManager::OnHome);
   bind(audioBtn.get(), &BoardUIManager::OnReplay);
@@ -159,7 +165,7 @@ Task BoardUIManager::UpdateTextRectSize() {
   DOKill(InfoRectTransform.get());
   const float textHeight = textInfoContent ? RectTransform::From(textInfoContent->transform())->rect().height : 0.0f;
   InfoRectTransform->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, w);
-  InfoRectTransform->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, 2 * textHeight);
+  InfoRectTransform->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, std::max(2 * textHeight, Row().minPanelHeight));
   SetShown(audioBtn.get(), true);
   isToogleInitState = true;
   DOAnchorPosY(InfoRectTransform.get(), kOpenY, 0.75f);
@@ -217,12 +223,17 @@ void BoardUIManager::ShowView(GameObject* pressed, bool plane) {
   RequestNarration(pressed->name());
 }
 
-void BoardUIManager::RequestNarration(const std::string& name) {
+void BoardUIManager::SilenceNarration() {
   if (audioSource && audioSource->clip()) audioSource->Pause();
-  const int request = ++narrationRequest_;
+  ++narrationRequest_;
+}
+
+void BoardUIManager::RequestNarration(const std::string& name) {
+  SilenceNarration();
+  const int request = narrationRequest_;
   Ref<BoardUIManager> self(this);
   StartCoroutine(Util::LoadFileFromAddress<AudioClip>(Row().AudioGroup() + name + ".ogg", [self, request](AudioClip* clip) {
-    // A press made since then has its own narration coming; this one is too late.
+    // A press made since then has its own narration coming (or none); this one is too late.
     if (!self || request != self->narrationRequest_ || !self->audioSource) return;
     self->audioSource->SetClip(clip);
     self->audioSource->Play();

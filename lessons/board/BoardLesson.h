@@ -113,7 +113,7 @@ class BoardUIManager : public UIAlignUtil {
   engine::Ref<engine::RectTransform> InfoRectTransform;
   engine::Ref<engine::CanvasGroup> areaGroup;
   engine::Ref<engine::GameObject> planeObject;
-  engine::Ref<TimeUIControllerUtil> planeTimeC;
+  engine::Ref<TimeUIControllerUtil> planeTimeC;  // looked up on planeObject, or set in the scene by a board without one
   engine::Ref<engine::GameObject> sectionObject;
   engine::Ref<TimeUIControllerUtil> sectionTimeC;
   engine::Color selectedColor = engine::Color::white();
@@ -140,13 +140,23 @@ class BoardUIManager : public UIAlignUtil {
  protected:
   // Adds the module's loader to the manager's object.
   virtual BoardDatas* AddDatas() = 0;
+  // The board once its data file is read; ends by requesting the click (LoadClickThenBind).
+  virtual void OnDataLoaded();
+  // Binds the buttons, each with the click (none when it did not load) as its own sound.
+  virtual void BindButtons(engine::AudioClip* click);
+
+  engine::Task LoadClickThenBind();
+  // Binds button's click entry to handler with the image under the pointer (the button itself
+  // when nothing is hit).
+  void Bind(engine::RectTransform* button, std::function<void(engine::GameObject*)> handler, engine::AudioClip* click);
+  // Pauses the narration and requests "<Module>_Audio/<name>.ogg", which plays on arrival unless
+  // a later press has asked for another.
+  void RequestNarration(const std::string& name);
+  // Pauses the narration; a clip of an earlier press still on its way is dropped.
+  void SilenceNarration();
 
  private:
-  void OnDataLoaded();
-  engine::Task LoadClickThenBind();
-  void BindButtons(engine::AudioClip* click);
   void ShowView(engine::GameObject* pressed, bool plane);
-  void RequestNarration(const std::string& name);
 
   int narrationRequest_ = 0;  // the latest press's number; older arrivals are dropped
 };
