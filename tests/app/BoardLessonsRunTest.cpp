@@ -1,7 +1,9 @@
-// The terrain-and-topography board's walk-through (scripts/theinfluenceofterrainandtopography-demo.script)
-// run by the globe executable against its sample label served on loopback: it opens from the
-// lesson catalogue, plays the plane and section views with their texts, closes the panel, hides
-// the area overlay, zooms and pans the board and goes home, with nothing logged at error level.
+// The board lessons' walk-throughs (scripts/<label>-demo.script) run by the globe executable
+// against their sample labels served on loopback, each opening from the lesson catalogue and going
+// home with nothing logged at error level: the terrain-and-topography board plays its plane and
+// section views with their texts, closes the panel, hides the area overlay, zooms and pans; the
+// climate-types board shows one region and then all, opens a city's climate graph, keeps it over
+// a region press and closes it.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -57,6 +59,52 @@ TEST(BoardLessonsRunTest, TheTerrainBoardPlaysItsViewsTogglesItsPanelAndAreaZoom
   // The area toggle took the steps' tint off the map; the zoom changed the picture.
   EXPECT_GT(Difference(runtest::PixelAt(shot("section"), 150, 560), runtest::PixelAt(shot("closed"), 150, 560)), 0.05f);
   EXPECT_GT(Difference(runtest::PixelAt(shot("closed"), 200, 100), runtest::PixelAt(shot("zoomed"), 200, 100)), 0.05f);
+}
+
+TEST(BoardLessonsRunTest, TheClimateBoardShowsOneRegionThenAllOpensACityGraphAndGoesHome) {
+  const std::string label = "distributionandcharacteristicsofclimatetypesinchina";
+  nlohmann::json manifest = {{"format", 1}, {"version", "board-run"}, {"labels", {{label, runtest::SampleLabel(label)}}}};
+  runtest::ServedPack pack(manifest.dump());
+  ASSERT_EQ(pack.error(), "");
+  const fs::path temp = pack.temp().path();
+  tooltest::Finished run = runtest::RunWalkThrough(pack, label);
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string& log = run.err;
+  EXPECT_EQ(runtest::UnexpectedErrors(log), "") << log;
+  EXPECT_EQ(log.find("[Warning]"), std::string::npos) << log;
+  EXPECT_EQ(runtest::MissingInOrder(log, {"waitscene DistributionAndCharacteristicsOfClimateTypesInChina", label + "-plateau.png",
+                                          label + "-graph.png", "waitscene StudentDownloadManager", label + "-home.png"}),
+            "")
+      << log;
+  auto shot = [&](const std::string& name) { return temp / (label + "-" + name + ".png"); };
+  for (const char* name : {"board", "plateau", "all", "graph-early", "graph", "graph-kept", "closed", "home"})
+    EXPECT_EQ(runtest::NotUniform(shot(name)), "") << name;
+
+  // The region buttons: all-regions chosen at first, then the pressed one only.
+  const auto orange = [](const engine::Color& c) { return c.r > 0.9f && c.b < 0.35f; };
+  EXPECT_TRUE(orange(runtest::PixelAt(shot("board"), 1120, 550)));
+  EXPECT_FALSE(orange(runtest::PixelAt(shot("board"), 1120, 240)));
+  EXPECT_TRUE(orange(runtest::PixelAt(shot("plateau"), 1120, 240)));
+  EXPECT_FALSE(orange(runtest::PixelAt(shot("plateau"), 1120, 550)));
+  // The overlays: none at first; the plateau's alone (the subtropical land east of it keeps the
+  // map's colours); then every region.
+  const engine::Color plateauPlain = runtest::PixelAt(shot("board"), 300, 300);
+  const engine::Color subtropicalPlain = runtest::PixelAt(shot("board"), 782, 280);
+  EXPECT_GT(Difference(plateauPlain, runtest::PixelAt(shot("plateau"), 300, 300)), 0.1f);
+  EXPECT_LT(Difference(subtropicalPlain, runtest::PixelAt(shot("plateau"), 782, 280)), 0.05f);
+  EXPECT_GT(Difference(subtropicalPlain, runtest::PixelAt(shot("all"), 782, 280)), 0.1f);
+  // The panel: below the screen at first, open with the region's text.
+  const auto dark = [](const engine::Color& c) { return c.r + c.g + c.b < 0.5f; };
+  EXPECT_FALSE(dark(runtest::PixelAt(shot("board"), 640, 60)));
+  EXPECT_TRUE(dark(runtest::PixelAt(shot("plateau"), 640, 60)));
+  // The graph: not yet drawn before its fill starts, drawn by the end; kept over a region press;
+  // closed.
+  const auto white = [](const engine::Color& c) { return c.r + c.g + c.b > 2.7f; };
+  EXPECT_FALSE(white(runtest::PixelAt(shot("graph-early"), 430, 440)));
+  EXPECT_TRUE(white(runtest::PixelAt(shot("graph"), 430, 440)));
+  EXPECT_TRUE(white(runtest::PixelAt(shot("graph-kept"), 430, 440)));
+  EXPECT_FALSE(orange(runtest::PixelAt(shot("graph-kept"), 1120, 426))) << "the region press only clicked";
+  EXPECT_FALSE(white(runtest::PixelAt(shot("closed"), 430, 440)));
 }
 
 #endif
