@@ -12,6 +12,7 @@
 #include "ar/tracking/CorvelTrackableHandler.h"
 #include "engine/audio/Audio.h"
 #include "engine/content/ContentStore.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/Renderer.h"
@@ -89,10 +90,21 @@ class SolarSystemOverlayTest : public overlaytest::OverlaySceneTest {
     Transform* t = stage ? stage->transform()->Find(name) : nullptr;
     return t ? t->gameObject() : nullptr;
   }
+  // Taps the body where it is first under the finger: the orbits turn, and how far they have turned
+  // depends on how many frames the loads took, so a planet can be behind the sun or the globe.
   void TapBody(const std::string& name) {
     GameObject* body = Body(name);
     ASSERT_NE(body, nullptr) << name;
-    Vector3 p = Camera::main()->WorldToScreenPoint(body->transform()->position());
+    Vector3 p;
+    for (int frame = 0; frame < 1200; ++frame) {
+      p = Camera::main()->WorldToScreenPoint(body->transform()->position());
+      RaycastHit hit;
+      const Ray ray = Camera::main()->ScreenPointToRay(Vector3(p.x, p.y, 0));
+      if (!Physics::Raycast(ray, hit, Camera::main()->farClipPlane()) ||
+          (hit.transform() && hit.transform()->IsChildOf(body->transform())))
+        break;
+      StepFrames(1);
+    }
     InputInjector::Tap({p.x, p.y});
     StepFrames(3);
   }
@@ -225,7 +237,9 @@ TEST_F(SolarSystemOverlayTest, TheStageScaleIsFixedForTheSunSizedForTheOthersAnd
     ASSERT_TRUE(touch->showView);
     ASSERT_NE(body, nullptr);
     EXPECT_NEAR(body->transform()->localScale().x, c.scale, 1e-3f);
-    EXPECT_EQ(body->GetComponent<SoloRotationCorvel>()->LeftRotation, c.spinsLeft);
+    auto* spin = body->GetComponent<SoloRotationCorvel>();
+    ASSERT_NE(spin, nullptr) << "the tapped body is the one on the stage";
+    EXPECT_EQ(spin->LeftRotation, c.spinsLeft);
     Press("UIClose");
   }
   TapBody("Rock");
