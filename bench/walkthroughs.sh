@@ -11,7 +11,7 @@ set -euo pipefail
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$top/tools/deps.sh"
 ensure_packages
-build_targets --target globe globe-content-builder globe-content-server >&2
+build_targets --target globe globe-content-builder globe-content-server globe-weather-server >&2
 dir="${GLOBE_BUILD_DIR:-$top/build}"
 "$dir/tools/globe-content-builder" --quiet --source "$top/content" --out "$dir/content-pack"
 work="$(mktemp -d)"
@@ -20,6 +20,16 @@ server_pid=$CONTENT_PID
 trap 'kill "$server_pid" 2>/dev/null || true; wait "$server_pid" 2>/dev/null || true; [ -n "${GLOBE_BENCH_KEEP:-}" ] || rm -rf "$work"' EXIT
 read -r line <&"${CONTENT[0]}"
 url="${line#listening on }"
+# The weather walk-throughs ask the loopback weather service, as in ./run.sh (a fifo: a second
+# coproc would draw a warning from bash).
+fifo="$(mktemp -u)"
+mkfifo "$fifo"
+"$dir/tools/globe-weather-server" --replies "$top/tools/weather-server/replies" --quiet >"$fifo" &
+weather_pid=$!
+trap 'kill "$server_pid" "$weather_pid" 2>/dev/null || true; wait "$server_pid" "$weather_pid" 2>/dev/null || true; [ -n "${GLOBE_BENCH_KEEP:-}" ] || rm -rf "$work"' EXIT
+read -r line <"$fifo"
+rm -f "$fifo"
+weather="${line#listening on }"
 frame_time=0.016667
 
 # Runs globe with the given arguments after a run name (its log is WORK/NAME.log); prints
@@ -30,7 +40,7 @@ measure() {
   # The loopback service stands in for the outside services too, as in ./run.sh.
   (cd "$work" && /usr/bin/time -f "%e %M" -o "$work/time.txt" "$dir/app/globe" --content "$url" \
      --web-service "$url/p/index.php/" --version-service "$url/version/" --ar-data-service "$url/Vesko/Data" \
-     "$@" 2>"$log" >/dev/null)
+     --weather-service "$weather" --location 31.23,121.47 "$@" 2>"$log" >/dev/null)
   local frames
   frames="$(sed -n 's/.*globe: stopped after \([0-9]*\) frames.*/\1/p' "$log" | tail -1)"
   echo "$(cat "$work/time.txt") ${frames:-0}"
@@ -38,7 +48,10 @@ measure() {
 
 printf '%-34s %10s %10s %10s %8s\n' "run" "game s" "wall s" "ratio" "goal"
 for script in "$top"/scripts/*.script; do
-  read -r wall kb frames < <(measure "$(basename "$script")" --data "$work/data-$(basename "$script")" --script "$script" "$@")
+  extra=()
+  # The offline weather walk-through runs with its service stopped (nothing listens on port 9).
+  [ "$(basename "$script")" != weather-offline-demo.script ] || extra=(--weather-service http://127.0.0.1:9)
+  read -r wall kb frames < <(measure "$(basename "$script")" --data "$work/data-$(basename "$script")" --script "$script" "${extra[@]}" "$@")
   awk -v n="$(basename "$script")" -v f="$frames" -v w="$wall" -v ft="$frame_time" 'BEGIN {
     g = f * ft; printf "%-34s %10.2f %10.2f %9.1fx %8s\n", n, g, w, (w > 0 ? g / w : 0), ">= 200x" }'
 done
