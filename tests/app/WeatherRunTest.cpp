@@ -56,6 +56,9 @@ TEST_F(WeatherRunTest, MarkersAndTheCityListOpenForecastsFromTheServiceAndGoBack
                                           "waitscene DownloadManager"}),
             "")
       << log;
+  // Paris, on the markers' skip list and missing from the status list too, gets no marker (one
+  // would log that it is not in the status map, as Toronto's does).
+  EXPECT_EQ(log.find("Paris is not exist in status map"), std::string::npos) << log;
   for (const char* shot : {"weather-catalogue.png", "weather-globe.png", "weather-beijing.png", "weather-closed.png",
                            "weather-current.png", "weather-error.png", "weather-error-gone.png",
                            "weather-newdelhi.png", "weather-list.png", "weather-list-europe.png",
