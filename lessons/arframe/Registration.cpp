@@ -15,9 +15,6 @@ template <const arframe::ArFrameRow& R>
 void RegisterModule() {
   const std::string module(R.module);
   engine::RegisterType<arframe::ARControlOf<R>, arframe::ARControl>((module + ".ARControl").c_str());
-  // The knowledge-mask modules' button canvas and mask control come from their family
-  // (lessons/knowledge), built on these classes.
-  if (R.judgesMasks) return;
   engine::RegisterType<arframe::BtnCanvasOf<R>, arframe::BtnCanvas>((module + ".BtnCanvas").c_str());
   engine::RegisterType<arframe::CanvasControlOf<R>, arframe::CanvasControl>((module + ".CanvasControl").c_str());
 }

@@ -4,9 +4,9 @@
 // columns in lessons/arframe/ArFrameRow.h).
 //
 // A lesson scene places the lesson skeleton and adds "<Module>.ARControl" (the frame's),
-// "<Module>.BtnCanvas" (rightTop: the group whose descendant buttons are the knowledge buttons,
+// "<Module>.KnowledgeBtnCanvas" (rightTop: the group whose descendant buttons are the knowledge buttons,
 // each with a "<Module>.KnowledgeMeta" and a child "Select_Image"; centerBottom: the group whose
-// first descendant button is the detail button), "<Module>.CanvasControl" on the canvas, one
+// first descendant button is the detail button), "<Module>.MaskCanvasControl" on the canvas, one
 // "<Module>.CanvasGroupMask" beside each masked canvas group and one "<Module>.DetailCanvas".
 //
 // The road of a visit:

@@ -28,7 +28,7 @@ struct MaskFlags {
 };
 
 struct KnowledgeRow {
-  std::string_view module;         // the namespace of the module's scene types ("ThreeMajorReligions.BtnCanvas")
+  std::string_view module;         // the namespace of the module's scene types ("ThreeMajorReligions.KnowledgeBtnCanvas")
   std::string_view configGroup;    // the knowledge list: group + "data.xml"
   std::string_view textureFolder;  // an item's textures: folder + code + "/earthN.png" and "/earthS.png"
   std::string_view areaPath;       // the knowledge area's mesh renderer below the model content

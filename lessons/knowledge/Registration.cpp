@@ -16,9 +16,11 @@ using namespace knowledge;
 template <const arframe::ArFrameRow& A, const KnowledgeRow& K>
 void RegisterModule() {
   static_assert(A.judgesMasks, "a knowledge-mask module's frame row judges masks");
+  // The frame registers the module's plain BtnCanvas and CanvasControl; these lessons' scenes
+  // place the knowledge and mask forms under their own names instead.
   const std::string module(K.module);
-  engine::RegisterType<KnowledgeBtnCanvasOf<A, K>, KnowledgeBtnCanvas>((module + ".BtnCanvas").c_str());
-  engine::RegisterType<MaskCanvasControlOf<A, K>, MaskCanvasControl>((module + ".CanvasControl").c_str());
+  engine::RegisterType<KnowledgeBtnCanvasOf<A, K>, KnowledgeBtnCanvas>((module + ".KnowledgeBtnCanvas").c_str());
+  engine::RegisterType<MaskCanvasControlOf<A, K>, MaskCanvasControl>((module + ".MaskCanvasControl").c_str());
   engine::RegisterType<CanvasGroupMaskOf<K>, CanvasGroupMask>((module + ".CanvasGroupMask").c_str());
   engine::RegisterType<KnowledgeMetaOf<K>, KnowledgeMeta>((module + ".KnowledgeMeta").c_str());
   if (K.detail == DetailMode::DetailButton)
