@@ -119,7 +119,12 @@ void CanvasControl::Reflect(engine::TypeBuilder<CanvasControl>& t) {
       .Field("btnRightTop", &CanvasControl::btnRightTop)
       .Field("btnCenterBottom", &CanvasControl::btnCenterBottom)
       .Method("ShowEventBtnCanvas", &CanvasControl::ShowEventBtnCanvas)
-      .Method("InitCanvasGroup", &CanvasControl::InitCanvasGroup);
+      .Method("InitCanvasGroup", &CanvasControl::InitCanvasGroup)
+      .Method("ClosePanel", &CanvasControl::ClosePanel);
+}
+
+void CanvasControl::ClosePanel() {
+  if (engine::Transform* panel = transform()->Find("Panel")) panel->gameObject()->SetActive(false);
 }
 
 engine::CanvasGroup* CanvasControl::GroupOf(Group group) const {

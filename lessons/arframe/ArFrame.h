@@ -26,7 +26,7 @@
 // Registered per module as "<Module>.ARControl" (no fields), "<Module>.BtnCanvas" (no fields) and
 // "<Module>.CanvasControl" (one field per canvas group: mainCanvas, legendCanvas, btnCanvas,
 // detailCanvas, arBtnCanvas, eventBtnCanvas, LeftBottom, btnRightTop, btnCenterBottom; methods
-// ShowEventBtnCanvas, InitCanvasGroup). Main loop only.
+// ShowEventBtnCanvas, InitCanvasGroup, ClosePanel). Main loop only.
 #pragma once
 
 #include <functional>
@@ -120,6 +120,8 @@ class CanvasControl : public engine::MonoBehaviour {
   // Shows the found groups (the name is ignored).
   void HandleFound(const std::string& name);
   void InitCanvasGroup();
+  // Hides the child "Panel" of this object (a detail panel's close button binds it).
+  void ClosePanel();
   // alpha, and touches received exactly while alpha > 0.
   static void SetAlpha(engine::CanvasGroup* group, float alpha);
   // The field of a group, or null.

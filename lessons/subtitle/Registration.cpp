@@ -46,6 +46,8 @@ void RegisterLessonsSubtitleLibrary() {
   RegisterModule<rows::kJingHangYunHe>();
   RegisterModule<rows::kShijieRenkou>();
   RegisterModule<rows::kVolcanicEarthquakeZone>();
+  RegisterModule<rows::kShijieJiangshui>();
+  engine::RegisterType<FontOutline, engine::MonoBehaviour>("ShijieJiangshui.FontOutline");
   RegisterModule<rows::kPlateMovementEffect>();
   RegisterMap<rows::kNeiWaiHeMap>();
   RegisterMap<rows::kFengmianyudaiTuiyiMap>();

@@ -5,6 +5,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Subscribers.h"
 #include "engine/scene/Transform.h"
+#include "engine/text/TextMesh.h"
 #include "engine/tween/Shortcuts.h"
 #include "engine/tween/Tweening.h"
 #include "engine/ui/UITweens.h"
@@ -43,7 +44,13 @@ engine::AudioSource* MakeSource(engine::Transform* parent, const std::string& na
 }
 }  // namespace
 
-void SubTitle::Reflect(engine::StructBuilder<SubTitle>& s) { s.Field("ID", &SubTitle::ID).Field("subTitle", &SubTitle::subTitle); }
+void SubTitle::Reflect(engine::StructBuilder<SubTitle>& s) {
+  s.Field("ID", &SubTitle::ID).Field("subTitle", &SubTitle::subTitle).Field("hasPanel", &SubTitle::hasPanel);
+}
+
+void FontOutline::Start() {
+  for (engine::TextMesh* label : GetComponentsInChildren<engine::TextMesh>(false)) label->SetOutlineWidth(0.1f);
+}
 
 void Pulse(engine::Transform* button) {
   if (!button) return;
@@ -245,6 +252,7 @@ engine::Task CTDataParse::LoadAsset(std::vector<SubTitle> subTitles) {
   for (const SubTitle& entry : subTitles) {
     if (!owner) co_return;
     owner->bodyIntroductions[entry.ID] = entry.subTitle;
+    if (owner->Row().detailPanel) owner->bodyPanels[entry.ID] = entry.hasPanel;
     const std::string id = entry.ID;
     engine::Task clip = Util::LoadFileFromAddress<engine::AudioClip>(folder + id + ".ogg", [owner, id](engine::AudioClip* c) {
       if (owner) owner->bodyAudioClips[id] = c;
@@ -319,6 +327,14 @@ void CTController::Start() {
   if (ctIntroductionText) ctIntroductionText->buttonClickAction = [self] {
     if (self) self->PlayButtonAudio();
   };
+  if (row.detailPanel)
+    if (engine::Transform* audio = transform()->Find("Panel/Audio")) {
+      audioButton = audio->GetComponent<engine::ui::Button>();
+      // The detail panel's replay goes through the text panel, whose source holds the key's clip.
+      if (audioButton) audioButton->onClick.AddListener([self] {
+        if (self && self->ctIntroductionText) self->ctIntroductionText->AudioClick();
+      });
+    }
   StartCoroutine(dataParse->ParseData(this));
   if (Row().perKey == PerKey::MapAnimation)
     if (engine::Transform* map = transform()->Find("Map")) animator = map->GetComponent<engine::Animator>();
@@ -380,6 +396,10 @@ CTButton* CTController::ButtonOf(const std::string& key) const {
 void CTController::Change(const std::string& key) {
   if (key.empty()) return;
   const SubtitleRow& row = Row();
+  if (row.detailPanel) {
+    ChangeWithPanel(key);
+    return;
+  }
   if (!row.hasCaptions) {
     DisableLast(key);
     PlayButtonAudio();
@@ -421,6 +441,51 @@ void CTController::DisableLast(const std::string& curKey) {
     if (Row().perKey == PerKey::EffectChild) SetGlobeEffect(lastKey, false);
   }
   lastKey = curKey;
+}
+
+void CTController::ShowAllEffects(bool on) {
+  if (!earthEffects) return;
+  engine::Transform* group = earthEffects->transform();
+  for (int i = 0; i < group->childCount(); ++i) group->GetChild(i)->gameObject()->SetActive(on);
+}
+
+void CTController::ChangeWithPanel(const std::string& key) {
+  engine::Transform* panelTransform = transform()->Find("Panel");
+  engine::GameObject* panel = panelTransform ? panelTransform->gameObject() : nullptr;
+  auto text = bodyIntroductions.find(key);
+  auto clip = bodyAudioClips.find(key);
+  const std::string caption = text == bodyIntroductions.end() ? std::string() : text->second;
+  engine::AudioClip* narration = clip == bodyAudioClips.end() ? nullptr : clip->second.get();
+  if (IsOverviewKey(Row(), key)) {
+    ShowAllEffects(true);
+    if (panel) panel->SetActive(false);
+    if (ctIntroductionText) ctIntroductionText->SetData({}, nullptr);
+    DisableLast(key);
+    return;
+  }
+  auto hasPanel = bodyPanels.find(key);
+  if (hasPanel != bodyPanels.end() && hasPanel->second) {
+    // The detail panel takes the caption; the text panel keeps its own and the effects their state.
+    if (panel) {
+      panel->SetActive(true);
+      if (auto* label = panel->GetComponentInChildren<engine::ui::Text>(true)) label->SetText(caption);
+    }
+    if (ctIntroductionText) {
+      if (ctIntroductionText->audioSource) {
+        ctIntroductionText->audioSource->Stop();
+        ctIntroductionText->audioSource->SetClip(narration);
+      }
+      ctIntroductionText->AudioClick();
+    }
+    DisableLast(key);
+    if (auto* panelAnimator = panel ? panel->GetComponent<engine::Animator>() : nullptr) panelAnimator->Play(key, 0, 0.0f);
+    return;
+  }
+  ShowAllEffects(false);
+  if (panel) panel->SetActive(false);
+  if (ctIntroductionText) ctIntroductionText->SetData(caption, narration);
+  DisableLast(key);
+  PlayMapState(key);
 }
 
 void CTController::SetGlobeEffect(const std::string& key, bool on) {

@@ -84,6 +84,7 @@ namespace globe::subtitle {
 struct SubTitle {
   std::string ID;        // the caption key and the narration's file name
   std::string subTitle;  // the caption text
+  bool hasPanel = false;  // the row's detailPanel: the caption shows in the detail panel
   static void Reflect(engine::StructBuilder<SubTitle>& s);
 };
 
@@ -188,6 +189,8 @@ class CTController : public engine::MonoBehaviour {
   engine::Ref<engine::Animator> animator;  // the child "Map"'s, where the row plays map states
   engine::Event<> dataLoadComplete;        // lessons without captions: their one load has ended
   engine::Ref<engine::GameObject> earthEffects;  // PerKey::EffectsAnimator: the globe's effects group
+  std::map<std::string, bool> bodyPanels;         // the row's detailPanel: hasPanel by key
+  engine::Ref<engine::ui::Button> audioButton;    // the row's detailPanel: "Panel/Audio"
 
   void Awake() override;
   void Start() override;
@@ -214,7 +217,15 @@ class CTController : public engine::MonoBehaviour {
   void PlayMapState(const std::string& key);
   void SetLight(const std::string& key, bool on);
   void SetGlobeEffect(const std::string& key, bool on);
+  void ChangeWithPanel(const std::string& key);
+  void ShowAllEffects(bool on);
   engine::Ref<LumavoModelTrackableHandler> foundHub_;
+};
+
+// Gives every 3-D label below its object that is active on its first frame an outline of 0.1.
+class FontOutline : public engine::MonoBehaviour {
+ public:
+  void Start() override;
 };
 
 // Scales a control down to 0.2 over 0.2 s and back to 1 over 0.1 s.

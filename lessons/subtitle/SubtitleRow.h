@@ -67,6 +67,8 @@ struct SubtitleRow {
   bool enablesImage = true;      // the selection image's component is switched on too, not only its object
   bool loadsClick = true;        // lessons without captions: whether they load the click at all
   bool homeButton = false;       // the controller's own homeButton leaves without the fade
+  bool detailPanel = false;      // captions marked hasPanel show in the controller's child "Panel";
+                                 // the overview shows every effect of the group
   std::string_view effectsGroup = "Earth_effects";  // EffectsAnimator: the globe's child with the animator
 };
 
@@ -97,6 +99,11 @@ inline constexpr SubtitleRow kVolcanicEarthquakeZone{
     .retractHeight = -85, .arGlobe = &arframe::rows::kVolcanicEarthquakeZone,
     .start = CaptionStart::FoundAndPlainAR, .delayByClick = true, .storedKey = true, .enablesImage = false,
     .homeButton = true};
+inline constexpr SubtitleRow kShijieJiangshui{
+    .module = "ShijieJiangshui", .audioFolder = "ShijieJiangshuiAudio/", .hasCaptions = true,
+    .overview = Overview::Key, .overviewKey = "2-9-0", .selectionImage = true, .perKey = PerKey::EffectsAnimator,
+    .retractHeight = -85, .arGlobe = &arframe::rows::kShijieJiangshui, .start = CaptionStart::FoundAndPlainAR,
+    .detailPanel = true};
 inline constexpr SubtitleRow kPlateMovementEffect{
     .module = "PlateMovementEffect", .audioFolder = "", .hasCaptions = false, .overview = Overview::None,
     .overviewKey = "", .selectionImage = true, .perKey = PerKey::EffectsAnimator, .retractHeight = -85,
@@ -107,7 +114,7 @@ inline constexpr SubtitleRow kPlateMovementEffect{
 inline constexpr const SubtitleRow* kSubtitleRows[] = {&rows::kEarthSizeAndShape, &rows::kTerrainTypes,
                                                        &rows::kNeiWaiHe,          &rows::kJingHangYunHe,
                                                        &rows::kShijieRenkou,      &rows::kVolcanicEarthquakeZone,
-                                                       &rows::kPlateMovementEffect};
+                                                       &rows::kShijieJiangshui,   &rows::kPlateMovementEffect};
 
 // Whether key shows no caption in the row's module.
 constexpr bool IsOverviewKey(const SubtitleRow& row, std::string_view key) {

@@ -153,6 +153,43 @@ TEST(ARCaptionsRunTest, ThePlateMovementLessonPlaysEachButtonsAnimationOnTheGlob
   EXPECT_FALSE(blue(runtest::PixelAt(w.temp / "platemovementeffect-xiachong.png", 798, 444)));
 }
 
+TEST(ARCaptionsRunTest, ThePrecipitationLessonPlaysItsAreasOpensItsDetailPanelScansTracksAndGoesHome) {
+  runtest::ServedPack pack(runtest::OverlayManifest("shijiejiangshui"));
+  Walk w = RunLesson(pack, "shijiejiangshui");
+  EXPECT_EQ(runtest::MissingInOrder(w.log, {"waitscene ShijieJiangshui", "shijiejiangshui-3d.png", "shijiejiangshui-panel.png",
+                                            "tap 1195 62", "-------------  HandleFound start", "shijiejiangshui-tracked.png",
+                                            "waitscene StudentDownloadManager", "host message: SCENE_LOADED"}),
+            "")
+      << w.log;
+  for (const char* shot : {"shijiejiangshui-3d.png", "shijiejiangshui-equator.png", "shijiejiangshui-panel.png",
+                           "shijiejiangshui-closed.png", "shijiejiangshui-coast.png", "shijiejiangshui-tracked.png",
+                           "shijiejiangshui-back3d.png", "shijiejiangshui-home.png"})
+    EXPECT_EQ(runtest::NotUniform(w.temp / shot), "") << shot;
+  struct At {
+    const char* shot;
+    int y;
+  };
+  for (const At& a : {At{"shijiejiangshui-3d.png", 568}, At{"shijiejiangshui-equator.png", 488},
+                      At{"shijiejiangshui-panel.png", 248}, At{"shijiejiangshui-coast.png", 328},
+                      At{"shijiejiangshui-tracked.png", 568}, At{"shijiejiangshui-back3d.png", 568}}) {
+    EXPECT_TRUE(Yellowish(runtest::PixelAt(w.temp / a.shot, 1022, a.y))) << a.shot;
+    EXPECT_FALSE(Yellowish(runtest::PixelAt(w.temp / a.shot, 1022, a.y == 568 ? 488 : 568))) << a.shot;
+  }
+  // The equatorial belt (blue) with the overview, its own key and the detail panel's key that left
+  // it; the East Asian coast (green) with the overview and its own key only.
+  const auto blue = [](const engine::Color& c) { return c.b > 0.6f && c.r < 0.4f; };
+  const auto green = [](const engine::Color& c) { return c.g > 0.6f && c.r < 0.4f && c.b < 0.5f; };
+  for (const char* shot : {"shijiejiangshui-3d.png", "shijiejiangshui-equator.png", "shijiejiangshui-panel.png"})
+    EXPECT_TRUE(blue(runtest::PixelAt(w.temp / shot, 461, 374))) << shot;
+  EXPECT_FALSE(blue(runtest::PixelAt(w.temp / "shijiejiangshui-coast.png", 461, 374)));
+  for (const char* shot : {"shijiejiangshui-3d.png", "shijiejiangshui-coast.png", "shijiejiangshui-back3d.png"})
+    EXPECT_TRUE(green(runtest::PixelAt(w.temp / shot, 730, 438))) << shot;
+  EXPECT_FALSE(green(runtest::PixelAt(w.temp / "shijiejiangshui-equator.png", 730, 438)));
+  // The detail panel at the left: open with its key, gone after its close button.
+  EXPECT_GT(runtest::PixelAt(w.temp / "shijiejiangshui-panel.png", 300, 520).b, 0.2f);
+  EXPECT_LT(runtest::PixelAt(w.temp / "shijiejiangshui-closed.png", 300, 520).b, 0.16f);
+}
+
 #endif
 
 }  // namespace
