@@ -27,5 +27,20 @@ inline constexpr BoardRow kTheInfluenceOfTerrainAndTopography{"TheInfluenceOfTer
 inline constexpr BoardRow kDistributionAndCharacteristicsOfClimateTypesInChina{
     "DistributionAndCharacteristicsOfClimateTypesInChina", 1 / 1.5f, true, 200};
 inline constexpr BoardRow kJianghuaiquasistaticcessationpeak{"Jianghuaiquasistaticcessationpeak", 0.5f, true, 0};
+inline constexpr BoardRow kKunmingquasistaticcessationpeak{"Kunmingquasistaticcessationpeak", 0.5f, true, 0};
+
+// The quasi-stationary front boards (FrontBoard.h): no data file, one narration for the lesson.
+//   narration      the clip "<module>_Audio/<narration>.ogg", played from start-up
+//   logsPlaneTab   the plane tab writes the pressed image's name to the log
+struct FrontBoardRow {
+  const BoardRow& board;
+  const char* narration;
+  bool logsPlaneTab;
+
+  std::string NarrationAddress() const { return board.AudioGroup() + narration + ".ogg"; }
+};
+
+inline constexpr FrontBoardRow kJianghuaiFront{kJianghuaiquasistaticcessationpeak, "g2_5_2_3", true};
+inline constexpr FrontBoardRow kKunmingFront{kKunmingquasistaticcessationpeak, "g2_5_2_4", false};
 
 }  // namespace globe::board

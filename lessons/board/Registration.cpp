@@ -5,6 +5,7 @@
 
 #include "engine/scene/TypeRegistry.h"
 #include "lessons/board/BoardLesson.h"
+#include "lessons/board/FrontBoard.h"
 #include "lessons/board/TouchEvent.h"
 
 namespace globe {
@@ -15,6 +16,7 @@ void RegisterLessonsBoardLibrary() {
   RegisterType<BoardDatas, engine::MonoBehaviour>("BoardFrame.Datas");
   RegisterType<BoardUIManager, UIAlignUtil>("BoardFrame.UIManager");
   RegisterType<BoardTouchEvent, engine::MonoBehaviour>("BoardFrame.TouchEvent");
+  RegisterType<FrontBoardUIManager, UIAlignUtil>("BoardFrame.FrontUIManager");
 
   RegisterType<BoardDatasOf<kTheInfluenceOfTerrainAndTopography>, BoardDatas>("TheInfluenceOfTerrainAndTopographyDatas");
   RegisterType<BoardUIManagerOf<kTheInfluenceOfTerrainAndTopography>, BoardUIManager>(
@@ -25,6 +27,7 @@ void RegisterLessonsBoardLibrary() {
       "DistributionAndCharacteristicsOfClimateTypesInChinaTouchEvent");
   RegisterType<BoardTouchEventOf<kJianghuaiquasistaticcessationpeak>, BoardTouchEvent>(
       "JianghuaiquasistaticcessationpeakTouchEvent");
+  RegisterType<FrontBoardUIManagerOf<kJianghuaiFront>, FrontBoardUIManager>("JianghuaiquasistaticcessationpeakUIManager");
 }
 
 }  // namespace globe
