@@ -3,7 +3,8 @@
 // home with nothing logged at error level: the terrain-and-topography board plays its plane and
 // section views with their texts, closes the panel, hides the area overlay, zooms and pans; the
 // climate-types board shows one region and then all, opens a city's climate graph, keeps it over
-// a region press and closes it.
+// a region press and closes it; the Jianghuai front board plays its plane view from start-up,
+// shows its section with the tips, and closes its panel.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -105,6 +106,41 @@ TEST(BoardLessonsRunTest, TheClimateBoardShowsOneRegionThenAllOpensACityGraphAnd
   EXPECT_TRUE(white(runtest::PixelAt(shot("graph-kept"), 430, 440)));
   EXPECT_FALSE(orange(runtest::PixelAt(shot("graph-kept"), 1120, 426))) << "the region press only clicked";
   EXPECT_FALSE(white(runtest::PixelAt(shot("closed"), 430, 440)));
+}
+
+TEST(BoardLessonsRunTest, TheJianghuaiFrontBoardPlaysFromStartUpShowsItsSectionAndClosesItsPanel) {
+  const std::string label = "jianghuaiquasistaticcessationpeak";
+  nlohmann::json manifest = {{"format", 1}, {"version", "board-run"}, {"labels", {{label, runtest::SampleLabel(label)}}}};
+  runtest::ServedPack pack(manifest.dump());
+  ASSERT_EQ(pack.error(), "");
+  const fs::path temp = pack.temp().path();
+  tooltest::Finished run = runtest::RunWalkThrough(pack, label);
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string& log = run.err;
+  EXPECT_EQ(runtest::UnexpectedErrors(log), "") << log;
+  EXPECT_EQ(log.find("[Warning]"), std::string::npos) << log;
+  EXPECT_EQ(runtest::MissingInOrder(log, {"waitscene Jianghuaiquasistaticcessationpeak", label + "-plane.png",
+                                          label + "-section.png", "waitscene StudentDownloadManager", label + "-home.png"}),
+            "")
+      << log;
+  auto shot = [&](const std::string& name) { return temp / (label + "-" + name + ".png"); };
+  for (const char* name : {"plane", "section", "closed", "home"}) EXPECT_EQ(runtest::NotUniform(shot(name)), "") << name;
+
+  const auto orange = [](const engine::Color& c) { return c.r > 0.9f && c.b < 0.35f; };
+  EXPECT_TRUE(orange(runtest::PixelAt(shot("plane"), 945, 660)));
+  EXPECT_FALSE(orange(runtest::PixelAt(shot("plane"), 1115, 660)));
+  EXPECT_TRUE(orange(runtest::PixelAt(shot("section"), 1115, 660)));
+  // The panel: open from start-up over the land, gone with the section (the tips in its place),
+  // closed to its strip after the plane tab and the toggle.
+  const engine::Color panel = runtest::PixelAt(shot("plane"), 300, 150);
+  EXPECT_LT(panel.r + panel.g + panel.b, 0.6f);
+  EXPECT_GT(Difference(panel, runtest::PixelAt(shot("section"), 300, 150)), 0.2f);
+  const engine::Color tips = runtest::PixelAt(shot("section"), 60, 40);
+  EXPECT_GT(tips.r + tips.g, 1.6f) << "the pale tips box";
+  EXPECT_GT(Difference(panel, runtest::PixelAt(shot("closed"), 300, 150)), 0.2f);
+  EXPECT_LT(Difference(panel, runtest::PixelAt(shot("closed"), 300, 30)), 0.1f);
+  // The front line's rain band over the map in the plane view, the section's profile in the other.
+  EXPECT_GT(Difference(runtest::PixelAt(shot("plane"), 640, 330), runtest::PixelAt(shot("section"), 640, 330)), 0.1f);
 }
 
 #endif
