@@ -80,6 +80,7 @@ void RegisterLibraries() {
     globe::RegisterLessonsVolcanicEarthquakeZoneLibrary();
     globe::RegisterLessonsAtmosphericheatingLibrary();
     globe::RegisterLessonsDistributionandcharacteristicsofclimatetypesinchinaLibrary();
+    globe::RegisterLessonsThermalcirculationLibrary();
     globe::RegisterStepscenesLibrary();
   });
 }

@@ -16,6 +16,7 @@ void RegisterLessonsCycloneandanticycloneLibrary();  // lessons/cycloneandanticy
 void RegisterLessonsFrontsLibrary();  // lessons/fronts
 void RegisterLessonsAtmosphericheatingLibrary();  // lessons/atmosphericheating
 void RegisterLessonsDistributionandcharacteristicsofclimatetypesinchinaLibrary();  // lessons/distributionandcharacteristicsofclimatetypesinchina
+void RegisterLessonsThermalcirculationLibrary();  // lessons/thermalcirculation
 void RegisterStepscenesLibrary();  // stepscenes
 
 }  // namespace globe
