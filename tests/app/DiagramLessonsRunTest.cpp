@@ -1,5 +1,6 @@
 // The diagram lessons' walk-throughs (scripts/cycloneandanticyclone-demo.script,
-// scripts/coldfront-demo.script, scripts/warmfront-demo.script, scripts/atmosphericheating-demo.script) run by the globe executable
+// scripts/coldfront-demo.script, scripts/warmfront-demo.script, scripts/atmosphericheating-demo.script,
+// scripts/thermalcirculation-demo.script) run by the globe executable
 // against their sample labels served on loopback: each opens from the lesson catalogue, plays its
 // diagram (two screenshots a moment apart show it moving) and goes home, with nothing logged at
 // error level.
@@ -122,6 +123,31 @@ TEST(DiagramLessonsRunTest, TheHeatingLessonRepeatsItsChainsPlaysItsOverviewAndG
   EXPECT_GT(runtest::PixelAt(shot("overview"), 1165, 30).r, 0.8f);
   EXPECT_LT(runtest::PixelAt(shot("preservation"), 986, 400).b, 0.3f);
   EXPECT_GT(runtest::PixelAt(shot("preservation"), 990, 30).r, 0.8f);
+}
+
+TEST(DiagramLessonsRunTest, TheThermalCirculationBoardPlaysItsTabsStepsAndPlayAllAndGoesHome) {
+  runtest::ServedPack pack(ManifestOf("thermalcirculation"));
+  ASSERT_EQ(pack.error(), "");
+  const fs::path temp = pack.temp().path();
+  tooltest::Finished run = runtest::RunWalkThrough(pack, "thermalcirculation");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string& log = run.err;
+  EXPECT_EQ(runtest::UnexpectedErrors(log), "") << log;
+  EXPECT_EQ(log.find("[Warning]"), std::string::npos) << log;
+  EXPECT_EQ(runtest::MissingInOrder(log, {"waitscene ThermalCirculation", "thermalcirculation-all-late.png",
+                                          "waitscene StudentDownloadManager", "thermalcirculation-home.png"}),
+            "")
+      << log;
+  auto shot = [&](const char* name) { return temp / (std::string("thermalcirculation-") + name + ".png"); };
+  for (const char* name : {"pressure-early", "pressure-late", "step3-early", "step3-late", "all-early", "all-late", "home"})
+    EXPECT_EQ(runtest::NotUniform(shot(name)), "") << name;
+  // Each view's timeline moves between its two shots.
+  EXPECT_GE(ChangedPixels(shot("pressure-early"), shot("pressure-late"), 10, 80, 900, 600, 6, 0.3f), 10);
+  EXPECT_GE(ChangedPixels(shot("step3-early"), shot("step3-late"), 10, 80, 900, 600, 6, 0.3f), 10);
+  EXPECT_GE(ChangedPixels(shot("all-early"), shot("all-late"), 10, 80, 900, 600, 6, 0.3f), 10);
+  // The chosen step's button shows its selected (orange) sprite.
+  EXPECT_GT(runtest::PixelAt(shot("step3-late"), 430, 30).r, 0.8f);
+  EXPECT_GT(runtest::PixelAt(shot("all-late"), 760, 30).r, 0.8f);
 }
 
 // Both front lessons: the cover gone, the bands flowing, then the clouds, rain and front line;
