@@ -78,6 +78,7 @@ void RegisterLibraries() {
     globe::RegisterLessonsCycloneandanticycloneLibrary();
     globe::RegisterLessonsFrontsLibrary();
     globe::RegisterLessonsVolcanicEarthquakeZoneLibrary();
+    globe::RegisterLessonsCognizeTellurionLibrary();
     globe::RegisterLessonsAtmosphericheatingLibrary();
     globe::RegisterLessonsDistributionandcharacteristicsofclimatetypesinchinaLibrary();
     globe::RegisterLessonsThermalcirculationLibrary();

@@ -12,6 +12,7 @@ void RegisterLessonsExplanationLibrary();  // lessons/explanation
 void RegisterLessonsBoardLibrary();  // lessons/board
 void RegisterLessonsEarthmotionLibrary();  // lessons/earthmotion
 void RegisterLessonsVolcanicEarthquakeZoneLibrary();  // lessons/VolcanicEarthquakeZone
+void RegisterLessonsCognizeTellurionLibrary();  // lessons/CognizeTellurion
 void RegisterLessonsCycloneandanticycloneLibrary();  // lessons/cycloneandanticyclone
 void RegisterLessonsFrontsLibrary();  // lessons/fronts
 void RegisterLessonsAtmosphericheatingLibrary();  // lessons/atmosphericheating

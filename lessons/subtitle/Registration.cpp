@@ -47,6 +47,7 @@ void RegisterLessonsSubtitleLibrary() {
   RegisterModule<rows::kShijieRenkou>();
   RegisterModule<rows::kVolcanicEarthquakeZone>();
   RegisterModule<rows::kShijieJiangshui>();
+  RegisterModule<rows::kCognizeTellurion>();
   engine::RegisterType<FontOutline, engine::MonoBehaviour>("ShijieJiangshui.FontOutline");
   RegisterModule<rows::kPlateMovementEffect>();
   RegisterMap<rows::kNeiWaiHeMap>();

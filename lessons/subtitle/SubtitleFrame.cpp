@@ -2,6 +2,7 @@
 
 #include "ar/lesson/LumavoModelTrackableHandler.h"
 #include "engine/scene/Codecs.h"
+#include "engine/scene/Find.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Subscribers.h"
 #include "engine/scene/Transform.h"
@@ -335,12 +336,23 @@ void CTController::Start() {
         if (self && self->ctIntroductionText) self->ctIntroductionText->AudioClick();
       });
     }
-  StartCoroutine(dataParse->ParseData(this));
+  engine::TaskHandle data = StartCoroutine(dataParse->ParseData(this));
   if (Row().perKey == PerKey::MapAnimation)
     if (engine::Transform* map = transform()->Find("Map")) animator = map->GetComponent<engine::Animator>();
   if (row.start == CaptionStart::DataLoaded)
     dataParse->dataLoadComplete += engine::OwnedBy<>(this, 1, [this] { InitData(); });
   buttonClickSource = MakeSource(transform(), "ButtonClickSource");
+  if (row.arGlobe && !row.arGlobe->loadsWhenCreated) StartCoroutine(OrderedStart(data));
+}
+
+engine::Task CTController::OrderedStart(engine::TaskHandle data) {
+  engine::TaskHandle model;
+  if (auto* control = engine::FindObjectOfType<arframe::ARControl>()) model = control->StartCoroutine(control->LoadModel());
+  engine::WaitUntil captions([data] { return !data.running(); });
+  co_await captions;
+  engine::WaitUntil globe([model] { return !model.running(); });
+  co_await globe;
+  arframe::EventDelegation::HandlePlainAR(*Row().arGlobe);
 }
 
 void CTController::OnDisable() {
@@ -383,6 +395,17 @@ void CTController::InitData() {
     if (button) button->OnInit(name, [self](const std::string& k) {
       if (self) self->Change(k);
     });
+  if (Row().firstKeyFromList) {
+    if (subTitles.empty() || bodyIntroductions.empty()) return;  // nothing loaded: nothing selected
+    const std::string first = subTitles.front().ID;
+    if (CTButton* button = ButtonOf(first)) button->OnClick(first);
+    if (Row().delayByClick && buttonClick && ctIntroductionText) ctIntroductionText->buttonAudioLength = buttonClick->length();
+    // The first caption's own text and narration, even when it is the overview's key.
+    auto clip = bodyAudioClips.find(first);
+    if (ctIntroductionText)
+      ctIntroductionText->SetData(bodyIntroductions[first], clip == bodyAudioClips.end() ? nullptr : clip->second.get());
+    return;
+  }
   if (!bodyButtons.empty() && bodyButtons.front().second) bodyButtons.front().second->OnClick(bodyButtons.front().first);
   if (Row().delayByClick && buttonClick && ctIntroductionText) ctIntroductionText->buttonAudioLength = buttonClick->length();
 }
@@ -431,7 +454,7 @@ void CTController::Change(const std::string& key) {
     return;
   }
   DisableLast(key);
-  if (row.perKey == PerKey::MapAnimation) PlayMapState(key);
+  if (row.perKey == PerKey::MapAnimation || row.perKey == PerKey::EffectsAnimator) PlayMapState(key);
 }
 
 void CTController::DisableLast(const std::string& curKey) {

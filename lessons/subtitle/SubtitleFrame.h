@@ -214,6 +214,9 @@ class CTController : public engine::MonoBehaviour {
 
  private:
   engine::Task LoadClickOnly();
+  // The AR frame rows whose controller orders the start: captions and globe load side by side,
+  // and 3-D mode is entered once both have ended.
+  engine::Task OrderedStart(engine::TaskHandle data);
   void PlayMapState(const std::string& key);
   void SetLight(const std::string& key, bool on);
   void SetGlobeEffect(const std::string& key, bool on);

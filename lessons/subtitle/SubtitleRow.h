@@ -67,6 +67,8 @@ struct SubtitleRow {
   bool enablesImage = true;      // the selection image's component is switched on too, not only its object
   bool loadsClick = true;        // lessons without captions: whether they load the click at all
   bool homeButton = false;       // the controller's own homeButton leaves without the fade
+  bool firstKeyFromList = false;  // the start selects the first caption of the list (then sets its
+                                  // text and narration once more), not the first button
   bool detailPanel = false;      // captions marked hasPanel show in the controller's child "Panel";
                                  // the overview shows every effect of the group
   std::string_view effectsGroup = "Earth_effects";  // EffectsAnimator: the globe's child with the animator
@@ -104,6 +106,11 @@ inline constexpr SubtitleRow kShijieJiangshui{
     .overview = Overview::Key, .overviewKey = "2-9-0", .selectionImage = true, .perKey = PerKey::EffectsAnimator,
     .retractHeight = -85, .arGlobe = &arframe::rows::kShijieJiangshui, .start = CaptionStart::FoundAndPlainAR,
     .detailPanel = true};
+inline constexpr SubtitleRow kCognizeTellurion{
+    .module = "CognizeTellurion", .audioFolder = "CognizeTellurionAudio/", .hasCaptions = true,
+    .overview = Overview::Key, .overviewKey = "1-5-4", .selectionImage = true, .perKey = PerKey::EffectsAnimator,
+    .retractHeight = -85, .arGlobe = &arframe::rows::kCognizeTellurion, .start = CaptionStart::FoundAndPlainAR,
+    .delayByClick = true, .storedKey = true, .firstKeyFromList = true};
 inline constexpr SubtitleRow kPlateMovementEffect{
     .module = "PlateMovementEffect", .audioFolder = "", .hasCaptions = false, .overview = Overview::None,
     .overviewKey = "", .selectionImage = true, .perKey = PerKey::EffectsAnimator, .retractHeight = -85,
@@ -114,7 +121,8 @@ inline constexpr SubtitleRow kPlateMovementEffect{
 inline constexpr const SubtitleRow* kSubtitleRows[] = {&rows::kEarthSizeAndShape, &rows::kTerrainTypes,
                                                        &rows::kNeiWaiHe,          &rows::kJingHangYunHe,
                                                        &rows::kShijieRenkou,      &rows::kVolcanicEarthquakeZone,
-                                                       &rows::kShijieJiangshui,   &rows::kPlateMovementEffect};
+                                                       &rows::kShijieJiangshui,   &rows::kPlateMovementEffect,
+                                                       &rows::kCognizeTellurion};
 
 // Whether key shows no caption in the row's module.
 constexpr bool IsOverviewKey(const SubtitleRow& row, std::string_view key) {
