@@ -6,6 +6,7 @@
 #include <random>
 
 #include "engine/anim/Gradient.h"
+#include "engine/core/Log.h"
 #include "engine/core/Format.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
@@ -269,8 +270,11 @@ void TimeUIControllerUtil::CheckAndModify() {
       entry.doType = type;
     } else if (!leaving) {
       // A broken timeline leaves the lesson. The load happens in a later frame, so the rest of
-      // this pass still runs on live objects.
+      // this pass still runs on live objects. The line says which entry, since the lesson just
+      // vanishes otherwise.
       leaving = true;
+      engine::Log::Error(engine::Format("Timeline entry \"{0}\" names no action for its timings; leaving the lesson",
+                                        entry.id));
       engine::SceneManager::LoadSceneAsync(StudentConstants::STUDENT_DOWNLOAD_MANAGER, engine::LoadSceneMode::Single);
     }
   }

@@ -191,6 +191,8 @@ TEST_F(TimelineTest, InitSetsKindsAndABrokenIdLeavesForTheCatalogueOnce) {
   EXPECT_TRUE(t->isInitOver);
   EXPECT_EQ(SceneManager::GetActiveScene().name(), "Lesson");  // not inside the call
 
+  EXPECT_NE(LogText().find("Timeline entry \"Arrow_1.0 : Wobble_1\" names no action"), std::string::npos) << LogText();
+  EXPECT_EQ(LogText().find("Arrow_9.0"), std::string::npos) << "one line, for the first broken entry";
   StepFrames(2);
   EXPECT_EQ(SceneManager::GetActiveScene().name(), "StudentDownloadManager");
   EXPECT_EQ(catalogueLoads, 1);
