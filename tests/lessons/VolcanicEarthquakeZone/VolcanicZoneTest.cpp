@@ -19,6 +19,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
+#include "frame/common/SMFadeTransitionCorvel.h"
 #include "lessons/VolcanicEarthquakeZone/VolcanoIntroduce.h"
 #include "lessons/subtitle/SubtitleFrame.h"
 #include "tests/frame/common/ServiceTestSupport.h"
@@ -185,6 +186,22 @@ TEST_F(VolcanicZoneTest, AVolcanoTapShowsItsTextAndNarrationAndKeepsTheSelection
   // The next caption replaces the volcano's text.
   Press("2-4-3");
   EXPECT_EQ(Panel()->text->text(), Controller()->bodyIntroductions["2-4-3"]);
+}
+
+TEST_F(VolcanicZoneTest, TheControllersHomeButtonClicksPulsesAndLoadsTheCatalogueWithoutTheFade) {
+  InitStoreFromDirectory();
+  OpenLoaded();
+  SceneManager::RegisterScene("StudentDownloadManager",
+                              SceneFile::Builder(GLOBE_SOURCE_DIR "/resources/Scenes/StudentDownloadManager.scene"));
+  Controller()->homeButton = GameObject::Find("2-4-3")->GetComponent<ui::Button>();
+  Controller()->ExitToHome();
+  EXPECT_TRUE(Controller()->buttonClickSource->isPlaying());
+  StepSeconds(0.1);
+  EXPECT_LT(GameObject::Find("2-4-3")->transform()->localScale().x, 0.5f);
+  EXPECT_EQ(SceneManager::GetActiveScene().name(), "VolcanicEarthquakeZone");
+  StepSeconds(0.3);
+  EXPECT_EQ(SceneManager::GetActiveScene().name(), "StudentDownloadManager");
+  EXPECT_EQ(FindObjectOfType<globe::SMFadeTransitionCorvel>(), nullptr) << "no fade, no scene switcher";
 }
 
 }  // namespace
