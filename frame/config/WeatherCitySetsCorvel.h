@@ -78,6 +78,28 @@ struct InternationalItemCorvel {
 GLOBE_CONFIG_SET(InternationalSetCorvel, InternationalItemCorvel, InternationalItems, "InternationalSetCorvel",
                  "Internationals", "International");
 
+// A marker list entry of the weather overlay's own format (root "POISet"). The overlay builds its
+// markers from the international set; this format is kept for marker lists written by hand.
+struct POIItemCorvel {
+  ConfigText Code;  // attribute "Code"
+  ConfigText CityCn;
+  ConfigText CityEn;
+  ConfigText _LatLong;  // element "LatLongCorvel"
+
+  // The coordinate text split as the international set's is.
+  std::optional<engine::Vector2> LatLongCorvel() const;
+
+  static void DescribeXml(engine::XmlRecord<POIItemCorvel>& x) {
+    using I = POIItemCorvel;
+    x.Attribute("Code", &I::Code)
+        .Element("CityCn", &I::CityCn)
+        .Element("CityEn", &I::CityEn)
+        .Element("LatLongCorvel", &I::_LatLong);
+  }
+};
+
+GLOBE_CONFIG_SET(POISetCorvel, POIItemCorvel, Items, "POISet", "Items", "Item");
+
 // A weather code of the weather service and the icon asset shown for it.
 struct WeatherCodeCorvel {
   ConfigText Code;

@@ -115,3 +115,29 @@ TEST(WeatherSets, WeatherCodesReadAndPrintAsCodeColonAsset) {
 
 }  // namespace
 }  // namespace globe
+
+namespace globe {
+namespace {
+
+TEST(WeatherSets, AMarkerListReadsItsCodesNamesAndCoordinates) {
+  const auto set = engine::XmlSerializer::Deserialize<POISetCorvel>(
+      "<POISet><Items>"
+      "<Item Code=\"101\"><CityCn>东京</CityCn><CityEn>Tokyo</CityEn><LatLongCorvel>139.69,35.69</LatLongCorvel></Item>"
+      "<Item Code=\"102\"><CityEn>Nowhere</CityEn><LatLongCorvel>n/a</LatLongCorvel></Item>"
+      "</Items></POISet>");
+  ASSERT_TRUE(set) << set.Error();
+  ASSERT_TRUE(set->Items);
+  ASSERT_EQ(set->Items->size(), 2u);
+  const POIItemCorvel& tokyo = (*set->Items)[0];
+  EXPECT_EQ(tokyo.Code, "101");
+  EXPECT_EQ(tokyo.CityCn, "东京");
+  EXPECT_EQ(tokyo.CityEn, "Tokyo");
+  ASSERT_TRUE(tokyo.LatLongCorvel());
+  EXPECT_FLOAT_EQ(tokyo.LatLongCorvel()->x, 139.69f);
+  EXPECT_FLOAT_EQ(tokyo.LatLongCorvel()->y, 35.69f);
+  EXPECT_FALSE((*set->Items)[1].CityCn);
+  EXPECT_FALSE((*set->Items)[1].LatLongCorvel());
+}
+
+}  // namespace
+}  // namespace globe
