@@ -4,6 +4,7 @@
 
 #include "engine/scene/TypeRegistry.h"
 #include "overlays/Weather/LatLongCorvel.h"
+#include "overlays/Weather/WeatherAidsCorvel.h"
 #include "overlays/Weather/WeatherDetailPanleCorvel.h"
 #include "overlays/Weather/WeatherGlobeCorvel.h"
 #include "overlays/Weather/WeatherManagerCorvel.h"
@@ -17,6 +18,9 @@ void RegisterOverlaysWeatherLibrary() {
   engine::RegisterType<MarkerCorvel, engine::MonoBehaviour>("MarkerCorvel");
   engine::RegisterType<CurrentMarkerCorvel, engine::MonoBehaviour>("CurrentMarkerCorvel");
   engine::RegisterType<SelfKillCorvel, engine::MonoBehaviour>("SelfKillCorvel");
+  engine::RegisterType<SpriteListCorvel, engine::MonoBehaviour>("SpriteListCorvel");
+  engine::RegisterType<LoadPicCorvel, engine::MonoBehaviour>("LoadPicCorvel");
+  engine::RegisterType<FrameAnimationCorvel, engine::MonoBehaviour>("FrameAnimationCorvel");
   engine::RegisterType<WeatherStateListCtrlCorvel, engine::MonoBehaviour>("WeatherStateListCtrlCorvel");
   engine::RegisterType<WeatherDataCorvel, engine::MonoBehaviour>("WeatherDataCorvel");
   engine::RegisterType<WeatherItemScriptCorvel, engine::MonoBehaviour>("WeatherItemScriptCorvel");
