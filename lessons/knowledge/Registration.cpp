@@ -1,12 +1,20 @@
 // The library's one registration call (see engine/scene/TypeRegistry.h): the knowledge-mask lesson
-// family, its scene types once as bases and once per module under "<Module>.<Class>".
+// family, its scene types once as bases and once per module under "<Module>.<Class>"; and the
+// knowledge-panel lesson frame and its introduction panel, once per module of its module table:
+// KnowledgePanel, KnowledgeMeta and IntroducePanel for every module, CanvasControl for the modules
+// with a lesson canvas.
 #include "lessons/Registration.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/core/ProcessState.h"
 #include "engine/scene/TypeRegistry.h"
+#include "lessons/knowledge/CanvasControl.h"
+#include "lessons/knowledge/IntroducePanel.h"
 #include "lessons/knowledge/KnowledgeLesson.h"
+#include "lessons/knowledge/KnowledgeModules.h"
+#include "lessons/knowledge/KnowledgePanel.h"
 
 namespace globe {
 
@@ -26,6 +34,22 @@ void RegisterModule() {
   if (K.detail == DetailMode::DetailButton)
     engine::RegisterType<DetailCanvasOf<K>, DetailCanvas>((module + ".DetailCanvas").c_str());
 }
+
+template <knowledgepanel::KnowledgeModule M>
+void RegisterPanelModule() {
+  using namespace knowledgepanel;
+  const std::string name = RowOf(M).name;
+  engine::RegisterType<ModuleKnowledgePanel<M>, engine::MonoBehaviour>((name + ".KnowledgePanel").c_str());
+  engine::RegisterType<ModuleKnowledgeMeta<M>, engine::MonoBehaviour>((name + ".KnowledgeMeta").c_str());
+  engine::RegisterType<ModuleIntroducePanel<M>, engine::MonoBehaviour>((name + ".IntroducePanel").c_str());
+  if (RowOf(M).home != HomeLookup::NoCanvas)
+    engine::RegisterType<ModuleCanvasControl<M>, engine::MonoBehaviour>((name + ".CanvasControl").c_str());
+}
+
+template <size_t... I>
+void RegisterPanelModules(std::index_sequence<I...>) {
+  (RegisterPanelModule<static_cast<knowledgepanel::KnowledgeModule>(I)>(), ...);
+}
 }  // namespace
 
 void RegisterLessonsKnowledgeLibrary() {
@@ -36,6 +60,7 @@ void RegisterLessonsKnowledgeLibrary() {
   engine::RegisterType<DetailCanvas, engine::MonoBehaviour>("Knowledge.DetailCanvas");
   RegisterModule<arframe::rows::kThreeMajorReligions, rows::kThreeMajorReligions>();
   engine::RegisterProcessReset([] { ResetEvents(); });
+  RegisterPanelModules(std::make_index_sequence<knowledgepanel::kKnowledgeModuleCount>{});
 }
 
 }  // namespace globe
