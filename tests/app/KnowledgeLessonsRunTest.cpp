@@ -1,15 +1,14 @@
-// The knowledge-mask lessons' walk-throughs (scripts/<label>-demo.script) run by the globe
-// executable against each sample label served on loopback, as a new user meets them: from the
-// lesson catalogue the item downloads and opens in 3-D mode with its first topic painted on the
-// globe, a second topic repaints it, the detail panel opens with its narration and closes, the
-// globe is scanned, tracked and lost, 3-D mode comes back and the lesson goes home, with nothing
-// logged at error level.
+// The knowledge-panel lessons' walk-throughs (scripts/<label>-demo.script), one per module, run by
+// the globe executable at real pace against the module's sample label served on loopback: from
+// the lesson catalogue the item downloads and opens, two topics show with their narration, text and
+// effect, the fold button folds the panel, and home returns to the catalogue, with nothing logged
+// at error level.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 
-#include "tests/app/OverlayRunSupport.h"
 #include "tests/app/RunTestSupport.h"
 #include "tests/tools/ToolTestSupport.h"
 
@@ -19,49 +18,103 @@ namespace fs = std::filesystem;
 
 #if defined(GLOBE_EXECUTABLE) && defined(GLOBE_CONTENT_BUILDER) && defined(GLOBE_CONTENT_SERVER)
 
-struct Walk {
-  std::string log;
-  fs::path temp;
+// How a module's choice shows on the screen.
+enum class Effect {
+  Markers,  // the diagram shows the chosen topic's marker (the first beside its label at (340, 500)) and hides the others
+  ShowAll,  // every marker shows (the trigger "Show")
+  Picture,  // the panel's picture (at (1170, 160)) is the topic's
+  Frames,   // the panel's picture cycles through the topic's frames
 };
 
-Walk RunLesson(runtest::ServedPack& pack, const std::string& label) {
-  EXPECT_EQ(pack.error(), "");
-  tooltest::Finished run = runtest::RunWalkThrough(pack, label);
-  EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(runtest::UnexpectedErrors(run.err), "") << run.err;
-  return {run.err, pack.temp().path()};
+struct Module {
+  const char* scene;
+  Effect effect;
+};
+void PrintTo(const Module& m, std::ostream* os) { *os << m.scene; }
+
+std::string Lower(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
 }
 
-TEST(KnowledgeLessonsRunTest, TheThreeMajorReligionsLessonPaintsTwoReligionsOpensTheDetailScansAndGoesHome) {
-  runtest::ServedPack pack(runtest::OverlayManifest("threemajorreligions"));
-  Walk w = RunLesson(pack, "threemajorreligions");
-  EXPECT_EQ(runtest::MissingInOrder(w.log, {"waitscene ThreeMajorReligions", "threemajorreligions-christianity.png",
-                                            "tap 1146 500", "threemajorreligions-islam.png", "tap 640 170",
-                                            "threemajorreligions-detail.png", "-------------  HandleFound start",
-                                            "threemajorreligions-tracked.png", "waitscene StudentDownloadManager"}),
-            "")
-      << w.log;
-  for (const char* shot : {"threemajorreligions-christianity.png", "threemajorreligions-islam.png",
-                           "threemajorreligions-detail.png", "threemajorreligions-closed.png",
-                           "threemajorreligions-tracked.png", "threemajorreligions-back3d.png", "threemajorreligions-home.png"})
-    EXPECT_EQ(runtest::NotUniform(w.temp / shot), "") << shot;
-  const auto at = [&](const char* shot, int x, int y) { return runtest::PixelAt(w.temp / shot, x, y); };
-  // Islam's green area over western Asia repaints the globe; Christianity's does not cover it.
-  const engine::Color islam = at("threemajorreligions-islam.png", 590, 430);
-  const engine::Color christianity = at("threemajorreligions-christianity.png", 590, 430);
-  EXPECT_GT(islam.g, islam.r + 0.15f) << islam.r << " " << islam.g << " " << islam.b;
-  EXPECT_LT(christianity.g, christianity.r + 0.1f) << christianity.r << " " << christianity.g << " " << christianity.b;
-  // The detail button (orange) after the listed choice, hidden while the panel is open; the
-  // panel's voice button (green) while it is open only.
-  for (const char* shot : {"threemajorreligions-islam.png", "threemajorreligions-closed.png"}) {
-    const engine::Color button = at(shot, 640, 170);
-    EXPECT_TRUE(button.r > 0.7f && button.b < 0.3f) << shot;
-    EXPECT_LT(at(shot, 104, 146).g, 0.3f) << shot;
-  }
-  const engine::Color voice = at("threemajorreligions-detail.png", 104, 146);
-  EXPECT_TRUE(voice.g > 0.4f && voice.r < 0.3f) << voice.r << " " << voice.g << " " << voice.b;
-  EXPECT_LT(at("threemajorreligions-detail.png", 640, 170).r, 0.5f);
+float Distance(engine::Color a, engine::Color b) {
+  return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
 }
+
+class KnowledgeLessonsRunTest : public ::testing::TestWithParam<Module> {};
+
+TEST_P(KnowledgeLessonsRunTest, TheWalkThroughOpensTheLessonShowsTwoTopicsFoldsAndGoesHome) {
+  const Module& m = GetParam();
+  const std::string label = Lower(m.scene);
+  nlohmann::json manifest = {{"format", 1}, {"version", label + "-run"}, {"labels", {{label, runtest::SampleLabel(label)}}}};
+  ASSERT_FALSE(manifest["labels"][label].is_null()) << "no sample label " << label;
+  runtest::ServedPack pack(manifest.dump());
+  ASSERT_EQ(pack.error(), "");
+  const fs::path temp = pack.temp().path();
+  tooltest::Finished run = runtest::RunWalkThrough(pack, label, {"--pace", "real"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string& log = run.err;
+  EXPECT_EQ(runtest::UnexpectedErrors(log), "") << log;
+  EXPECT_EQ(runtest::MissingInOrder(log, {"waitscene " + std::string(m.scene), label + "-topic1.png", label + "-topic2.png",
+                                          label + "-fold.png", "waitscene StudentDownloadManager", label + "-home.png"}),
+            "")
+      << log;
+  for (const char* shot : {"-open.png", "-topic1.png", "-topic2.png", "-fold.png", "-home.png"})
+    EXPECT_EQ(runtest::NotUniform(temp / (label + shot)), "") << shot;
+
+  // The panel is up with each topic and folded down after the fold press (a point of the pane
+  // right of its text, below the fold distance of every module).
+  const engine::Color shown1 = runtest::PixelAt(temp / (label + "-topic1.png"), 1080, 150);
+  const engine::Color shown2 = runtest::PixelAt(temp / (label + "-topic2.png"), 1080, 150);
+  const engine::Color folded = runtest::PixelAt(temp / (label + "-fold.png"), 1080, 150);
+  EXPECT_LT(Distance(shown1, shown2), 0.05f) << "the pane shows with both topics";
+  EXPECT_GT(Distance(shown2, folded), 0.08f) << "the pane folded down";
+
+  // The topic's own effect.
+  auto orange = [](engine::Color c) { return c.r > 0.8f && c.b < 0.4f; };
+  const engine::Color marker1 = runtest::PixelAt(temp / (label + "-topic1.png"), 340, 500);
+  const engine::Color marker2 = runtest::PixelAt(temp / (label + "-topic2.png"), 340, 500);
+  switch (m.effect) {
+    case Effect::Markers:
+      EXPECT_TRUE(orange(marker1)) << "the first topic's marker shows";
+      EXPECT_FALSE(orange(marker2)) << "the second topic hides it";
+      break;
+    case Effect::ShowAll:
+      EXPECT_TRUE(orange(marker1));
+      EXPECT_TRUE(orange(marker2));
+      break;
+    case Effect::Picture:
+      EXPECT_GT(Distance(runtest::PixelAt(temp / (label + "-topic1.png"), 1170, 160),
+                         runtest::PixelAt(temp / (label + "-topic2.png"), 1170, 160)),
+                0.1f)
+          << "each topic's picture";
+      break;
+    case Effect::Frames: {
+      const engine::Color frame = runtest::PixelAt(temp / (label + "-topic2.png"), 1170, 160);
+      EXPECT_GT(Distance(frame, shown2), 0.1f) << "a frame shows in the panel";
+      break;
+    }
+  }
+  if (std::string(m.scene) == "DiQiuDaXiao") {
+    // The first topic shows the sun, the second hides it.
+    const engine::Color sun1 = runtest::PixelAt(temp / (label + "-topic1.png"), 1135, 580);
+    const engine::Color sun2 = runtest::PixelAt(temp / (label + "-topic2.png"), 1135, 580);
+    EXPECT_GT(sun1.r + sun1.g, 1.5f);
+    EXPECT_LT(sun2.r + sun2.g, 1.0f);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modules, KnowledgeLessonsRunTest,
+    ::testing::Values(Module{"YanJiangHuoDong", Effect::Picture}, Module{"BianZhiZuoYong", Effect::Markers},
+                      Module{"DiQiaoWuZhi", Effect::Frames}, Module{"DiQiuDaXiao", Effect::Markers},
+                      Module{"DiQiaoYunDong", Effect::Markers}, Module{"FengLiZuoYong", Effect::Markers},
+                      Module{"LiuShuiZuoYong", Effect::Markers}, Module{"ShuiXunHuan", Effect::Markers},
+                      Module{"QiYaDaiMoShi", Effect::Markers}, Module{"YangLiuDuiQiHou", Effect::Markers},
+                      Module{"ShiJieQiHou", Effect::Markers}, Module{"DengGaoXian", Effect::Markers},
+                      Module{"GlacialErosion", Effect::Markers}, Module{"GeologyAndConstruction", Effect::ShowAll},
+                      Module{"TheInfluenceOfOceanCurrentsOnNavigation", Effect::Markers}),
+    [](const ::testing::TestParamInfo<Module>& info) { return std::string(info.param.scene); });
 
 #endif
 
