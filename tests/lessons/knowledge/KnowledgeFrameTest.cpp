@@ -56,6 +56,19 @@ const char* kController = R"({
       {"to": "A2", "conditions": [{"parameter": "Go2", "mode": "If"}], "hasExitTime": false, "duration": 0},
       {"to": "Shown", "conditions": [{"parameter": "Show", "mode": "If"}], "hasExitTime": false, "duration": 0}]}]})";
 
+// The globe's spin as the earth-size items reach it: by its registered methods Run and Pause.
+class Spin : public MonoBehaviour {
+ public:
+  std::vector<std::string> calls;
+  void Run() { calls.push_back("Run"); }
+  void Pause() { calls.push_back("Pause"); }
+  static void Reflect(TypeBuilder<Spin>& t) { t.Method("Run", &Spin::Run).Method("Pause", &Spin::Pause); }
+};
+
+}  // namespace
+ENGINE_TEST_TYPE(Spin, engine::MonoBehaviour, "KnowledgeFrameTest.Spin")
+namespace {
+
 struct Item {
   GameObject* go = nullptr;
   ui::Toggle* toggle = nullptr;
@@ -457,9 +470,15 @@ TEST_F(KnowledgeFrameTest, EveryModulesEffectForAFoundAndAMissingId) {
 TEST_F(KnowledgeFrameTest, TheEarthSizeItemsSetSunAndCameraFoundOrNotAndUseTheirOwnPanel) {
   Lesson l = Build(KnowledgeModule::DiQiuDaXiao, {"missing", "t2"});
   Arrive(l);
-  l.list->ApplySelection(*l.items[0].meta);  // showSun false, camera (10, 0, 0)
+  GameObject* globe = GameObject::Create("Globe");
+  auto* spin = globe->AddComponent<Spin>();
+  for (Item& item : l.items) item.meta->globeObj = spin;
+  l.items[0].meta->globeRotateFlag = false;
+  l.list->ApplySelection(*l.items[0].meta);  // showSun false, camera (10, 0, 0), globe paused
   EXPECT_EQ(l.sun->color().a, 0.0f);
   EXPECT_NEAR(Camera::main()->transform()->eulerAngles().x, 10.0f, 1e-3f);
+  EXPECT_EQ(spin->calls, std::vector<std::string>{"Pause"});
+  EXPECT_NEAR(globe->transform()->localEulerAngles().y, 40.0f, 1e-3f) << "a missing id still turns the globe";
   EXPECT_EQ(l.panel->knowledge(), nullptr);
   // An item with a panel of its own shows the record there.
   GameObject* own = GameObject::Create("OwnPane");
@@ -470,6 +489,7 @@ TEST_F(KnowledgeFrameTest, TheEarthSizeItemsSetSunAndCameraFoundOrNotAndUseTheir
   l.list->ApplySelection(*l.items[1].meta);
   EXPECT_EQ(l.sun->color().a, 1.0f);
   EXPECT_NEAR(Camera::main()->transform()->eulerAngles().x, 20.0f, 1e-3f);
+  EXPECT_EQ(spin->calls, (std::vector<std::string>{"Pause", "Run"}));
   ASSERT_NE(ownPanel->knowledge(), nullptr);
   EXPECT_EQ(ownPanel->knowledge()->ID, "t2");
   EXPECT_EQ(l.panel->knowledge(), nullptr);
