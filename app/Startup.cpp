@@ -79,6 +79,7 @@ void RegisterLibraries() {
     globe::RegisterLessonsFrontsLibrary();
     globe::RegisterLessonsVolcanicEarthquakeZoneLibrary();
     globe::RegisterLessonsCognizeTellurionLibrary();
+    globe::RegisterLessonsEarthPlateLibrary();
     globe::RegisterLessonsAtmosphericheatingLibrary();
     globe::RegisterLessonsDistributionandcharacteristicsofclimatetypesinchinaLibrary();
     globe::RegisterLessonsThermalcirculationLibrary();

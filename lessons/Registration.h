@@ -11,6 +11,7 @@ void RegisterLessonsKnowledgeLibrary();  // lessons/knowledge
 void RegisterLessonsExplanationLibrary();  // lessons/explanation
 void RegisterLessonsBoardLibrary();  // lessons/board
 void RegisterLessonsEarthmotionLibrary();  // lessons/earthmotion
+void RegisterLessonsEarthPlateLibrary();  // lessons/EarthPlate
 void RegisterLessonsVolcanicEarthquakeZoneLibrary();  // lessons/VolcanicEarthquakeZone
 void RegisterLessonsCognizeTellurionLibrary();  // lessons/CognizeTellurion
 void RegisterLessonsCycloneandanticycloneLibrary();  // lessons/cycloneandanticyclone
