@@ -82,6 +82,7 @@ class StepScenesTest : public engine::testing::EngineTest {
     WriteText(root / "Data/EarthHome/Entrance.json", topic("Entrance", {"Welcome", "Choose"}));
     WriteText(root / "Data/EarthHome/Season.json", topic("Season", {"SeasonIntro", "SeasonMore"}));
     WriteText(root / "Data/EarthHome/Lonely.json", topic("Lonely", {"OnlyStep"}));
+    WriteText(root / "Data/EarthHome/Misnamed.json", topic("Other", {"A", "B"}));
     WriteText(root / "Data/EarthHome/SeasonDetail.json",
               R"({"state": {"activeCode": "", "name": "SeasonDetail", "items": [{"code": "Spring", "name": "春"}]}})");
     Resources::SetRoot(root.string());
@@ -225,6 +226,20 @@ TEST_F(StepScenesTest, SwitchTopicAndInnerBackMoveBetweenTopicsAndAnnounceThem) 
   ui->GetComponent<EH::UIStepControl>()->SwitchTopic("Lonely");
   EXPECT_TRUE(topics.empty());
   EXPECT_EQ(EH::SceneStateUtil::CurrentInstance()->index, 0);
+}
+
+TEST_F(StepScenesTest, ATopicHeldIsKeptByItsOwnNameAndOneMisnamedIsLoadedAfreshEachTime) {
+  EH::SceneStateItem* season = EH::SceneStateUtil::getInstance("Season");
+  ASSERT_NE(season, nullptr);
+  season->index = 1;
+  EXPECT_EQ(EH::SceneStateUtil::getInstance("Season")->index, 1);  // the same copy, its progress kept
+  EH::SceneStateItem* misnamed = EH::SceneStateUtil::getInstance("Misnamed");
+  ASSERT_NE(misnamed, nullptr);
+  EXPECT_EQ(EH::SceneStateUtil::TopicName, "Misnamed");
+  misnamed->index = 1;
+  EXPECT_EQ(EH::SceneStateUtil::getInstance("Misnamed")->index, 0);  // its name is "Other": loaded again
+  EXPECT_EQ(EH::SceneStateUtil::getInstance("Missing"), nullptr);
+  EXPECT_EQ(EH::SceneStateUtil::CurrentInstance(), nullptr);  // the previous topic was dropped
 }
 
 TEST_F(StepScenesTest, TheDetailHolderReportsWhatItLoaded) {
