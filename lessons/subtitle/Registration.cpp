@@ -50,6 +50,7 @@ void RegisterLessonsSubtitleLibrary() {
   RegisterModule<rows::kCognizeTellurion>();
   engine::RegisterType<FontOutline, engine::MonoBehaviour>("ShijieJiangshui.FontOutline");
   RegisterModule<rows::kPlateMovementEffect>();
+  RegisterModule<rows::kPollutantsSpread>();
   RegisterMap<rows::kNeiWaiHeMap>();
   RegisterMap<rows::kFengmianyudaiTuiyiMap>();
   RegisterMap<rows::kChineseMainRiversMap>();

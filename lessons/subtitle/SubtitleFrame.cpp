@@ -139,10 +139,24 @@ void CTIntroductionText::Reflect(engine::TypeBuilder<CTIntroductionText>& t) {
 
 void CTIntroductionText::Start() {
   audioSource = MakeSource(transform(), "AudioSource");
+  const bool standAlone = !Row().panelClip.empty();
+  if (standAlone) buttonClickSource = MakeSource(transform(), "ButtonClickSource");
   if (arrow) arrowInitScale = arrow->localScale();
   if (rectTransform) initTextHeight = targetTextHeight = rectTransform->anchoredPosition().y;
-  if (text && !text->text().empty()) IntroductionTextAdaptive();
   engine::Ref<CTIntroductionText> self(this);
+  if (standAlone) {
+    // The panel stays where the scene put it until both loads have ended.
+    buttonClickAction = [self] {
+      if (self && self->buttonClickSource && self->buttonClickSource->clip()) {
+        self->buttonClickSource->Stop();
+        self->buttonClickSource->Play();
+      }
+    };
+    dataLoadComplete += engine::OwnedBy<>(this, 1, [this] { SetData(); });
+    StartCoroutine(ParseData());
+  } else if (text && !text->text().empty()) {
+    IntroductionTextAdaptive();
+  }
   if (arrow)
     if (auto* b = arrow->GetComponent<engine::ui::Button>())
       b->onClick.AddListener([self] {
@@ -173,6 +187,28 @@ void CTIntroductionText::SetData(const std::string& introduction, engine::AudioC
   }
   IntroductionTextAdaptive();
   if (audioClip) PlayIntroductionAudio();
+  PlayButtonAudio();
+  if (isRetract) ArrowClick();
+}
+
+engine::Task CTIntroductionText::ParseData() {
+  engine::Ref<CTIntroductionText> self(this);
+  const std::string folder(Row().audioFolder);
+  engine::Task narration = Util::LoadFileFromAddress<engine::AudioClip>(
+      folder + std::string(Row().panelClip), [self](engine::AudioClip* c) {
+        if (self && self->audioSource && c) self->audioSource->SetClip(c);
+      });
+  co_await std::move(narration);
+  engine::Task click = Util::LoadFileFromAddress<engine::AudioClip>(folder + "click.mp3", [self](engine::AudioClip* c) {
+    if (self && self->buttonClickSource && c) self->buttonClickSource->SetClip(c);
+  });
+  co_await std::move(click);
+  if (self) self->dataLoadComplete();
+}
+
+void CTIntroductionText::SetData() {
+  IntroductionTextAdaptive();
+  if (audioSource && audioSource->clip()) PlayIntroductionAudio();
   PlayButtonAudio();
   if (isRetract) ArrowClick();
 }
@@ -231,7 +267,13 @@ void CTIntroductionText::AudioClick() {
 }
 
 void CTIntroductionText::PlayIntroductionAudio() {
-  if (audioSource && audioSource->clip()) audioSource->PlayDelayed(buttonAudioLength);
+  if (!audioSource || !audioSource->clip()) return;
+  if (Row().panelClip.empty()) {
+    audioSource->PlayDelayed(buttonAudioLength);
+    return;
+  }
+  audioSource->Stop();
+  audioSource->Play();
 }
 
 void CTIntroductionText::PlayButtonAudio() {

@@ -139,8 +139,15 @@ class CTIntroductionText : public engine::MonoBehaviour {
   float initTextHeight = 0;
   float targetTextHeight = 0;
   engine::Vector3 arrowInitScale{1, 1, 1};
+  // The row's panelClip: the panel's own click player and its loads' end.
+  engine::Ref<engine::AudioSource> buttonClickSource;
+  engine::Event<> dataLoadComplete;
 
   void Start() override;
+  // The row's panelClip: loads the narration, then the click, then raises dataLoadComplete.
+  engine::Task ParseData();
+  // The row's panelClip: places the panel for its text, starts narration and click together.
+  void SetData();
   // Shows a caption (empty introduction and no clip: none).
   void SetData(const std::string& introduction, engine::AudioClip* audioClip);
   void IntroductionTextAdaptive();

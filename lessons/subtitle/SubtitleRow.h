@@ -72,6 +72,9 @@ struct SubtitleRow {
   bool detailPanel = false;      // captions marked hasPanel show in the controller's child "Panel";
                                  // the overview shows every effect of the group
   std::string_view effectsGroup = "Earth_effects";  // EffectsAnimator: the globe's child with the animator
+  // A lesson whose one panel stands alone (no controller): the panel loads audioFolder + panelClip
+  // and the click itself and, once both loads have ended, places itself and starts both together.
+  std::string_view panelClip = "";
 };
 
 namespace rows {
@@ -116,13 +119,19 @@ inline constexpr SubtitleRow kPlateMovementEffect{
     .overviewKey = "", .selectionImage = true, .perKey = PerKey::EffectsAnimator, .retractHeight = -85,
     .arGlobe = &arframe::rows::kPlateMovementEffect, .start = CaptionStart::FoundAndPlainAR, .storedKey = true,
     .disableTweens = false, .loadsClick = false, .homeButton = true, .effectsGroup = "EarthEffects"};
+
+// The map lessons.
+inline constexpr SubtitleRow kPollutantsSpread{
+    .module = "PollutantsSpreadEffectByOceanCurrent", .audioFolder = "PollutantsSpreadEffectByOceanCurrentAudio/",
+    .hasCaptions = true, .overview = Overview::None, .overviewKey = "", .selectionImage = false,
+    .perKey = PerKey::MapAnimation, .retractHeight = -85, .panelClip = "g3_2_6.ogg"};
 }  // namespace rows
 
 inline constexpr const SubtitleRow* kSubtitleRows[] = {&rows::kEarthSizeAndShape, &rows::kTerrainTypes,
                                                        &rows::kNeiWaiHe,          &rows::kJingHangYunHe,
                                                        &rows::kShijieRenkou,      &rows::kVolcanicEarthquakeZone,
                                                        &rows::kShijieJiangshui,   &rows::kPlateMovementEffect,
-                                                       &rows::kCognizeTellurion};
+                                                       &rows::kCognizeTellurion,  &rows::kPollutantsSpread};
 
 // Whether key shows no caption in the row's module.
 constexpr bool IsOverviewKey(const SubtitleRow& row, std::string_view key) {

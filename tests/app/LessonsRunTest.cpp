@@ -146,6 +146,19 @@ TEST(LessonsRunTest, TheJingHangYunHeLessonPlaysEachKeysMapStateAndGoesHome) {
   }
 }
 
+TEST(LessonsRunTest, ThePollutantSpreadLessonNarratesItsTextCollapsesPansAndGoesHome) {
+  runtest::ServedPack pack(runtest::OverlayManifest("pollutantsspreadeffectbyoceancurrent"));
+  Walk w = RunLesson(pack, "pollutantsspreadeffectbyoceancurrent");
+  EXPECT_EQ(runtest::MissingInOrder(w.log, {"waitscene PollutantsSpreadEffectByOceanCurrent",
+                                            "pollutantsspreadeffectbyoceancurrent-open.png",
+                                            "pollutantsspreadeffectbyoceancurrent-panned.png", "waitscene StudentDownloadManager"}),
+            "")
+      << w.log;
+  const std::string p = "pollutantsspreadeffectbyoceancurrent-";
+  for (const char* shot : {"open", "collapsed", "expanded", "panned", "home"})
+    EXPECT_EQ(runtest::NotUniform(w.temp / (p + shot + ".png")), "") << shot;
+}
+
 #endif
 
 }  // namespace
