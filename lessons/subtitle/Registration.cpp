@@ -16,8 +16,9 @@ using namespace subtitle;
 template <const SubtitleRow& R>
 void RegisterModule() {
   const std::string module(R.module);
-  // The AR caption lessons' CanvasControl is the AR frame's, registered by lessons/arframe.
-  if (!R.arGlobe) engine::RegisterType<CanvasControlOf<R>, CanvasControl>((module + ".CanvasControl").c_str());
+  // The AR caption lessons' CanvasControl is the AR frame's, registered by lessons/arframe; an
+  // ownCanvas module registers its own.
+  if (!R.arGlobe && !R.ownCanvas) engine::RegisterType<CanvasControlOf<R>, CanvasControl>((module + ".CanvasControl").c_str());
   engine::RegisterType<CTControllerOf<R>, CTController>((module + ".CTController").c_str());
   engine::RegisterType<CTButtonOf<R>, CTButton>((module + ".CTButton").c_str());
   if (R.hasCaptions)
@@ -51,6 +52,7 @@ void RegisterLessonsSubtitleLibrary() {
   engine::RegisterType<FontOutline, engine::MonoBehaviour>("ShijieJiangshui.FontOutline");
   RegisterModule<rows::kPlateMovementEffect>();
   RegisterModule<rows::kPollutantsSpread>();
+  RegisterModule<rows::kFengmianyudaiTuiyi>();
   RegisterMap<rows::kNeiWaiHeMap>();
   RegisterMap<rows::kFengmianyudaiTuiyiMap>();
   RegisterMap<rows::kChineseMainRiversMap>();

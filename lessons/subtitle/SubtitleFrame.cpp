@@ -9,6 +9,7 @@
 #include "engine/text/TextMesh.h"
 #include "engine/tween/Shortcuts.h"
 #include "engine/tween/Tweening.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UITweens.h"
 #include "frame/common/ButtonControllerCorvel.h"
 #include "frame/common/SceneListManagerCorvel.h"
@@ -236,6 +237,7 @@ void CTIntroductionText::ArrowClick() {
   }
   if (!isRetract) {
     targetTextHeight = PanelPosition(LaidOutLines());
+    if (Row().ownCanvas && LaidOutLines() == 0) targetTextHeight = PanelPosition(1);
     if (rectTransform) engine::DOAnchorPosY(rectTransform.get(), targetTextHeight, kTweenSeconds);
     if (arrow) arrow->SetLocalScale(arrowInitScale);
   } else {
@@ -473,6 +475,8 @@ void CTController::Change(const std::string& key) {
   }
   // The previous key's effect hides before this one's shows, so re-pressing a key shows it afresh.
   if (row.perKey == PerKey::EffectChild) DisableLast(key);
+  if (row.ownCanvas && ctIntroductionText)
+    if (auto* group = ctIntroductionText->GetComponent<engine::CanvasGroup>()) group->SetAlpha(1);
   if (ctIntroductionText) {
     if (IsOverviewKey(row, key)) {
       ctIntroductionText->SetData({}, nullptr);

@@ -33,6 +33,7 @@ enum class PerKey {
   EffectChild,        // the key's child of "Earth/Earth_effects" shown, the previous key's hidden
   ButtonEffect,       // each button's own object "Earth/Earth_good/<earthEffectName>" shows while selected
   EffectsAnimator,    // the animator of the globe's effects group plays the state named by the key
+  Nothing,            // the caption only (the module's own code does the rest)
 };
 
 // When the caption set (InitData) starts.
@@ -75,6 +76,9 @@ struct SubtitleRow {
   // A lesson whose one panel stands alone (no controller): the panel loads audioFolder + panelClip
   // and the click itself and, once both loads have ended, places itself and starts both together.
   std::string_view panelClip = "";
+  // A lesson driven by its own CanvasControl (lessons/<Module>), which registers it; a shown caption
+  // also makes the panel's canvas group opaque, and an expanded empty caption stands as one line.
+  bool ownCanvas = false;
 };
 
 namespace rows {
@@ -121,17 +125,22 @@ inline constexpr SubtitleRow kPlateMovementEffect{
     .disableTweens = false, .loadsClick = false, .homeButton = true, .effectsGroup = "EarthEffects"};
 
 // The map lessons.
+inline constexpr SubtitleRow kFengmianyudaiTuiyi{
+    .module = "FengmianyudaiTuiyi", .audioFolder = "FengmianYudaiTuiyiAudio/", .hasCaptions = true,
+    .overview = Overview::None, .overviewKey = "", .selectionImage = false, .perKey = PerKey::Nothing,
+    .retractHeight = -280, .ownCanvas = true};
 inline constexpr SubtitleRow kPollutantsSpread{
     .module = "PollutantsSpreadEffectByOceanCurrent", .audioFolder = "PollutantsSpreadEffectByOceanCurrentAudio/",
     .hasCaptions = true, .overview = Overview::None, .overviewKey = "", .selectionImage = false,
-    .perKey = PerKey::MapAnimation, .retractHeight = -85, .panelClip = "g3_2_6.ogg"};
+    .perKey = PerKey::Nothing, .retractHeight = -85, .panelClip = "g3_2_6.ogg"};
 }  // namespace rows
 
 inline constexpr const SubtitleRow* kSubtitleRows[] = {&rows::kEarthSizeAndShape, &rows::kTerrainTypes,
                                                        &rows::kNeiWaiHe,          &rows::kJingHangYunHe,
                                                        &rows::kShijieRenkou,      &rows::kVolcanicEarthquakeZone,
                                                        &rows::kShijieJiangshui,   &rows::kPlateMovementEffect,
-                                                       &rows::kCognizeTellurion,  &rows::kPollutantsSpread};
+                                                       &rows::kCognizeTellurion,  &rows::kPollutantsSpread,
+                                                       &rows::kFengmianyudaiTuiyi};
 
 // Whether key shows no caption in the row's module.
 constexpr bool IsOverviewKey(const SubtitleRow& row, std::string_view key) {

@@ -157,6 +157,22 @@ TEST(LessonsRunTest, ThePollutantSpreadLessonNarratesItsTextCollapsesPansAndGoes
   const std::string p = "pollutantsspreadeffectbyoceancurrent-";
   for (const char* shot : {"open", "collapsed", "expanded", "panned", "home"})
     EXPECT_EQ(runtest::NotUniform(w.temp / (p + shot + ".png")), "") << shot;
+  // The panel's replay button (orange) follows the panel: raised for the three-line text when
+  // loading ends, dropped by the arrow, back at the same place when expanded again.
+  auto orange = [](const engine::Color& c) { return c.r > 0.8f && c.g > 0.4f && c.g < 0.75f && c.b < 0.35f; };
+  struct Spot {
+    const char* shot;
+    int y;
+    bool button;
+  };
+  for (const Spot s : {Spot{"open", 213, true}, Spot{"collapsed", 213, false}, Spot{"collapsed", 89, true},
+                       Spot{"expanded", 213, true}})
+    EXPECT_EQ(orange(runtest::PixelAt(w.temp / (p + s.shot + ".png"), 44, s.y)), s.button) << s.shot << " " << s.y;
+  // The current (red) on the map moves with the pan and zoom.
+  auto red = [](const engine::Color& c) { return c.r > 0.8f && c.g < 0.45f && c.b < 0.35f; };
+  EXPECT_TRUE(red(runtest::PixelAt(w.temp / (p + "expanded.png"), 900, 443)));
+  EXPECT_FALSE(red(runtest::PixelAt(w.temp / (p + "panned.png"), 900, 443)));
+  EXPECT_TRUE(red(runtest::PixelAt(w.temp / (p + "panned.png"), 900, 413)));
 }
 
 #endif
