@@ -19,13 +19,6 @@ using namespace engine;
 
 namespace globe::cyclone {
 
-void RunOnce(std::function<void()>& callback) {
-  if (!callback) return;
-  std::function<void()> run = std::move(callback);
-  callback = nullptr;
-  run();
-}
-
 namespace {
 void SetRendererEnabledOn(Component* c, bool on) {
   if (auto* r = c->GetComponent<Renderer>()) r->SetEnabled(on);

@@ -34,6 +34,8 @@
 // PlayButtonAudio, SliderChanged(float), ExitScene, InitPanel are callable by name. Main loop only.
 #pragma once
 
+#include "lessons/base/RunOnce.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -59,8 +61,7 @@
 
 namespace globe::cyclone {
 
-// Runs a one-shot callback: cleared before it runs, so it runs at most once.
-void RunOnce(std::function<void()>& callback);
+using globe::RunOnce;
 
 // A flow line: a filled UI image that slides from initPos to targetPos while it fills.
 class PostionAnimation : public engine::MonoBehaviour {

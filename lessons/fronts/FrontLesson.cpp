@@ -14,13 +14,6 @@ using namespace engine;
 
 namespace globe::fronts {
 
-void RunOnce(std::function<void()>& callback) {
-  if (!callback) return;
-  std::function<void()> run = std::move(callback);
-  callback = nullptr;
-  run();
-}
-
 namespace {
 void SetAlpha(ui::Image* image, float a) {
   Color c = image->color();

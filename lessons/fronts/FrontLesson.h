@@ -27,6 +27,8 @@
 // ExitScene are callable by name. Main loop only.
 #pragma once
 
+#include "lessons/base/RunOnce.h"
+
 #include <functional>
 #include <vector>
 
@@ -68,8 +70,7 @@ class FrontBehaviour : public engine::MonoBehaviour {
   virtual const FrontRow& Row() const = 0;
 };
 
-// Runs a one-shot callback: cleared before it runs, so it runs at most once.
-void RunOnce(std::function<void()>& callback);
+using globe::RunOnce;
 
 class FadeInOutAnimation : public FrontBehaviour {
  public:
