@@ -5,7 +5,7 @@
 #   globe_library(frame_common DIR frame/common DEPS ... REGISTER globe::RegisterFrameCommonLibrary)
 #   globe_test(test_engine_core DIR tests/engine/core DEPS engine_core ...)
 #
-# Libraries are static. Nothing registers itself when a library is linked or loaded: each library
+# Libraries are static (shared with GLOBE_SHARED_LIBS). Nothing registers itself when a library is linked or loaded: each library
 # has one registration call (engine/scene/TypeRegistry.h). The engine's are made by
 # engine::RegisterEngine(); a library above the engine names its call with REGISTER, so that the
 # test executables of the libraries that depend on it make that call too.
@@ -16,7 +16,7 @@ function(globe_library name)
   file(GLOB srcs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${ARG_DIR}/*.cpp
                                    ${PROJECT_SOURCE_DIR}/${ARG_DIR}/detail/*.cpp)
   if(srcs)
-    add_library(${name} STATIC ${srcs})
+    add_library(${name} ${GLOBE_LIBRARY_TYPE} ${srcs})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS} ${ARG_SYSTEM_DEPS})
   else()

@@ -40,7 +40,7 @@
 namespace globe::thermal {
 
 // The board frame's loader row: "ThermalCirculation_Data/data.xml" (not zoomed: no touch values).
-inline constexpr board::BoardRow kThermalCirculation{"ThermalCirculation", 0, false};
+inline constexpr board::BoardRow kThermalCirculation{"ThermalCirculation", 0, false, 0};
 using ThermalCirculationDatas = board::BoardDatasOf<kThermalCirculation>;
 
 class ThermalCirculationUIManager final : public UIAlignUtil {
