@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "ar/lesson/LumavoModelTrackableHandler.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
@@ -13,7 +14,10 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Subscribers.h"
 #include "engine/scene/Transform.h"
+#include "engine/core/Time.h"
+#include "engine/render/Sprite.h"
 #include "frame/common/AudioManagerCorvel.h"
+#include "frame/common/UtilitiesCorvel.h"
 #include "frame/lessonkit/Util.h"
 
 namespace globe::knowledge {
@@ -42,6 +46,18 @@ bool IsSimpleName(std::string_view name) {
   return true;
 }
 
+bool IsContentKey(std::string_view address) {
+  if (address.empty()) return false;
+  size_t start = 0;
+  while (true) {
+    const size_t slash = address.find('/', start);
+    if (!IsSimpleName(address.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start)))
+      return false;
+    if (slash == std::string_view::npos) return true;
+    start = slash + 1;
+  }
+}
+
 KnowledgeEvents& EventsOf(const KnowledgeRow& row) {
   auto& all = AllEvents();
   auto it = all.find(row.module);
@@ -63,11 +79,30 @@ void PlayClickAudio(std::function<void()> done) {
 void PlayNarration(const Knowledge& item) {
   AudioManagerCorvel::StopAllClips();
   if (!IsSimpleName(item.ID)) {
+    // Two panels narrate one choice in the same frame: one line says it.
+    static int64_t warnedFrame = -1;
+    static std::string warnedId;
+    if (warnedFrame == engine::Time::frameCount() && warnedId == item.ID) return;
+    warnedFrame = engine::Time::frameCount();
+    warnedId = item.ID;
     engine::Log::Warning("Knowledge item '" + item.Code + "': narration name '" + item.ID +
                          "' is not a simple name; nothing is played");
     return;
   }
   AudioManagerCorvel::PlayAudioClipInAssetBunle(AudioGroup(), item.ID + ".ogg");
+}
+
+void LoadListSprite(engine::MonoBehaviour* owner, const Knowledge& item, const char* field, const std::string& address,
+                    std::function<void(engine::Sprite*)> done) {
+  if (!IsContentKey(address)) {
+    engine::Log::Warning("Knowledge item '" + item.Code + "': " + field + " '" + address +
+                         "' is not a content address; nothing is loaded");
+    return;
+  }
+  owner->StartCoroutine(UtilitiesCorvel::LoadAssetAsyncFromAssetBundle<engine::Sprite>(
+      "", address, [done = std::move(done)](engine::Sprite* s) {
+        if (s && done) done(s);
+      }));
 }
 
 // --- HemispherePainter ------------------------------------------------------------------------
@@ -120,6 +155,14 @@ void KnowledgeBtnCanvas::Reflect(engine::TypeBuilder<KnowledgeBtnCanvas>& t) {
 }
 
 void KnowledgeBtnCanvas::Awake() {
+  if (KRow().firstFrameSetup) return;
+  LoadData();
+  RegisterEventListener();
+  RegisterTrackFoundHandler();
+}
+
+void KnowledgeBtnCanvas::Start() {
+  if (!KRow().firstFrameSetup) return;
   LoadData();
   RegisterEventListener();
   RegisterTrackFoundHandler();
@@ -140,12 +183,21 @@ std::vector<engine::ui::Button*> KnowledgeBtnCanvas::KnowledgeButtons() const {
 
 void KnowledgeBtnCanvas::RegisterEventListener() {
   engine::Ref<KnowledgeBtnCanvas> self(this);
+  const bool afterClick = KRow().detail != DetailMode::DetailButton;
   for (engine::ui::Button* button : KnowledgeButtons()) {
     engine::Ref<engine::ui::Button> b(button);
-    BindClickListener(button, [self, b] {
-      PlayClickAudio();
-      if (self && b) self->HandleKnowledgeClick(b.get());
-    });
+    if (afterClick)
+      // Two presses within one click's length: the click restarts and only the later choice runs.
+      BindClickListener(button, [self, b] {
+        PlayClickAudio([self, b] {
+          if (self && b) self->HandleKnowledgeClick(b.get());
+        });
+      });
+    else
+      BindClickListener(button, [self, b] {
+        PlayClickAudio();
+        if (self && b) self->HandleKnowledgeClick(b.get());
+      });
   }
   if (centerBottom && KRow().detail == DetailMode::DetailButton) {
     std::vector<engine::ui::Button*> below = centerBottom->GetComponentsInChildren<engine::ui::Button>(true);
@@ -168,14 +220,17 @@ void KnowledgeBtnCanvas::RegisterTrackFoundHandler() {
 }
 
 void KnowledgeBtnCanvas::HandlePlainAR() {
-  EventsOf(KRow()).displayUI(KRow().flags.AR_LOST);
+  if (KRow().detail != DetailMode::TwoLevelPanels) EventsOf(KRow()).displayUI(KRow().flags.AR_LOST);
   ShowEventBtnCanvas();
   if (LumavoModelTrackableHandler* hub = arframe::SceneHub()) hub->SetToLostMode();
 }
 
 void KnowledgeBtnCanvas::ShowEventBtnCanvas() {
   std::vector<engine::ui::Button*> buttons = KnowledgeButtons();
-  if (!buttons.empty()) HandleKnowledgeClick(buttons.front());
+  if (buttons.empty()) return;
+  HandleKnowledgeClick(buttons.front());
+  if (KRow().detail == DetailMode::TwoLevelPanels)
+    if (auto* meta = buttons.front()->GetComponent<KnowledgeMeta>()) EventsOf(KRow()).displayUI(meta->uiStateMask);
 }
 
 void KnowledgeBtnCanvas::ShowTrackFoundUI(const std::string&) {
@@ -198,10 +253,25 @@ void KnowledgeBtnCanvas::HandleKnowledgeClick(engine::ui::Button* button) {
   knowledgeMeta = button->GetComponent<KnowledgeMeta>();
   if (!knowledgeMeta) return;
   const MaskFlags& f = KRow().flags;
-  EventsOf(KRow()).displayUI(list.Find(knowledgeMeta->detailCode) ? f.WITH_DETAIL_BTN : f.WITHOUT_DETAIL_BTN);
+  KnowledgeEvents& events = EventsOf(KRow());
+  const Knowledge* item = list.Find(knowledgeMeta->detailCode);
+  if (KRow().detail == DetailMode::TwoLevelPanels) {
+    if (item) events.displayUI(knowledgeMeta->uiStateMask);
+  } else {
+    events.displayUI(item ? f.WITH_DETAIL_BTN : f.WITHOUT_DETAIL_BTN);
+  }
+  // The panels copy the item: the event never refers into the list.
+  if (KRow().detail != DetailMode::DetailButton)
+    events.openKnowledge(item ? std::optional<Knowledge>(*item) : std::nullopt);
+  const std::string code = knowledgeMeta->detailCode;
   engine::Ref<KnowledgeBtnCanvas> self(this);
-  painter_.Paint(this, std::string(KRow().textureFolder), knowledgeMeta->detailCode,
+  painter_.Paint(this, std::string(KRow().textureFolder), code,
                  [self]() -> engine::MeshRenderer* { return self ? self->KnowledgeArea() : nullptr; });
+  if (KRow().detail == DetailMode::TwoLevelPanels) PlayCodeState(code);
+}
+
+void KnowledgeBtnCanvas::PlayCodeState(const std::string& code) {
+  if (auto* animator = engine::FindObjectOfType<engine::Animator>()) animator->Play(code, -1, 0.0f);
 }
 
 void KnowledgeBtnCanvas::HandleDetailClick() {
@@ -216,6 +286,14 @@ void KnowledgeBtnCanvas::HandleDetailClick() {
 // --- MaskCanvasControl ------------------------------------------------------------------------
 
 void MaskCanvasControl::Awake() {
+  if (!KRow().firstFrameSetup) CollectAndJudge();
+}
+
+void MaskCanvasControl::Start() {
+  if (KRow().firstFrameSetup) CollectAndJudge();
+}
+
+void MaskCanvasControl::CollectAndJudge() {
   canvasGroupMasks.clear();
   for (CanvasGroupMask* mask : engine::FindObjectsOfType<CanvasGroupMask>()) {
     if (!mask->canvasGroup) mask->canvasGroup = mask->GetComponent<engine::CanvasGroup>();

@@ -22,14 +22,26 @@
 //   found      the first button is chosen when none has been; otherwise nothing changes
 // A group is shown exactly when its flag set shares a bit with the raised flag.
 //
+// The panel modes (KnowledgeRow::detail) change the choice:
+//   IntroductionPanel  a press clicks and, once the click has sounded, chooses; the choice raises
+//                      16 or 8 and hands the item (or none, for an unlisted code) to the
+//                      introduction panel (KnowledgePanels.h), which narrates and unfolds
+//   TwoLevelPanels     set up on the first frame (the start judges INIT then); a listed choice
+//                      raises its button's own flag set (nothing for an unlisted one), both
+//                      panels get the item (or none), and the scene's first animator plays the
+//                      state named by the code; 3-D mode chooses the first button and raises its
+//                      set whether listed or not, without AR_LOST
+//
 // Content keys taken from the list are checked: a narration name (the item's ID) that is not a
-// simple name is refused with one warning and plays nothing. The painter applies a texture only
+// simple name, or a picture address (DetailImage, TuLiImage) that is not simple names joined by
+// '/', is refused with one warning and loads nothing. The painter applies a texture only
 // while its selection is the latest one, so a slow load of an earlier choice never overwrites a
 // later one. Main loop only.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,11 +83,16 @@ struct Knowledge {
 // A name usable as one segment of a content address: letters, digits, '_', '-' and '.', not
 // empty and not made of dots alone.
 bool IsSimpleName(std::string_view name);
+// A content address from a list: simple names joined by '/' (no empty, '.' or '..' segment, no
+// scheme, no leading '/').
+bool IsContentKey(std::string_view address);
 
 // The module's process-wide events.
 struct KnowledgeEvents {
   engine::Event<int> displayUI;
   engine::Event<Knowledge, engine::Ref<engine::Sprite>> openDetail;
+  // The panel modes' choice: the listed item, or none for an unlisted code.
+  engine::Event<std::optional<Knowledge>> openKnowledge;
 };
 KnowledgeEvents& EventsOf(const KnowledgeRow& row);
 void ResetEvents();
@@ -127,6 +144,7 @@ class KnowledgeBtnCanvas : public arframe::BtnCanvas {
   KnowledgeList<Knowledge> list{&Knowledge::Code};
 
   void Awake() override;
+  void Start() override;
   void OnEnable() override;
   void OnDisable() override;
 
@@ -143,6 +161,8 @@ class KnowledgeBtnCanvas : public arframe::BtnCanvas {
   std::vector<engine::ui::Button*> KnowledgeButtons() const;
   // The knowledge area's renderer under the hub's model content, or null.
   engine::MeshRenderer* KnowledgeArea() const;
+  // TwoLevelPanels: the scene's first animator plays the state named code, from its start.
+  static void PlayCodeState(const std::string& code);
   const HemispherePainter& painter() const { return painter_; }
 
   static void Reflect(engine::TypeBuilder<KnowledgeBtnCanvas>& t);
@@ -159,9 +179,14 @@ class MaskCanvasControl : public arframe::CanvasControl {
   std::vector<engine::Ref<CanvasGroupMask>> canvasGroupMasks;
 
   void Awake() override;
+  void Start() override;
   void OnEnable() override;
   void OnDisable() override;
   void JudgeCanvasGroupMask(int mask);
+
+ private:
+  // Collects the masks on active objects, judges them with INIT, registers the home button.
+  void CollectAndJudge();
 };
 
 class DetailCanvas : public engine::MonoBehaviour {
@@ -189,6 +214,10 @@ class DetailCanvas : public engine::MonoBehaviour {
 void PlayClickAudio(std::function<void()> done = {});
 // Stops every clip and plays item's narration (ID + ".ogg"); a name that is not simple is refused.
 void PlayNarration(const Knowledge& item);
+// Loads the sprite at a list's picture address and hands it to done; an address that is not a
+// content key is refused with one warning (done is not called).
+void LoadListSprite(engine::MonoBehaviour* owner, const Knowledge& item, const char* field, const std::string& address,
+                    std::function<void(engine::Sprite*)> done);
 
 // A module's classes: the family with the module's rows.
 template <const KnowledgeRow& K>

@@ -15,6 +15,7 @@
 #include "lessons/knowledge/KnowledgeLesson.h"
 #include "lessons/knowledge/KnowledgeModules.h"
 #include "lessons/knowledge/KnowledgePanel.h"
+#include "lessons/knowledge/KnowledgePanels.h"
 
 namespace globe {
 
@@ -33,6 +34,12 @@ void RegisterModule() {
   engine::RegisterType<KnowledgeMetaOf<K>, KnowledgeMeta>((module + ".KnowledgeMeta").c_str());
   if (K.detail == DetailMode::DetailButton)
     engine::RegisterType<DetailCanvasOf<K>, DetailCanvas>((module + ".DetailCanvas").c_str());
+  if (K.detail != DetailMode::DetailButton)
+    engine::RegisterType<IntroducePanelOf<K>, IntroducePanel>((module + ".IntroducePanel").c_str());
+  if (K.detail == DetailMode::TwoLevelPanels) {
+    engine::RegisterType<SecondIntroducePanelOf<K>, SecondIntroducePanel>((module + ".SecondIntroducePanel").c_str());
+    engine::RegisterType<ButtonGroupOf<K>, ButtonGroup>((module + ".ButtonGroup").c_str());
+  }
 }
 
 template <knowledgepanel::KnowledgeModule M>
@@ -58,7 +65,12 @@ void RegisterLessonsKnowledgeLibrary() {
   engine::RegisterType<CanvasGroupMask, engine::MonoBehaviour>("Knowledge.CanvasGroupMask");
   engine::RegisterType<KnowledgeMeta, engine::MonoBehaviour>("Knowledge.KnowledgeMeta");
   engine::RegisterType<DetailCanvas, engine::MonoBehaviour>("Knowledge.DetailCanvas");
+  engine::RegisterType<IntroducePanel, engine::MonoBehaviour>("Knowledge.IntroducePanel");
+  engine::RegisterType<SecondIntroducePanel, engine::MonoBehaviour>("Knowledge.SecondIntroducePanel");
+  engine::RegisterType<ButtonGroup, engine::MonoBehaviour>("Knowledge.ButtonGroup");
   RegisterModule<arframe::rows::kThreeMajorReligions, rows::kThreeMajorReligions>();
+  RegisterModule<arframe::rows::kLanguageDistribution, rows::kLanguageDistribution>();
+  RegisterModule<arframe::rows::kShiJieQiWen, rows::kShiJieQiWen>();
   engine::RegisterProcessReset([] { ResetEvents(); });
   RegisterPanelModules(std::make_index_sequence<knowledgepanel::kKnowledgeModuleCount>{});
 }
