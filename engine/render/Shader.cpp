@@ -88,6 +88,13 @@ std::vector<ShaderDesc> BuiltIns() {
   // that swaps a globe's main textures swaps its night side.
   add("Globe/DayNight", ShaderProgram::DayNight,
       {Col("_Color", Color::white()), Tex("_MainTex", "black"), Tex("_DayTex", "white")}, lit);
+  // The earth-motion lessons light their earth from a sun direction they compute themselves
+  // (the orbiting earth is not where a scene light would put the terminator), switch their city
+  // lines' highlight and grow and shrink their polar covers: all three through material values.
+  add("EarthMotion/SunLit", ShaderProgram::SunLit,
+      {Col("_Color", Color::white()), Tex("_MainTex", "white"), Vec("_CustomLight", Vector4(0, 0, 0, 0)),
+       Rng("_LightValue", 1, 0, 1), Rng("_Percent", 1, 0, 1)},
+      Opaque());
 
   add("Unlit/Texture", ShaderProgram::UnlitTexture, {Tex("_MainTex", "white")}, Opaque());
   add("Mobile/Unlit (Supports Lightmap)", ShaderProgram::UnlitTexture, {Tex("_MainTex", "white")}, Opaque());

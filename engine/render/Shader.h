@@ -18,6 +18,10 @@
 //   Globe/DayNight            lit, opaque: a globe's day map (_DayTex) lit by the directional
 //                             lights where they reach, its night map (_MainTex) where they do not,
 //                             blended across a narrow twilight band
+//   EarthMotion/SunLit        unlit by the scene: _MainTex * _Color shaded by the sun direction
+//                             _CustomLight (world, towards the sun; zero: not shaded), dimmed
+//                             by _LightValue below 1 (a highlight switched off), and cut to a
+//                             disc about the mesh's y axis of _Percent of its unit half-width
 //   DepthMask                 writes depth only (colour mask 0) in queue Geometry-10 (1990), so
 //                             it is drawn before the ordinary content and hides what lies behind
 //                             it while the camera picture (drawn earlier, as background) shows
@@ -80,6 +84,7 @@ enum class ShaderProgram {
   SkyboxCubemap,   // _Tex (a cube map; drawn as _Tint when the backend has none)
   Particles,       // _MainTex * _Color * vertex colour
   DayNight,        // lit _DayTex * _Color on the side the directional lights face, _MainTex elsewhere
+  SunLit,          // _MainTex * _Color shaded by _CustomLight, dimmed by _LightValue, cut by _Percent
   Error,           // solid magenta
 };
 

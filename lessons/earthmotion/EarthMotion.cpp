@@ -162,7 +162,9 @@ void EarthMotionRevolution::Update() {
   if (mr && sun) {
     const Vector3 d = transform()->position() - sun->position();
     const Vector3 u = d.magnitude() < 0.00001f ? Vector3::zero() : d.normalized();
-    if (engine::Material* m = mr->material()) m->SetVector("_CustomLight", engine::Vector4(-u.x, -u.y, -u.z, 0));
+    // Every material of the earth: a globe model may come in halves, one material each.
+    for (engine::Material* m : mr->materials())
+      if (m) m->SetVector("_CustomLight", engine::Vector4(-u.x, -u.y, -u.z, 0));
   }
 }
 

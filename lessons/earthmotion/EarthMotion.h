@@ -12,7 +12,7 @@
 //               slides the explanation panel and sets the orbit's speed factor;
 //   revolution  moves its earth along a closed spline path round the sun at a speed scaled by the
 //               factor, swings the big earth's axial tilt over the year, spins the orbiting earth
-//               and hands the sun's direction to its material ("_CustomLight");
+//               and hands the sun's direction to its materials ("_CustomLight");
 //   rotate      turns its earth about its own axis (the slider does not reach it);
 //   camera      turns the camera round the earth with one finger and moves it nearer or farther
 //               with a pinch, within limits, and keeps 3-D labels facing it.

@@ -194,5 +194,47 @@ TEST_F(MaterialDrawTest, LinesAndSpritesDrawTheirBuiltGeometry) {
   EXPECT_TRUE(Close(p.at(cam->WorldToScreenPoint(Vector3(1, 0.8f, 5))), {0, 0, 0, 255})) << "beside the sprite";
 }
 
+TEST_F(MaterialDrawTest, SunLitShadesByItsSunDirectionDimsByItsHighlightAndCutsItsDisc) {
+  // A grey wall facing the camera (its normal is -z), drawn full screen; the scene has a bright
+  // light that the shader must not use. Looked at in the middle and near the left edge.
+  struct Case {
+    const char* name;
+    Vector4 customLight;
+    float lightValue, percent;
+    int middleMin, middleMax;  // green at the middle
+    bool edgeDrawn;
+  } cases[] = {
+      {"no sun direction: the plain colour", {0, 0, 0, 0}, 1, 1, 190, 210, true},
+      {"the sun in front: lit", {0, 0, -1, 0}, 1, 1, 190, 210, true},
+      {"the sun behind: the night side", {0, 0, 1, 0}, 1, 1, 10, 40, true},
+      {"the sun almost at the side: twilight", {1, 0, -0.05f, 0}, 1, 1, 50, 120, true},
+      {"highlight off: dimmed", {0, 0, 0, 0}, 0, 1, 45, 75, true},
+      {"half a disc: the middle only", {0, 0, 0, 0}, 1, 0.5f, 190, 210, false},
+      {"no disc at all", {0, 0, 0, 0}, 1, 0, 0, 5, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::testing::ResetEngine();
+    Screen::SetResolution(kWidth, kHeight);
+    SceneManager::CreateScene("SunLit");
+    Camera* cam = MakeCamera(Vector3::zero(), Color::black());
+    GameObject* sun = GameObject::Create("Light");
+    sun->AddComponent<Light>()->SetType(LightType::Directional);
+    sun->transform()->SetRotation(Quaternion::Euler(0, 180, 0));  // from behind the wall
+    Material* m = Material::Create(Shader::Find("EarthMotion/SunLit"));
+    m->SetColor("_Color", Color(0.8f, 0.8f, 0.8f, 1));
+    m->SetVector("_CustomLight", c.customLight);
+    m->SetFloat("_LightValue", c.lightValue);
+    m->SetFloat("_Percent", c.percent);
+    FullQuad(m, cam);
+    StepFrames(1);
+    Picture p = Screen();
+    Color32 middle = p.at(kWidth / 2, kHeight / 2), edge = p.at(kWidth / 10, kHeight / 2);
+    EXPECT_GE(middle.g, c.middleMin) << Str(middle);
+    EXPECT_LE(middle.g, c.middleMax) << Str(middle);
+    EXPECT_EQ(edge.g > 5, c.edgeDrawn) << Str(edge);
+  }
+}
+
 }  // namespace
 }  // namespace gltest

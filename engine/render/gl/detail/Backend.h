@@ -80,7 +80,8 @@ struct Program {
   GLint mvp = -1, model = -1, normalMatrix = -1, mainTexST = -1, color = -1, mainTex = -1, texMode = -1, cutoff = -1, fill = -1,
         clipOn = -1, clipRect = -1, ambient = -1, lightCount = -1, lightPos = -1, lightColor = -1,
         lightParams = -1, lightDir = -1, cameraPos = -1, gloss = -1, emission = -1, invViewProj = -1, tint = -1,
-        exposure = -1, rotation = -1, premultiply = -1, dayTex = -1;
+        exposure = -1, rotation = -1, premultiply = -1, dayTex = -1,
+        customLight = -1, lightValue = -1, percent = -1;
 };
 
 // What a draw needs to know about the view.
@@ -225,5 +226,10 @@ Material* DefaultUIMaterial();
 // The built-in GLSL of a program, for the context's dialect.
 std::string VertexSource(ShaderProgram p, bool gles);
 std::string FragmentSource(ShaderProgram p, bool gles);
+
+// Programs kept in files of their own: their GLSL functions, placed after the shared fragment
+// helpers and called from the shared main, and the binding of their own material values.
+extern const char* const kSunLitFunctions;  // vec4 SunLit()
+void BindSunLit(const Program& prog, const Material* m);
 
 }  // namespace engine::gl::detail

@@ -1,6 +1,8 @@
 // The built-in programs: one GLSL source, made into one program per ShaderProgram by a define, compiled on
 // first use. Colours are in gamma space, as the original's mobile content expects; lighting is
-// Lambert with a modest Blinn highlight, ambient from RenderSettings, up to four lights.
+// Lambert with a modest Blinn highlight, ambient from RenderSettings, up to four lights. A program
+// may keep its own functions in a file of its own (SunLitProgram.cpp); they come between the
+// shared helpers and the shared main.
 #include <string>
 
 #include "engine/core/Log.h"
@@ -24,6 +26,7 @@ const char* Define(ShaderProgram p) {
     case ShaderProgram::SkyboxCubemap: return "SKY_CUBEMAP";
     case ShaderProgram::Particles: return "PARTICLES";
     case ShaderProgram::DayNight: return "DAY_NIGHT";
+    case ShaderProgram::SunLit: return "SUN_LIT";
     case ShaderProgram::Error: return "ERROR_SHADER";
   }
   return "ERROR_SHADER";
@@ -72,7 +75,7 @@ void main() {
 }
 )";
 
-const char* kFragment = R"(
+const char* kFragmentHelpers = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUV;
@@ -125,7 +128,10 @@ vec3 SkyDir() {
   return vec3(c * d.x + s * d.z, d.y, -s * d.x + c * d.z);
 }
 #endif
+)";
 
+// The shared main: each program's branch, some of them calling the functions of their own files.
+const char* kFragmentMain = R"(
 void main() {
 #if defined(STANDARD)
   vec4 albedo = MainTex() * uColor;
@@ -178,6 +184,8 @@ void main() {
   vec3 day = texture(uDayTex, vUV).rgb * uColor.rgb * diffuse;
   vec3 night = MainTex().rgb;
   fragColor = vec4(mix(night, day, smoothstep(-0.08, 0.12, facing)), 1.0);
+#elif defined(SUN_LIT)
+  fragColor = SunLit();
 #elif defined(UNLIT_TEXTURE)
   fragColor = vec4(MainTex().rgb, 1.0);
 #elif defined(UNLIT_COLOR)
@@ -250,7 +258,9 @@ GLuint Compile(GLenum type, const std::string& src, std::string& log) {
 }  // namespace
 
 std::string VertexSource(ShaderProgram p, bool gles) { return Header(p, gles) + kVertex; }
-std::string FragmentSource(ShaderProgram p, bool gles) { return Header(p, gles) + kFragment; }
+std::string FragmentSource(ShaderProgram p, bool gles) {
+  return Header(p, gles) + kFragmentHelpers + kSunLitFunctions + kFragmentMain;
+}
 
 const Program& Backend::ProgramFor(ShaderProgram p) {
   if (auto it = programs_.find(p); it != programs_.end()) return it->second;
@@ -310,6 +320,9 @@ const Program& Backend::ProgramFor(ShaderProgram p) {
   prog.rotation = loc("uRotation");
   prog.premultiply = loc("uPremultiply");
   prog.dayTex = loc("uDayTex");
+  prog.customLight = loc("uCustomLight");
+  prog.lightValue = loc("uLightValue");
+  prog.percent = loc("uPercent");
   gl.UseProgram(prog.id);
   if (prog.mainTex >= 0) gl.Uniform1i(prog.mainTex, 0);
   for (int i = 0; i < 6; ++i) {

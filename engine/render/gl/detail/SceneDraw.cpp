@@ -157,6 +157,7 @@ const Program& Backend::BindMaterial(const Material* m, const View& view, const 
   if (prog.premultiply >= 0)
     gl.Uniform1i(prog.premultiply, state.blend && state.srcBlend == BlendFactor::One ? 1 : 0);
 
+  if (p == ShaderProgram::SunLit) BindSunLit(prog, m);
   if (p == ShaderProgram::DayNight) {
     gl.ActiveTexture(GL_TEXTURE0 + kDayTexUnit);
     gl.BindTexture(GL_TEXTURE_2D, TextureFor(m->GetTexture("_DayTex"), DefaultTextureOf(m, "_DayTex")));
