@@ -72,6 +72,7 @@ void RegisterLibraries() {
     globe::RegisterLessonsArframeLibrary();
     globe::RegisterLessonsSubtitleLibrary();
     globe::RegisterLessonsKnowledgeLibrary();
+    globe::RegisterLessonsKnowledgesceneLibrary();
     globe::RegisterLessonsExplanationLibrary();
     globe::RegisterLessonsBoardLibrary();
     globe::RegisterLessonsEarthmotionLibrary();

@@ -8,6 +8,7 @@ void RegisterLessonsBaseLibrary();  // lessons/base
 void RegisterLessonsArframeLibrary();  // lessons/arframe
 void RegisterLessonsSubtitleLibrary();  // lessons/subtitle
 void RegisterLessonsKnowledgeLibrary();  // lessons/knowledge
+void RegisterLessonsKnowledgesceneLibrary();  // lessons/knowledgescene
 void RegisterLessonsExplanationLibrary();  // lessons/explanation
 void RegisterLessonsBoardLibrary();  // lessons/board
 void RegisterLessonsEarthmotionLibrary();  // lessons/earthmotion

@@ -1,0 +1,11 @@
+// The library's one registration call (see engine/scene/TypeRegistry.h): the scene parts of the
+// knowledge-panel lessons, each once as a base and once per module under the module's names.
+#include "lessons/Registration.h"
+
+#include "lessons/knowledgescene/LessonCameras.h"
+
+namespace globe {
+
+void RegisterLessonsKnowledgesceneLibrary() { knowledgepanel::RegisterLessonCameras(); }
+
+}  // namespace globe
