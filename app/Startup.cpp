@@ -84,6 +84,7 @@ void RegisterLibraries() {
     globe::RegisterLessonsAtmosphericheatingLibrary();
     globe::RegisterLessonsDistributionandcharacteristicsofclimatetypesinchinaLibrary();
     globe::RegisterLessonsThermalcirculationLibrary();
+    globe::RegisterLessonsFengmianyudaiTuiyiLibrary();
     globe::RegisterStepscenesLibrary();
   });
 }

@@ -20,6 +20,7 @@ void RegisterLessonsFrontsLibrary();  // lessons/fronts
 void RegisterLessonsAtmosphericheatingLibrary();  // lessons/atmosphericheating
 void RegisterLessonsDistributionandcharacteristicsofclimatetypesinchinaLibrary();  // lessons/distributionandcharacteristicsofclimatetypesinchina
 void RegisterLessonsThermalcirculationLibrary();  // lessons/thermalcirculation
+void RegisterLessonsFengmianyudaiTuiyiLibrary();  // lessons/FengmianyudaiTuiyi
 void RegisterStepscenesLibrary();  // stepscenes
 
 }  // namespace globe

@@ -476,7 +476,7 @@ void CTController::Change(const std::string& key) {
   // The previous key's effect hides before this one's shows, so re-pressing a key shows it afresh.
   if (row.perKey == PerKey::EffectChild) DisableLast(key);
   if (row.ownCanvas && ctIntroductionText)
-    if (auto* group = ctIntroductionText->GetComponent<engine::CanvasGroup>()) group->SetAlpha(1);
+    arframe::CanvasControl::SetAlpha(ctIntroductionText->GetComponent<engine::CanvasGroup>(), 1);
   if (ctIntroductionText) {
     if (IsOverviewKey(row, key)) {
       ctIntroductionText->SetData({}, nullptr);

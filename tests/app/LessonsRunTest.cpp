@@ -175,6 +175,42 @@ TEST(LessonsRunTest, ThePollutantSpreadLessonNarratesItsTextCollapsesPansAndGoes
   EXPECT_TRUE(red(runtest::PixelAt(w.temp / (p + "panned.png"), 900, 413)));
 }
 
+TEST(LessonsRunTest, TheRainBeltLessonMovesItsRainAreaMonthByMonthCollapsesPansAndGoesHome) {
+  runtest::ServedPack pack(runtest::OverlayManifest("fengmianyudaituiyi"));
+  Walk w = RunLesson(pack, "fengmianyudaituiyi");
+  EXPECT_EQ(runtest::MissingInOrder(w.log, {"waitscene FengmianyudaiTuiyi", "fengmianyudaituiyi-may.png",
+                                            "fengmianyudaituiyi-september.png", "waitscene StudentDownloadManager"}),
+            "")
+      << w.log;
+  const std::string p = "fengmianyudaituiyi-";
+  for (const char* shot : {"open", "may", "june", "august", "collapsed", "september", "panned", "home"})
+    EXPECT_EQ(runtest::NotUniform(w.temp / (p + shot + ".png")), "") << shot;
+  auto orange = [](const engine::Color& c) { return c.r > 0.8f && c.g > 0.4f && c.g < 0.75f && c.b < 0.35f; };
+  struct Spot {
+    const char* shot;
+    int x, y;
+    bool blue;  // a rain area (blue) over the land there
+  };
+  // South China in May, the Yangtze in June, North China in August; only the last month's area.
+  for (const Spot s : {Spot{"open", 540, 160, false}, Spot{"may", 540, 160, true}, Spot{"may", 567, 318, false},
+                       Spot{"june", 567, 318, true}, Spot{"june", 540, 140, false}, Spot{"august", 560, 475, true},
+                       Spot{"august", 567, 318, false}, Spot{"september", 300, 120, false},
+                       Spot{"panned", 300, 120, true}})
+    EXPECT_EQ(Bluish(runtest::PixelAt(w.temp / (p + s.shot + ".png"), s.x, s.y)), s.blue) << s.shot << " " << s.x << "," << s.y;
+  // The month arrow (orange beside its white mark) by May, then by August; the panel's replay
+  // button hidden before the first month, shown with the caption, dropped with the collapsed
+  // panel and back for September.
+  struct Mark {
+    const char* shot;
+    int x, y;
+    bool shown;
+  };
+  for (const Mark m : {Mark{"may", 146, 445, true}, Mark{"august", 146, 445, false}, Mark{"august", 146, 158, true},
+                       Mark{"open", 812, 220, false}, Mark{"august", 812, 220, true}, Mark{"collapsed", 812, 220, false},
+                       Mark{"september", 812, 220, true}})
+    EXPECT_EQ(orange(runtest::PixelAt(w.temp / (p + m.shot + ".png"), m.x, m.y)), m.shown) << m.shot << " " << m.x << "," << m.y;
+}
+
 #endif
 
 }  // namespace
