@@ -85,6 +85,7 @@ void RegisterLibraries() {
     globe::RegisterLessonsDistributionandcharacteristicsofclimatetypesinchinaLibrary();
     globe::RegisterLessonsThermalcirculationLibrary();
     globe::RegisterLessonsFengmianyudaiTuiyiLibrary();
+    globe::RegisterLessonsChineseMainRiversLibrary();
     globe::RegisterStepscenesLibrary();
   });
 }

@@ -21,6 +21,7 @@ void RegisterLessonsAtmosphericheatingLibrary();  // lessons/atmosphericheating
 void RegisterLessonsDistributionandcharacteristicsofclimatetypesinchinaLibrary();  // lessons/distributionandcharacteristicsofclimatetypesinchina
 void RegisterLessonsThermalcirculationLibrary();  // lessons/thermalcirculation
 void RegisterLessonsFengmianyudaiTuiyiLibrary();  // lessons/FengmianyudaiTuiyi
+void RegisterLessonsChineseMainRiversLibrary();  // lessons/ChineseMainRivers
 void RegisterStepscenesLibrary();  // stepscenes
 
 }  // namespace globe

@@ -211,6 +211,31 @@ TEST(LessonsRunTest, TheRainBeltLessonMovesItsRainAreaMonthByMonthCollapsesPansA
     EXPECT_EQ(orange(runtest::PixelAt(w.temp / (p + m.shot + ".png"), m.x, m.y)), m.shown) << m.shot << " " << m.x << "," << m.y;
 }
 
+TEST(LessonsRunTest, TheMainRiversLessonOpensEachStationsFormClosesItPansAndGoesHome) {
+  runtest::ServedPack pack(runtest::OverlayManifest("chinesemainrivers"));
+  Walk w = RunLesson(pack, "chinesemainrivers");
+  EXPECT_EQ(runtest::MissingInOrder(w.log, {"waitscene ChineseMainRivers", "chinesemainrivers-wuhan.png",
+                                            "chinesemainrivers-wuzhou.png", "waitscene StudentDownloadManager"}),
+            "")
+      << w.log;
+  const std::string p = "chinesemainrivers-";
+  for (const char* shot : {"open", "wuhan", "wuzhou", "closed", "panned", "home"})
+    EXPECT_EQ(runtest::NotUniform(w.temp / (p + shot + ".png")), "") << shot;
+  // The form's July bar: the Yangtze's in blue, then the Xi River's in red; no form before the
+  // first station or after the close button.
+  auto red = [](const engine::Color& c) { return c.r > 0.8f && c.g < 0.45f && c.b < 0.45f; };
+  struct Spot {
+    const char* shot;
+    bool blue, red;
+  };
+  for (const Spot s : {Spot{"open", false, false}, Spot{"wuhan", true, false}, Spot{"wuzhou", false, true},
+                       Spot{"closed", false, false}}) {
+    const engine::Color c = runtest::PixelAt(w.temp / (p + s.shot + ".png"), 300, 200);
+    EXPECT_EQ(Bluish(c), s.blue) << s.shot;
+    EXPECT_EQ(red(c), s.red) << s.shot;
+  }
+}
+
 #endif
 
 }  // namespace
