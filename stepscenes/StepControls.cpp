@@ -14,6 +14,7 @@
 #include "frame/host/CommonSceneUtil.h"
 #include "frame/host/EventTypeName.h"
 #include "frame/host/ObjectEventDispatcher.h"
+#include "stepscenes/StepSceneUtil.h"
 
 namespace globe {
 
@@ -230,10 +231,59 @@ void SkipStepControl::SkipStep() {
 void SkipStepControl::GoToNextStep() { Advance(SceneStateUtil::CurrentInstance()); }
 
 void PressInnerBackHandler::Reflect(engine::TypeBuilder<PressInnerBackHandler>& t) {
-  t.Field("topicName2Back", &PressInnerBackHandler::topicName2Back).Method("Handle", &PressInnerBackHandler::Handle);
+  t.Field("topicName2Back", &PressInnerBackHandler::topicName2Back)
+      .Field("TitleNodePath", &PressInnerBackHandler::TitleNodePath)
+      .Field("DefaultTitle", &PressInnerBackHandler::DefaultTitle)
+      .Method("Handle", &PressInnerBackHandler::Handle);
+}
+
+std::string PressInnerBackHandler::_titleNodePath, PressInnerBackHandler::_defaultTitle;
+
+namespace {
+
+engine::ui::Text* TitleText() {
+  engine::GameObject* node = stepscene::FindRooted(PressInnerBackHandler::_titleNodePath);
+  return node ? node->GetComponentInChildren<engine::ui::Text>(true) : nullptr;
+}
+
+}  // namespace
+
+void PressInnerBackHandler::ResetTitle() {
+  if (engine::ui::Text* title = TitleText()) title->SetText(_defaultTitle);
+}
+
+void PressInnerBackHandler::OnEnable() {
+  _titleNodePath = TitleNodePath;
+  _defaultTitle = DefaultTitle;
+  ResetTitle();
+  ObjectEventDispatcher::dispatcher().addEventListener(EventTypeName::PANEL_ITEM_PRESSED,
+                                                       {this, &PressInnerBackHandler::OnPanelItemPressed});
+}
+
+void PressInnerBackHandler::OnDisable() {
+  ObjectEventDispatcher::dispatcher().removeEventListener(EventTypeName::PANEL_ITEM_PRESSED,
+                                                          {this, &PressInnerBackHandler::OnPanelItemPressed});
+}
+
+void PressInnerBackHandler::OnPanelItemPressed(UEvent& evt) {
+  engine::ui::Text* title = TitleText();
+  engine::Log::Info(engine::Format("------------------- PressInnerBackHandler: {0} {1}", _titleNodePath,
+                                   title ? "False" : "True"));
+  if (!title) return;
+  const std::string* code = evt.paramsAs<std::string>();
+  std::string text = _defaultTitle;
+  if (SceneStateItem* topic = SceneStateUtil::CurrentInstance(); topic && code)
+    if (SceneDetailStateItem* details = SceneDetailStateUtil::Instance(topic->detailName); details && details->items)
+      for (const SceneDetailItem& card : *details->items)
+        if (card.code == *code) {
+          text = card.name;
+          break;
+        }
+  title->SetText(text);
 }
 
 void PressInnerBackHandler::Handle() {
+  ResetTitle();
   if (SceneStateItem* topic = SceneStateUtil::CurrentInstance()) {
     if (const SceneStepItem* step = Current(topic->stepItems, topic->index))
       if (engine::GameObject* node = engine::GameObject::Find("UI/" + step->name)) node->SetActive(false);

@@ -25,6 +25,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/TypeRegistry.h"
+#include "frame/host/UEvent.h"
 #include "stepscenes/StepSceneData.h"
 
 namespace globe {
@@ -102,13 +103,25 @@ class SkipStepControl final : public engine::MonoBehaviour {
   void OnGUI() override;
 };
 
-// The back button inside a subject topic: back to the second step of `topicName2Back`.
+// The back button inside a subject topic: back to the second step of `topicName2Back`. It also
+// keeps the inner title (the first UI text at the title path): the pressed card's name, or the
+// default title when no card of the topic matches, and the default again on the way back.
 class PressInnerBackHandler final : public engine::MonoBehaviour {
  public:
   ENGINE_TYPE_NAME("EarthHome.PressInnerBackHandler")
   static void Reflect(engine::TypeBuilder<PressInnerBackHandler>& t);
   std::string topicName2Back;
+  std::string TitleNodePath = "UI/SeaLandStep4/TopCenter/Title";
+  std::string DefaultTitle = "海陆";
+  // The values of the handler enabled last, which the title listener uses.
+  static std::string _titleNodePath, _defaultTitle;
   void Handle();
+  // Writes the default title into the title text.
+  static void ResetTitle();
+  void OnPanelItemPressed(UEvent& evt);
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 }  // namespace EarthHome
