@@ -59,7 +59,8 @@ Shape Quad() {
   return s;
 }
 
-// A unit sphere (radius 0.5) of 16 meridians and 10 rings.
+// A unit sphere (radius 0.5) of 16 meridians and 10 rings, with texture coordinates of an
+// equirectangular map (u along the meridians from +z, v = 0 at the north pole).
 Shape Ball() {
   Shape s;
   const int seg = 16, rings = 10;
@@ -70,6 +71,7 @@ Shape Ball() {
       const double x = std::cos(lat) * std::sin(lon), y = std::sin(lat), z = std::cos(lat) * std::cos(lon);
       s.positions.insert(s.positions.end(), {float(0.5 * x), float(0.5 * y), float(0.5 * z)});
       s.normals.insert(s.normals.end(), {float(x), float(y), float(z)});
+      s.uvs.insert(s.uvs.end(), {float(m) / seg, float(r) / rings});
     }
   }
   for (int r = 0; r < rings; ++r)
