@@ -2,7 +2,8 @@
 // executable as the host drives it: the scene opened by a host message welcomes the user beside
 // the earth; skip shows the choice of a topic; the seasons topic stands the camera back with the
 // sun shown and the earth on its orbit; its panel's summer card moves the earth and the camera
-// to the summer position, shows its card and names it in the title; the inner back returns to
+// to the summer position, shows its card and names it in the title; its overview button puts the
+// camera back to the seasons pose; the inner back returns to
 // the choice of a topic with camera and earth at home; the sea-and-land topic's sea card
 // recolours the earth until the inner back gives it its own material again; back answers
 // GO_BACK; nothing is logged at error level.
@@ -36,13 +37,13 @@ TEST(EarthHomeStepRunTest, TheHostOpensTheSceneWhichStepsToTheSeasonsAndTheSeasA
                       "------------ SwitchTopic: Season", "++++++ openOrCloseLine: Season SEASONS", "eh-season.png",
                       "eh-season-panel.png", "PANEL_ITEM_PRESSED Summer",
                       "EarthPositionController onPositionChange: Season 1", "eh-summer.png",
-                      "InnerBack Pressed: 1 Entrance", "++++++ openOrCloseLine: Entrance NONE", "eh-back.png",
+                      "++++++ openOrCloseLine: Season SEASONS", "eh-overview.png", "InnerBack Pressed: 1 Entrance", "++++++ openOrCloseLine: Entrance NONE", "eh-back.png",
                       "------------ SwitchTopic: SeaLand", "-------------- ChangeMaterial: SeaLand Sea", "eh-sea.png",
                       "eh-back-again.png", "host message: GO_BACK"}),
             "")
       << log;
   for (const char* shot : {"eh-entrance.png", "eh-topics.png", "eh-season.png", "eh-season-panel.png", "eh-summer.png",
-                           "eh-back.png", "eh-sea.png", "eh-back-again.png"})
+                           "eh-overview.png", "eh-back.png", "eh-sea.png", "eh-back-again.png"})
     EXPECT_EQ(runtest::NotUniform(temp / shot), "") << shot;
 
   auto yellow = [](engine::Color c) { return c.r > 0.8f && c.g > 0.6f && c.b < 0.5f; };
@@ -61,6 +62,9 @@ TEST(EarthHomeStepRunTest, TheHostOpensTheSceneWhichStepsToTheSeasonsAndTheSeasA
   EXPECT_TRUE(orange(at("eh-summer.png", 555, 196))) << "the summer button";
   EXPECT_GT(at("eh-summer.png", 100, 300).b, 0.15f) << "the summer card";
   EXPECT_TRUE(yellow(at("eh-summer.png", 1010, 390))) << "the sun seen from the summer pose";
+  // The overview button: the seasons pose again, the sun back in the middle of the view.
+  EXPECT_TRUE(yellow(at("eh-overview.png", 640, 467))) << "the sun";
+  EXPECT_FALSE(yellow(at("eh-overview.png", 1010, 390))) << "the summer pose left";
   // The inner back: the topic choice again, the earth at home in the middle.
   EXPECT_TRUE(orange(at("eh-back.png", 840, 196))) << "the seasons button";
   EXPECT_GT(at("eh-back.png", 640, 390).b, at("eh-back.png", 640, 390).r) << "the earth";
