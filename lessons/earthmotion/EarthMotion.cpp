@@ -67,7 +67,7 @@ void EarthMotionController::Start() {
 }
 
 void EarthMotionController::Init() {
-  if (speedSlider) {
+  if (speedSlider && module_.setsSlider) {
     speedSlider->SetValueWithoutNotify(module_.sliderStart);
     OnSliderSpeed(speedSlider->value());
   }
@@ -123,8 +123,12 @@ void EarthMotionController::OnClickArrow() {
 
 void EarthMotionController::OnSliderSpeed(float value) {
   const float f = SpeedFactor(value, module_.sliderTop);
-  if (earthRevolution) earthRevolution->factor = f;
+  ApplyFactor(f);
   if (speedLabel) speedLabel->SetText(engine::ToString(f, "f1"));
+}
+
+void EarthMotionController::ApplyFactor(float f) {
+  if (earthRevolution) earthRevolution->factor = f;
 }
 
 // --- EarthMotionRevolution ---------------------------------------------------------------------
@@ -224,17 +228,17 @@ void EarthMotionCamCtrl::Update() {
 
 void EarthMotionCamCtrl::InitPos() { transform()->SetPositionAndRotation(initPos, initRot); }
 
-void EarthMotionCamCtrl::Gesture_OnFingerDown(const engine::GestureFinger& finger) {
-  bool overUi = false;
-  if (auto* es = engine::ui::EventSystem::current()) {
-    engine::ui::PointerEventData data(es);
-    data.position = finger.screenPosition;
-    std::vector<engine::ui::RaycastResult> hits;
-    es->RaycastAll(data, hits);
-    overUi = !hits.empty();
-  }
-  isSlide = !overUi;
+bool EarthMotionCamCtrl::OverInterface(const engine::GestureFinger& finger) {
+  auto* es = engine::ui::EventSystem::current();
+  if (!es) return false;
+  engine::ui::PointerEventData data(es);
+  data.position = finger.screenPosition;
+  std::vector<engine::ui::RaycastResult> hits;
+  es->RaycastAll(data, hits);
+  return !hits.empty();
 }
+
+void EarthMotionCamCtrl::Gesture_OnFingerDown(const engine::GestureFinger& finger) { isSlide = !OverInterface(finger); }
 
 void EarthMotionCamCtrl::Gesture_OnFingerUp(const engine::GestureFinger&) { isSlide = false; }
 

@@ -69,12 +69,12 @@ class EarthMotionController : public engine::MonoBehaviour {
   // The slider at its start value (applied once), the panel in view.
   void Init();
   void OnClickHome();
-  void OnClickReset();
-  void OnClickSound();
+  virtual void OnClickReset();
+  virtual void OnClickSound();
   void OnClickArrow();
   void OnSliderSpeed(float value);
   void OnLoaded(engine::AudioClip* clip);
-  void OnLoaded1(engine::AudioClip* clip);
+  virtual void OnLoaded1(engine::AudioClip* clip);
 
   const EarthMotionModule& module() const { return module_; }
 
@@ -83,11 +83,14 @@ class EarthMotionController : public engine::MonoBehaviour {
   void Start() override;
   // What a module adds to Init.
   virtual void OnInit() {}
+  // Where the slider's factor goes: the orbit's, unless a module turns something else with it.
+  virtual void ApplyFactor(float f);
 
- private:
   void PlayClick();
   // The press pulse of reset and sound.
   static void Pulse(engine::ui::Button* button);
+
+ private:
   const EarthMotionModule& module_;
 };
 
@@ -149,6 +152,8 @@ class EarthMotionCamCtrl : public engine::MonoBehaviour {
   engine::Vector3 initPos;
   engine::Quaternion initRot;
 
+  // Whether the pointer of a finger that goes down is over the interface.
+  static bool OverInterface(const engine::GestureFinger& finger);
   // The camera back at its start pose at once.
   void InitPos();
   void Gesture_OnFingerDown(const engine::GestureFinger& finger);

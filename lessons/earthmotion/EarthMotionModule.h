@@ -14,12 +14,15 @@ struct EarthMotionModule {
   float sliderTop;               // the speed factor at the top of the slider (1 at its middle)
   float sliderStart;             // the slider's value when the lesson starts
   float panelMove;               // how far the arrow slides the explanation panel along x
-  bool hasReset;                 // a reset button puts the camera back
+  bool hasReset;                 // a reset button is bound (to the camera's start pose, unless the module says)
+  bool setsSlider = true;        // false: the slider keeps its scene value until it is moved
 };
 
 inline constexpr EarthMotionModule kDayNightDuration{
     "DayNightDuration", "daynightduration_audio/click.mp3", "daynightduration_audio/1-4-7.ogg", 40.0f, 0.5f, 445.0f, true};
 inline constexpr EarthMotionModule kSunDirectPoint{
     "SunDirectPoint", "sundirectpoint_audio/click.mp3", "sundirectpoint_audio/1-4-3.ogg", 60.0f, 1.0f, 640.0f, false};
+inline constexpr EarthMotionModule kEarthRevolution{
+    "EarthRevolution", "earthrevolution_audio/click.mp3", "earthrevolution_audio/1-3-2.ogg", 60.0f, 0.5f, 446.0f, true, false};
 
 }  // namespace globe::earthmotion

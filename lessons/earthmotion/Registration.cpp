@@ -6,6 +6,8 @@
 #include "engine/scene/TypeRegistry.h"
 #include "lessons/earthmotion/DayNightDuration.h"
 #include "lessons/earthmotion/EarthMotion.h"
+#include "lessons/earthmotion/EarthRevolution.h"
+#include "lessons/earthmotion/SpinLesson.h"
 
 namespace globe {
 
@@ -26,6 +28,16 @@ void RegisterLessonsEarthmotionLibrary() {
   RegisterType<SunDirectPointController, EarthMotionController>("SunDirectPointController");
   RegisterType<SunDirectPointEarthRevolution, EarthMotionRevolution>("SunDirectPointEarthRevolution");
   RegisterType<SunDirectPointEarthRotate, EarthMotionRotate>("SunDirectPointEarthRotate");
+
+  RegisterType<EarthRevolutionController, EarthMotionController>("EarthRevolutionController");
+  RegisterType<EarthRevolution, EarthMotionRevolution>("EarthRevolution");
+  RegisterType<EarthRevolutionCameraCtrl, engine::MonoBehaviour>("EarthRevolutionCameraCtrl");
+
+  RegisterType<SpinManager, engine::MonoBehaviour>("SpinManager");
+  RegisterType<RotateEarthManager, SpinManager>("RotateEarthManager");
+  RegisterType<DiurnalAlternation, SpinManager>("DiurnalAlternation");
+  RegisterType<EquatorLine, engine::MonoBehaviour>("EquatorLine");
+  RegisterType<TerminatorGenerator, engine::MonoBehaviour>("TerminatorGenerator");
 }
 
 }  // namespace globe

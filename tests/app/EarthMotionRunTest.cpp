@@ -106,6 +106,69 @@ TEST(EarthMotionRunTest, TheSunsDirectPointLessonRacesStopsSlidesItsPanelAndGoes
   EXPECT_GT(runtest::PixelAt(temp / "sdp-panel-out.png", 1245, 330).b, 0.8f);
 }
 
+// One lesson's walk-through against its own label: the run's log and the folder of its shots.
+struct Walk {
+  explicit Walk(const std::string& label)
+      : pack(nlohmann::json{{"format", 1}, {"version", label + "-run"}, {"labels", {{label, runtest::SampleLabel(label)}}}}
+                 .dump()) {}
+  runtest::ServedPack pack;
+  fs::path shot(const char* name) const { return pack.temp().path() / name; }
+};
+
+TEST(EarthMotionRunTest, TheRotationLessonSpinsStandsStillSlidesItsPanelTurnsAndGoesHome) {
+  Walk w("rotateearth");
+  ASSERT_EQ(w.pack.error(), "");
+  tooltest::Finished run = runtest::RunWalkThrough(w.pack, "rotateearth");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(runtest::UnexpectedErrors(run.err), "") << run.err;
+  EXPECT_EQ(runtest::MissingInOrder(run.err, {"waitscene RotateEarth", "rte-start.png", "waitscene StudentDownloadManager",
+                                              "rte-home.png"}),
+            "")
+      << run.err;
+  for (const char* shot : {"rte-spin-1.png", "rte-spin-2.png", "rte-still-1.png", "rte-still-2.png", "rte-panel-out.png",
+                           "rte-turned.png", "rte-start.png", "rte-home.png"})
+    EXPECT_EQ(runtest::NotUniform(w.shot(shot)), "") << shot;
+  auto earth = [&](const char* a, const char* b) { return Changed(w.shot(a), w.shot(b), 500, 220, 780, 500); };
+  EXPECT_GT(earth("rte-spin-1.png", "rte-spin-2.png"), 40) << "the earth spins";
+  EXPECT_LT(earth("rte-still-1.png", "rte-still-2.png"), 5) << "the slider at its left end stops it";
+  EXPECT_GT(earth("rte-panel-out.png", "rte-turned.png"), 40) << "the drag and the pinch moved the view";
+  // The panel (dark blue) slides out and comes back with the start view, the slider at its top.
+  auto blue = [&](const char* shot) { return runtest::PixelAt(w.shot(shot), 1000, 300).b; };
+  EXPECT_GT(blue("rte-still-2.png"), blue("rte-panel-out.png") + 0.08f);
+  EXPECT_GT(blue("rte-start.png"), blue("rte-panel-out.png") + 0.08f);
+  const engine::Color handle = runtest::PixelAt(w.shot("rte-start.png"), 700, 48);
+  EXPECT_GT(handle.r + handle.g + handle.b, 2.7f);
+}
+
+TEST(EarthMotionRunTest, TheDayNightLessonSpinsUnderItsTerminatorShowsItsPanelAndGoesHome) {
+  Walk w("diurnalalternation");
+  ASSERT_EQ(w.pack.error(), "");
+  tooltest::Finished run = runtest::RunWalkThrough(w.pack, "diurnalalternation");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(runtest::UnexpectedErrors(run.err), "") << run.err;
+  EXPECT_EQ(runtest::MissingInOrder(run.err, {"waitscene DiurnalAlternation", "dna-start.png",
+                                              "waitscene StudentDownloadManager", "dna-home.png"}),
+            "")
+      << run.err;
+  for (const char* shot : {"dna-spin-1.png", "dna-spin-2.png", "dna-still-1.png", "dna-still-2.png", "dna-panel.png",
+                           "dna-turned.png", "dna-start.png", "dna-home.png"})
+    EXPECT_EQ(runtest::NotUniform(w.shot(shot)), "") << shot;
+  auto earth = [&](const char* a, const char* b) { return Changed(w.shot(a), w.shot(b), 500, 220, 780, 500); };
+  EXPECT_GT(earth("dna-spin-1.png", "dna-spin-2.png"), 40) << "the earth spins under the terminator";
+  EXPECT_LT(earth("dna-still-1.png", "dna-still-2.png"), 5) << "the slider at its left end stops it";
+  EXPECT_GT(earth("dna-panel.png", "dna-turned.png"), 40) << "the drag and the pinch moved the view";
+  // The morning line (orange) runs down the earth's face from the start view.
+  const engine::Color line = runtest::PixelAt(w.shot("dna-spin-1.png"), 560, 360);
+  EXPECT_GT(line.r, 0.8f);
+  EXPECT_LT(line.b, 0.4f);
+  // The panel (dark blue) shows at the image's tap; the start view puts the slider at its top.
+  auto blue = [&](const char* shot) { return runtest::PixelAt(w.shot(shot), 1000, 300).b; };
+  EXPECT_GT(blue("dna-panel.png"), blue("dna-still-2.png") + 0.08f);
+  const engine::Color handle = runtest::PixelAt(w.shot("dna-start.png"), 820, 48);
+  EXPECT_GT(handle.r + handle.g + handle.b, 2.7f);
+}
+
 #endif
+
 
 }  // namespace
