@@ -2,6 +2,7 @@
 // the substitute, the trail retraction, the fades and the path check.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "engine/render/LineRenderer.h"
@@ -268,6 +269,39 @@ TEST_F(FlowArrowsTest, ASpriteArrowsTimeScaleFollowsItsPauseAndAScaleOfZeroOrLes
     EXPECT_FALSE(arrow->timerSwitch) << scale;
     EXPECT_EQ(arrow->transform()->position(), at) << scale;
     arrow->SetTimeScale(2);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FlowArrowsTest, ASpriteArrowWithoutWaypointsCountsAsOnePointAndFadesOverItsWholeRun) {
+  // No points: the last stretch is the whole run, so the fade starts at once and lasts the run;
+  // a run of no time fades at once. Nothing divides by a count of zero.
+  for (float run : {2.0f, 0.0f}) {
+    SCOPED_TRACE(run);
+    GameObject* go = GameObject::Create("Arrow");
+    auto* arrow = go->AddComponent<SpriteArrowCorvel>();
+    GameObject* head = GameObject::Create("Head");
+    head->transform()->SetParent(go->transform(), false);
+    auto* sprite = head->AddComponent<SpriteRenderer>();
+    sprite->SetSharedMaterial(Material::Create(Shader::Find("Sprites/Fill"), "head"));
+    arrow->ConfigArrow(0.2f, 0.5f, std::make_shared<std::vector<Vector3>>(), nullptr);
+    ASSERT_TRUE(arrow->wps->empty());
+    arrow->pathDuration = run;
+    arrow->timerSwitch = true;
+    StepFrames(1);
+    EXPECT_FALSE(arrow->timerSwitch) << "the fade began in the first frame";
+    StepSeconds(run / 2 + 0.05);
+    const float alpha = sprite->color().a;
+    EXPECT_FALSE(std::isnan(alpha));
+    if (run > 0) {
+      EXPECT_GT(alpha, 0.2f);
+      EXPECT_LT(alpha, 0.8f);
+    }
+    StepSeconds(run / 2 + 0.1);
+    EXPECT_FALSE(head->activeSelf());
   }
 }
 

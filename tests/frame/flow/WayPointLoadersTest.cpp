@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 #include "engine/content/Resources.h"
 #include "engine/platform/Screen.h"
@@ -48,7 +49,10 @@ TEST_F(WayPointLoadersTest, TheRunTimeAndArrowCountFollowThePathLength) {
     float pathDuration;  // kept by the path animation
     int arrows;
   };
-  for (const Case& c : {Case{100, 4, 200.0f / 53, 1}, Case{159, 6, 6, 2}, Case{530, 20, 20, 7}}) {
+  // Up to 119.25 units the path counts as short: one arrow, 4 s apart; beyond it 2 L / 53.
+  for (const Case& c : {Case{0, 4, 0, 1}, Case{100, 4, 200.0f / 53, 1}, Case{119.25f, 4, 4.5f, 1},
+                        Case{119.3f, 238.6f / 53, 238.6f / 53, 2}, Case{159, 6, 6, 2}, Case{200, 400.0f / 53, 400.0f / 53, 3},
+                        Case{530, 20, 20, 7}, Case{1000, 2000.0f / 53, 2000.0f / 53, 13}}) {
     GameObject* go = GameObject::Create("Path");
     auto* path = go->AddComponent<TweenPath>();
     path->waypoints = {{0, 0, 0}, {c.length, 0, 0}};
@@ -75,6 +79,17 @@ TEST_F(WayPointLoadersTest, SpriteAndScreenRunsTakeTheirOwnForms) {
   loader->GetTimeAndNum(duration, n);
   EXPECT_EQ(n, 3);
   EXPECT_FLOAT_EQ(duration, 6.0f / 53);
+
+  // Half the waypoints, whole division, as arrows; 53 units a second.
+  for (const auto& [points, arrows] : {std::pair{9, 4}, std::pair{8, 4}, std::pair{1, 0}}) {
+    path->waypoints.assign(static_cast<size_t>(points), Vector3(0, 0, 0));
+    loader->GetTimeAndNum(duration, n);
+    EXPECT_EQ(n, arrows) << points;
+  }
+  path->waypoints = {{0, 0, 0}, {106, 0, 0}};
+  loader->GetTimeAndNum(duration, n);
+  EXPECT_FLOAT_EQ(duration, 2.0f);
+  EXPECT_FLOAT_EQ(path->duration, 2.0f);
 
   // A screen run whose points all coincide runs for 1 s.
   GameObject* ui = GameObject::Create("Screen");
