@@ -86,6 +86,7 @@ void RegisterLibraries() {
     globe::RegisterLessonsThermalcirculationLibrary();
     globe::RegisterLessonsFengmianyudaiTuiyiLibrary();
     globe::RegisterLessonsChineseMainRiversLibrary();
+    globe::RegisterLessonsOceanCurrentNewLibrary();
     globe::RegisterStepscenesLibrary();
   });
 }

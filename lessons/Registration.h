@@ -22,6 +22,7 @@ void RegisterLessonsDistributionandcharacteristicsofclimatetypesinchinaLibrary()
 void RegisterLessonsThermalcirculationLibrary();  // lessons/thermalcirculation
 void RegisterLessonsFengmianyudaiTuiyiLibrary();  // lessons/FengmianyudaiTuiyi
 void RegisterLessonsChineseMainRiversLibrary();  // lessons/ChineseMainRivers
+void RegisterLessonsOceanCurrentNewLibrary();  // lessons/OceanCurrentNew
 void RegisterStepscenesLibrary();  // stepscenes
 
 }  // namespace globe

@@ -17,10 +17,12 @@ template <const SubtitleRow& R>
 void RegisterModule() {
   const std::string module(R.module);
   // The AR caption lessons' CanvasControl is the AR frame's, registered by lessons/arframe; an
-  // ownCanvas module registers its own.
+  // ownCanvas module registers its own, an ownButtons module its own controller and buttons.
   if (!R.arGlobe && !R.ownCanvas) engine::RegisterType<CanvasControlOf<R>, CanvasControl>((module + ".CanvasControl").c_str());
-  engine::RegisterType<CTControllerOf<R>, CTController>((module + ".CTController").c_str());
-  engine::RegisterType<CTButtonOf<R>, CTButton>((module + ".CTButton").c_str());
+  if (!R.ownButtons) {
+    engine::RegisterType<CTControllerOf<R>, CTController>((module + ".CTController").c_str());
+    engine::RegisterType<CTButtonOf<R>, CTButton>((module + ".CTButton").c_str());
+  }
   if (R.hasCaptions)
     engine::RegisterType<CTIntroductionTextOf<R>, CTIntroductionText>((module + ".CTIntroductionText").c_str());
 }
@@ -53,6 +55,7 @@ void RegisterLessonsSubtitleLibrary() {
   RegisterModule<rows::kPlateMovementEffect>();
   RegisterModule<rows::kPollutantsSpread>();
   RegisterModule<rows::kFengmianyudaiTuiyi>();
+  RegisterModule<rows::kOceanCurrentNew>();
   RegisterMap<rows::kNeiWaiHeMap>();
   RegisterMap<rows::kFengmianyudaiTuiyiMap>();
   RegisterMap<rows::kChineseMainRiversMap>();

@@ -27,6 +27,7 @@ constexpr float kSequenceRetractTop = 80;
 constexpr uintptr_t kFoundTag = 2;
 constexpr uintptr_t kPlainARTag = 3;
 constexpr uintptr_t kLoadedTag = 4;
+constexpr uintptr_t kScanTag = 5;
 
 // The globe model's instance, or null.
 engine::Transform* Earth() {
@@ -102,6 +103,7 @@ void CTButton::OnClick(const std::string& k) {
   // change runs first: re-pressing the selected key resets this button, which then shows again.
   const std::string used = Row().storedKey ? key : k;
   if (change) change(used);
+  ShowOwnEffects();
   if (Row().selectionImage && selectedImage) {
     if (Row().enablesImage) selectedImage->SetEnabled(true);
     selectedImage->gameObject()->SetActive(true);
@@ -169,6 +171,23 @@ void CTIntroductionText::Start() {
     });
 }
 
+void CTIntroductionText::OnEnable() {
+  if (!Row().retractsOnScan) return;
+  if (LumavoModelTrackableHandler* hub = arframe::SceneHub()) {
+    hub->OnScanMode += engine::OwnedBy<>(this, kScanTag, [this] { HandleScanMode(); });
+    scanHub_ = hub;
+  }
+}
+
+void CTIntroductionText::OnDisable() {
+  if (scanHub_) scanHub_->OnScanMode -= engine::HandlerKey{this, kScanTag};
+  scanHub_ = nullptr;
+}
+
+void CTIntroductionText::HandleScanMode() {
+  if (!isRetract) ArrowClick();
+}
+
 float CTIntroductionText::PanelPosition(int lines) const {
   if (lines <= 0) return kEmptyPanel;
   if (lines == 1) return initTextHeight - 35;
@@ -216,9 +235,10 @@ void CTIntroductionText::SetData() {
 
 void CTIntroductionText::IntroductionTextAdaptive() {
   if (isRetract || !rectTransform) return;
-  if (Row().panel == PanelForm::Sequence) {
+  if (IsSequence(Row().panel)) {
     engine::Vector2 p = rectTransform->anchoredPosition();
-    rectTransform->SetAnchoredPosition({p.x, LaidOutLines() > 0 ? 0.0f : kEmptyPanel});
+    const bool top = Row().panel == PanelForm::SequenceAtTop || LaidOutLines() > 0;
+    rectTransform->SetAnchoredPosition({p.x, top ? 0.0f : kEmptyPanel});
     return;
   }
   targetTextHeight = PanelPosition(LaidOutLines());
@@ -228,7 +248,7 @@ void CTIntroductionText::IntroductionTextAdaptive() {
 
 void CTIntroductionText::ArrowClick() {
   isRetract = !isRetract;
-  if (Row().panel == PanelForm::Sequence) {
+  if (IsSequence(Row().panel)) {
     if (arrow)
       arrow->SetLocalScale(isRetract ? engine::Vector3{arrowInitScale.x, -arrowInitScale.y, arrowInitScale.z}
                                      : arrowInitScale);
@@ -392,10 +412,14 @@ void CTController::Start() {
 engine::Task CTController::OrderedStart(engine::TaskHandle data) {
   engine::TaskHandle model;
   if (auto* control = engine::FindObjectOfType<arframe::ARControl>()) model = control->StartCoroutine(control->LoadModel());
+  engine::TaskHandle effects = StartEffectsLoad();
+  // A load that fails ends its task like one that succeeds, so every wait ends.
   engine::WaitUntil captions([data] { return !data.running(); });
   co_await captions;
   engine::WaitUntil globe([model] { return !model.running(); });
   co_await globe;
+  engine::WaitUntil effectsLoaded([effects] { return !effects.running(); });
+  co_await effectsLoaded;
   arframe::EventDelegation::HandlePlainAR(*Row().arGlobe);
 }
 

@@ -40,7 +40,14 @@
 //   delay        [delayByClick] a start with the click loaded sets the narration delay to the
 //                click's length; [homeButton] the controller's homeButton clicks, pulses and
 //                loads the lesson catalogue without the fade
-// The controller drops its found and plain-AR subscriptions when disabled.
+//   panel        [panel] SequenceAtTop: every caption, an empty one too, at y 0; [retractsOnScan]
+//                the hub's scan mode collapses an expanded panel
+//   own buttons  [ownButtons] the module's own "<Module>.CTController" and "<Module>.CTButton"
+//                (lessons/<Module>): the ordered start also starts the module's effects load and
+//                waits for it after the globe's; a press shows the button's own effects between
+//                its change and its selection image
+// The controller drops its found and plain-AR subscriptions when disabled, the panel its scan-mode
+// subscription.
 //
 // A press before loading ends finds no `change` on its button and does nothing. A click clip that
 // cannot be loaded leaves the click silent and holds nothing up: loading still ends, the first
@@ -119,6 +126,10 @@ class CTButton : public engine::MonoBehaviour {
   void Disable();
 
   static void Reflect(engine::TypeBuilder<CTButton>& t);
+
+ protected:
+  // The row's ownButtons: what the module's button shows when pressed, after its change.
+  virtual void ShowOwnEffects() {}
 };
 
 class CTIntroductionText : public engine::MonoBehaviour {
@@ -144,6 +155,10 @@ class CTIntroductionText : public engine::MonoBehaviour {
   engine::Event<> dataLoadComplete;
 
   void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  // The row's retractsOnScan: the hub entered scan mode; an expanded panel collapses.
+  void HandleScanMode();
   // The row's panelClip: loads the narration, then the click, then raises dataLoadComplete.
   engine::Task ParseData();
   // The row's panelClip: places the panel for its text, starts narration and click together.
@@ -163,6 +178,9 @@ class CTIntroductionText : public engine::MonoBehaviour {
   engine::Task CreateTweenSequence(bool retract);
 
   static void Reflect(engine::TypeBuilder<CTIntroductionText>& t);
+
+ private:
+  engine::Ref<LumavoModelTrackableHandler> scanHub_;
 };
 
 class CTDataParse : public engine::MonoBehaviour {
@@ -218,6 +236,11 @@ class CTController : public engine::MonoBehaviour {
   CTButton* ButtonOf(const std::string& key) const;
 
   static void Reflect(engine::TypeBuilder<CTController>& t);
+
+ protected:
+  // The row's ownButtons: starts the module's effects load beside the globe's; the ordered start
+  // waits for its end after the globe's. None by default.
+  virtual engine::TaskHandle StartEffectsLoad() { return {}; }
 
  private:
   engine::Task LoadClickOnly();

@@ -45,9 +45,12 @@ enum class CaptionStart {
 
 // The caption panel's layout.
 enum class PanelForm {
-  Template,  // heights by line count, collapsed to retractHeight, 0.3 s tweens
-  Sequence,  // y 0 with a caption and -150 without; collapsed to 80 minus its height in 0.25 s
+  Template,       // heights by line count, collapsed to retractHeight, 0.3 s tweens
+  Sequence,       // y 0 with a caption and -150 without; collapsed to 80 minus its height in 0.25 s
+  SequenceAtTop,  // the sequence form with every caption, an empty one too, at y 0
 };
+
+constexpr bool IsSequence(PanelForm f) { return f == PanelForm::Sequence || f == PanelForm::SequenceAtTop; }
 
 struct SubtitleRow {
   std::string_view module;       // the namespace of the module's scene types ("NeiWaiHe.CTController")
@@ -79,6 +82,12 @@ struct SubtitleRow {
   // A lesson driven by its own CanvasControl (lessons/<Module>), which registers it; a shown caption
   // also makes the panel's canvas group opaque, and an expanded empty caption stands as one line.
   bool ownCanvas = false;
+  // The panel collapses when the scene's hub enters scan mode (an expanded one only).
+  bool retractsOnScan = false;
+  // The module's own CTController and CTButton (lessons/<Module>, which registers them): the
+  // controller's ordered start also waits for the module's effects load, after the globe's, and a
+  // pressed button shows its own effects between its change and its selection image.
+  bool ownButtons = false;
 };
 
 namespace rows {
@@ -124,6 +133,13 @@ inline constexpr SubtitleRow kPlateMovementEffect{
     .arGlobe = &arframe::rows::kPlateMovementEffect, .start = CaptionStart::FoundAndPlainAR, .storedKey = true,
     .disableTweens = false, .loadsClick = false, .homeButton = true, .effectsGroup = "EarthEffects"};
 
+inline constexpr SubtitleRow kOceanCurrentNew{
+    .module = "OceanCurrentNew", .audioFolder = "OceanCurrentNewAudio/", .hasCaptions = true,
+    .overview = Overview::None, .overviewKey = "", .selectionImage = true, .perKey = PerKey::Nothing,
+    .retractHeight = -280, .arGlobe = &arframe::rows::kOceanCurrentNew, .start = CaptionStart::FoundAndPlainAR,
+    .panel = PanelForm::SequenceAtTop, .delayByClick = true, .storedKey = true, .enablesImage = false,
+    .firstKeyFromList = true, .retractsOnScan = true, .ownButtons = true};
+
 // The map lessons.
 inline constexpr SubtitleRow kFengmianyudaiTuiyi{
     .module = "FengmianyudaiTuiyi", .audioFolder = "FengmianYudaiTuiyiAudio/", .hasCaptions = true,
@@ -140,7 +156,7 @@ inline constexpr const SubtitleRow* kSubtitleRows[] = {&rows::kEarthSizeAndShape
                                                        &rows::kShijieRenkou,      &rows::kVolcanicEarthquakeZone,
                                                        &rows::kShijieJiangshui,   &rows::kPlateMovementEffect,
                                                        &rows::kCognizeTellurion,  &rows::kPollutantsSpread,
-                                                       &rows::kFengmianyudaiTuiyi};
+                                                       &rows::kFengmianyudaiTuiyi, &rows::kOceanCurrentNew};
 
 // Whether key shows no caption in the row's module.
 constexpr bool IsOverviewKey(const SubtitleRow& row, std::string_view key) {

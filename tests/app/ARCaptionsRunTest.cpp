@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/render/Texture2D.h"
 #include "tests/app/OverlayRunSupport.h"
 #include "tests/app/RunTestSupport.h"
 #include "tests/tools/ToolTestSupport.h"
@@ -188,6 +189,59 @@ TEST(ARCaptionsRunTest, ThePrecipitationLessonPlaysItsAreasOpensItsDetailPanelSc
   // The detail panel at the left: open with its key, gone after its close button.
   EXPECT_GT(runtest::PixelAt(w.temp / "shijiejiangshui-panel.png", 300, 520).b, 0.2f);
   EXPECT_LT(runtest::PixelAt(w.temp / "shijiejiangshui-closed.png", 300, 520).b, 0.16f);
+}
+
+// The bright pixels (arrow heads, labels) in a box of a screenshot, from its bottom-left corner.
+int BrightIn(const fs::path& shot, int x0, int y0, int x1, int y1) {
+  auto picture = engine::Texture2D::DecodeUnowned(tooltest::ReadFile(shot), shot.filename().string());
+  if (!picture) return -1;
+  int n = 0;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) {
+      const engine::Color c = (*picture)->GetPixel(x, y);
+      n += c.r > 0.85f && c.g > 0.85f && c.b > 0.6f ? 1 : 0;
+    }
+  return n;
+}
+
+TEST(ARCaptionsRunTest, TheOceanCurrentLessonRunsEachButtonsCurrentsRetractsInScanTracksAndGoesHome) {
+  runtest::ServedPack pack(runtest::OverlayManifest("oceancurrentnew"));
+  Walk w = RunLesson(pack, "oceancurrentnew");
+  EXPECT_EQ(runtest::MissingInOrder(w.log, {"waitscene OceanCurrentNew", "-------------  HandleLost start",
+                                            "oceancurrentnew-3d.png", "tap 1195 62", "----------- 创建动画",
+                                            "-------------  HandleFound start", "oceancurrentnew-tracked.png",
+                                            "tap 84 62", "-------------  HandleLost start",
+                                            "waitscene StudentDownloadManager", "host message: SCENE_LOADED"}),
+            "")
+      << w.log;
+  const std::string p = "oceancurrentnew-";
+  for (const char* shot : {"3d", "northpacific", "indian", "scan", "tracked", "back3d", "home"})
+    EXPECT_EQ(runtest::NotUniform(w.temp / (p + shot + ".png")), "") << shot;
+  // The selection bar: the first caption on opening, on the found and back in 3-D mode.
+  struct At {
+    const char* shot;
+    int y;
+  };
+  for (const At a : {At{"3d", 568}, At{"northpacific", 488}, At{"indian", 328}, At{"tracked", 568}, At{"back3d", 568}})
+    for (int y : {568, 488, 408, 328})
+      EXPECT_EQ(Yellowish(runtest::PixelAt(w.temp / (p + a.shot + ".png"), 1042, y)), y == a.y) << a.shot << " " << y;
+  // The panel's arrow: at its place with a caption, only its top in sight in scan mode, expanded
+  // again by the found.
+  for (const At a : {At{"3d", 200}, At{"scan", 60}, At{"tracked", 200}})
+    {
+      const engine::Color c = runtest::PixelAt(w.temp / (p + a.shot + ".png"), 540, a.y);
+      EXPECT_TRUE(Bluish(c)) << a.shot << " " << c.r << " " << c.g << " " << c.b;
+    }
+  // The Indian Ocean's arrows run with every current and with their own button, not with the
+  // north Pacific's; the north Pacific's arrows and label the other way round.
+  const auto indian = [&](const char* shot) { return BrightIn(w.temp / (p + shot + ".png"), 500, 240, 600, 360); };
+  const auto pacific = [&](const char* shot) { return BrightIn(w.temp / (p + shot + ".png"), 740, 340, 830, 510); };
+  EXPECT_GT(indian("3d"), 0);
+  EXPECT_GT(indian("indian"), 0);
+  EXPECT_EQ(indian("northpacific"), 0);
+  EXPECT_GT(pacific("3d"), 0);
+  EXPECT_GT(pacific("northpacific"), 0);
+  EXPECT_EQ(pacific("indian"), 0);
 }
 
 #endif
