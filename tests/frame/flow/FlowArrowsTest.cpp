@@ -306,3 +306,28 @@ TEST_F(FlowArrowsTest, ASpriteArrowWithoutWaypointsCountsAsOnePointAndFadesOverI
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FlowArrowsTest, APreparedGroupWithOneSubstituteKeepsItsRunningCountAcrossHandOvers) {
+  // Two moving sprite arrows 2 s apart on a 4 s path and one waiting: once both run, every
+  // completion restarts the waiting one in the same frame, so two run in every frame after.
+  auto* ctrl = MakePath<SpriteArrowCorvel, SpritePathControllerCorvel>(Line(90, 9), 4, 0.2f, 2, 1);
+  StepFrames(1);
+  StepUntilRunning(ArrowAt(ctrl, 1));
+  int handOvers = 0;
+  bool wasWaiting = true;
+  for (int frame = 0; frame < 400; ++frame) {  // 20 s: five runs of each
+    StepFrames(1);
+    int running = 0;
+    for (int i = 0; i < 3; ++i) running += Running(ArrowAt(ctrl, i)) ? 1 : 0;
+    ASSERT_EQ(running, 2) << "frame " << frame;
+    ASSERT_EQ(ctrl->m_substituteArrows.size(), 1u) << "frame " << frame;
+    const bool waiting = ArrowAt(ctrl, 2)->isSubtitute;
+    handOvers += wasWaiting != waiting ? 1 : 0;
+    wasWaiting = waiting;
+  }
+  EXPECT_GE(handOvers, 4) << "the first substitute took turns with the others";
+}
+
+}  // namespace
