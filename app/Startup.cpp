@@ -87,6 +87,8 @@ void RegisterLibraries() {
     globe::RegisterLessonsFengmianyudaiTuiyiLibrary();
     globe::RegisterLessonsChineseMainRiversLibrary();
     globe::RegisterLessonsOceanCurrentNewLibrary();
+    globe::RegisterLessonsTopographicProfileLibrary();
+    globe::RegisterLessonsWorldPopulationLibrary();
     globe::RegisterStepscenesLibrary();
   });
 }

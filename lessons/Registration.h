@@ -23,6 +23,8 @@ void RegisterLessonsThermalcirculationLibrary();  // lessons/thermalcirculation
 void RegisterLessonsFengmianyudaiTuiyiLibrary();  // lessons/FengmianyudaiTuiyi
 void RegisterLessonsChineseMainRiversLibrary();  // lessons/ChineseMainRivers
 void RegisterLessonsOceanCurrentNewLibrary();  // lessons/OceanCurrentNew
+void RegisterLessonsWorldPopulationLibrary();  // lessons/WorldPopulation
+void RegisterLessonsTopographicProfileLibrary();  // lessons/TopographicProfile
 void RegisterStepscenesLibrary();  // stepscenes
 
 }  // namespace globe
