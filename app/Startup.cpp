@@ -88,6 +88,7 @@ void RegisterLibraries() {
     globe::RegisterLessonsChineseMainRiversLibrary();
     globe::RegisterLessonsOceanCurrentNewLibrary();
     globe::RegisterLessonsTopographicProfileLibrary();
+    globe::RegisterLessonsJudgeTheTerrainLibrary();
     globe::RegisterLessonsWorldPopulationLibrary();
     globe::RegisterStepscenesLibrary();
   });

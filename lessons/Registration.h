@@ -24,6 +24,7 @@ void RegisterLessonsFengmianyudaiTuiyiLibrary();  // lessons/FengmianyudaiTuiyi
 void RegisterLessonsChineseMainRiversLibrary();  // lessons/ChineseMainRivers
 void RegisterLessonsOceanCurrentNewLibrary();  // lessons/OceanCurrentNew
 void RegisterLessonsWorldPopulationLibrary();  // lessons/WorldPopulation
+void RegisterLessonsJudgeTheTerrainLibrary();  // lessons/JudgeTheTerrain
 void RegisterLessonsTopographicProfileLibrary();  // lessons/TopographicProfile
 void RegisterStepscenesLibrary();  // stepscenes
 
