@@ -1,0 +1,111 @@
+// The stand-alone knowledge lessons' walk-throughs (scripts/<label>-demo.script) run by the globe
+// executable at real pace against each lesson's sample label served on loopback, as a new user
+// meets them: from the lesson catalogue the item downloads and opens, the lesson works through its
+// main path and home returns to the catalogue, with nothing logged at error level.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/app/RunTestSupport.h"
+#include "tests/tools/ToolTestSupport.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+#if defined(GLOBE_EXECUTABLE) && defined(GLOBE_CONTENT_BUILDER) && defined(GLOBE_CONTENT_SERVER)
+
+struct Walk {
+  std::string log;
+  fs::path temp;
+};
+
+// Builds and serves the label alone, runs its walk-through; the log and the screenshots' folder.
+Walk RunLesson(runtest::ServedPack& pack, const std::string& label, const std::vector<std::string>& shots) {
+  EXPECT_EQ(pack.error(), "");
+  tooltest::Finished run = runtest::RunWalkThrough(pack, label, {"--pace", "real"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(runtest::UnexpectedErrors(run.err), "") << run.err;
+  for (const std::string& shot : shots) EXPECT_EQ(runtest::NotUniform(pack.temp().path() / shot), "") << shot;
+  return {run.err, pack.temp().path()};
+}
+
+std::string Manifest(const std::string& label) {
+  nlohmann::json manifest = {{"format", 1}, {"version", label + "-run"}, {"labels", {{label, runtest::SampleLabel(label)}}}};
+  EXPECT_FALSE(manifest["labels"][label].is_null()) << "no sample label " << label;
+  return manifest.dump();
+}
+
+bool Light(const engine::Color& c) { return c.r > 0.8f && c.g > 0.8f && c.b > 0.75f; }
+float Distance(engine::Color a, engine::Color b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
+
+TEST(StandAloneKnowledgeLessonsRunTest, TheTopographicProfileNarratesFoldsUnfoldsReplaysAndGoesHome) {
+  runtest::ServedPack pack(Manifest("topographicprofile"));
+  const Walk w = RunLesson(pack, "topographicprofile",
+                           {"topographicprofile-open.png", "topographicprofile-fold.png", "topographicprofile-unfold.png",
+                            "topographicprofile-home.png"});
+  EXPECT_EQ(runtest::MissingInOrder(w.log, {"waitscene TopographicProfile", "topographicprofile-open.png", "tap 1144 242",
+                                            "-------------- 收起动画完成", "topographicprofile-fold.png", "tap 1144 102",
+                                            "-------------- 收起动画完成", "tap 104 670",
+                                            "waitscene StudentDownloadManager"}),
+            "")
+      << w.log;
+  // The panel (light) along the bottom, folded 140 down, and back up.
+  EXPECT_TRUE(Light(runtest::PixelAt(w.temp / "topographicprofile-open.png", 640, 150)));
+  EXPECT_FALSE(Light(runtest::PixelAt(w.temp / "topographicprofile-fold.png", 640, 150)));
+  EXPECT_TRUE(Light(runtest::PixelAt(w.temp / "topographicprofile-fold.png", 1190, 40))) << "right of its text";
+  EXPECT_TRUE(Light(runtest::PixelAt(w.temp / "topographicprofile-unfold.png", 640, 150)));
+}
+
+TEST(StandAloneKnowledgeLessonsRunTest, TheWorldPopulationFillsItsChartOpensTwoYearsClosesReplaysAndGoesHome) {
+  runtest::ServedPack pack(Manifest("worldpopulation"));
+  const Walk w = RunLesson(pack, "worldpopulation",
+                           {"worldpopulation-open.png", "worldpopulation-1950.png", "worldpopulation-2020.png",
+                            "worldpopulation-closed.png", "worldpopulation-home.png"});
+  EXPECT_EQ(runtest::MissingInOrder(w.log, {"waitscene WorldPopulation", "<PageMakerSet>", "worldpopulation-open.png",
+                                            "tap 150 200", "worldpopulation-1950.png", "tap 670 300",
+                                            "worldpopulation-2020.png", "waitscene StudentDownloadManager"}),
+            "")
+      << w.log;
+  const auto at = [&](const char* shot, int x, int y) { return runtest::PixelAt(w.temp / shot, x, y); };
+  // The timeline has filled the 2020 bar; the page window is shut.
+  const engine::Color bar = at("worldpopulation-open.png", 670, 480);
+  EXPECT_GT(bar.r, 0.8f);
+  EXPECT_LT(bar.g, 0.5f);
+  EXPECT_FALSE(Light(at("worldpopulation-open.png", 1000, 150)));
+  // Each year's page with its own picture; closed again; the replay leaves it closed.
+  EXPECT_TRUE(Light(at("worldpopulation-1950.png", 1000, 150)));
+  EXPECT_TRUE(Light(at("worldpopulation-2020.png", 1000, 150)));
+  EXPECT_GT(Distance(at("worldpopulation-1950.png", 830, 500), at("worldpopulation-2020.png", 830, 500)), 0.2f);
+  EXPECT_FALSE(Light(at("worldpopulation-closed.png", 1000, 150)));
+  EXPECT_FALSE(Light(at("worldpopulation-replay.png", 1000, 150)));
+}
+
+TEST(StandAloneKnowledgeLessonsRunTest, TheTerrainJudgingRingTurnsBothWaysIgnoresAPressWithinItsLockTiltsAndGoesHome) {
+  runtest::ServedPack pack(Manifest("judgetheterrain"));
+  const Walk w = RunLesson(pack, "judgetheterrain",
+                           {"judgetheterrain-open.png", "judgetheterrain-pre.png", "judgetheterrain-next.png",
+                            "judgetheterrain-tilt.png", "judgetheterrain-home.png"});
+  EXPECT_EQ(runtest::MissingInOrder(w.log, {"waitscene JudgeTheTerrain", "judgetheterrain-open.png", "tap 840 38",
+                                            "judgetheterrain-pre.png", "judgetheterrain-next.png", "drag 300 500 300 100",
+                                            "judgetheterrain-tilt.png", "waitscene StudentDownloadManager"}),
+            "")
+      << w.log;
+  const auto at = [&](const char* shot, int x, int y) { return runtest::PixelAt(w.temp / shot, x, y); };
+  // The carousel's big picture: the plain (green), the plateau (brown), the plain again after two
+  // right presses of which the second came within the lock.
+  const auto green = [](engine::Color c) { return c.g > c.r + 0.1f && c.g > c.b + 0.1f; };
+  EXPECT_TRUE(green(at("judgetheterrain-open.png", 760, 120)));
+  const engine::Color plateau = at("judgetheterrain-pre.png", 760, 120);
+  EXPECT_GT(plateau.r, plateau.g + 0.1f);
+  EXPECT_TRUE(green(at("judgetheterrain-next.png", 760, 120)));
+  // The drag has tilted the plain towards the camera: its board now covers a point below it.
+  EXPECT_GT(Distance(at("judgetheterrain-next.png", 400, 230), at("judgetheterrain-tilt.png", 400, 230)), 0.3f);
+}
+
+#endif
+
+}  // namespace
