@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
+#include "engine/render/detail/BuiltInShaders.h"
 #include "engine/scene/Ref.h"
 
 namespace engine {
@@ -161,6 +162,9 @@ std::vector<ShaderDesc> BuiltIns() {
       Blended(BlendFactor::SrcAlpha, BlendFactor::OneMinusSrcAlpha, CullMode::Off));
   add("Mobile/Particles/Additive", ShaderProgram::Particles, {Tex("_MainTex", "white")},
       Blended(BlendFactor::SrcAlpha, BlendFactor::One, CullMode::Off));
+
+  // The shaders described in files of their own.
+  out.push_back(detail::HemispheresShader());
 
   add(kErrorShaderName, ShaderProgram::Error, {}, Opaque());
   return out;

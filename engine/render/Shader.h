@@ -22,6 +22,9 @@
 //                             _CustomLight (world, towards the sun; zero: not shaded), dimmed
 //                             by _LightValue below 1 (a highlight switched off), and cut to a
 //                             disc about the mesh's y axis of _Percent of its unit half-width
+//   Globe/Hemispheres         unlit, alpha blended: a shell's halves tinted by _BottomColor/_TopColor
+//                             (below/above its local y = 0) and _WestColor/_EastColor (either
+//                             side of its local x = 0), each transparent until its alpha rises
 //   DepthMask                 writes depth only (colour mask 0) in queue Geometry-10 (1990), so
 //                             it is drawn before the ordinary content and hides what lies behind
 //                             it while the camera picture (drawn earlier, as background) shows
@@ -85,6 +88,7 @@ enum class ShaderProgram {
   Particles,       // _MainTex * _Color * vertex colour
   DayNight,        // lit _DayTex * _Color on the side the directional lights face, _MainTex elsewhere
   SunLit,          // _MainTex * _Color shaded by _CustomLight, dimmed by _LightValue, cut by _Percent
+  Hemispheres,     // _BottomColor/_TopColor by the sign of the mesh's local y, _WestColor/_EastColor over them by x
   Error,           // solid magenta
 };
 

@@ -161,6 +161,39 @@ TEST_F(MaterialDrawTest, DayNightShowsTheDayMapWhereTheDirectionalLightReachesAn
   }
 }
 
+TEST_F(MaterialDrawTest, HemispheresTintsTheHalvesOfTheMeshByTheirColoursAlphaBlendedOverWhatLiesBehind) {
+  // A quad facing the camera over a black background: its left half is local x < 0, its lower
+  // half local y < 0. The colours are pure so each quadrant's channels tell what was drawn.
+  struct Case {
+    const char* name;
+    float bottom, top, west, east;  // alphas of blue, red, green and white
+    Color32 lowerLeft, upperLeft, lowerRight, upperRight;
+  } cases[] = {
+      {"nothing faded in: the background", 0, 0, 0, 0, {0, 0, 0, 255}, {0, 0, 0, 255}, {0, 0, 0, 255}, {0, 0, 0, 255}},
+      {"south and north at full strength", 1, 1, 0, 0, {0, 0, 255, 255}, {255, 0, 0, 255}, {0, 0, 255, 255}, {255, 0, 0, 255}},
+      {"the south half at 0.5, the north not yet", 0.5f, 0, 0, 0, {0, 0, 128, 255}, {0, 0, 0, 255}, {0, 0, 128, 255}, {0, 0, 0, 255}},
+      {"west over a full south: mixed; east alone", 1, 0, 0.5f, 0.5f, {0, 128, 128, 255}, {0, 128, 0, 255}, {128, 128, 255, 255}, {128, 128, 128, 255}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::testing::ResetEngine();
+    Screen::SetResolution(kWidth, kHeight);
+    SceneManager::CreateScene("Hemispheres");
+    Camera* cam = MakeCamera(Vector3::zero(), Color::black());
+    Material* m = Material::Create(Shader::Find("Globe/Hemispheres"));
+    m->SetColor("_BottomColor", Color(0, 0, 1, c.bottom));
+    m->SetColor("_TopColor", Color(1, 0, 0, c.top));
+    m->SetColor("_WestColor", Color(0, 1, 0, c.west));
+    m->SetColor("_EastColor", Color(1, 1, 1, c.east));
+    FullQuad(m, cam);
+    StepFrames(1);
+    EXPECT_TRUE(Close(Screen().at(32, 24), c.lowerLeft, 3));
+    EXPECT_TRUE(Close(Screen().at(32, 72), c.upperLeft, 3));
+    EXPECT_TRUE(Close(Screen().at(96, 24), c.lowerRight, 3));
+    EXPECT_TRUE(Close(Screen().at(96, 72), c.upperRight, 3));
+  }
+}
+
 TEST_F(MaterialDrawTest, AnUnknownShaderDrawsMagentaAndTheAmbientColourLightsStandard) {
   Camera* cam = MakeCamera(Vector3::zero(), Color::black());
   RenderSettings::SetAmbientLight(Color(0.4f, 0.2f, 0.0f, 1));

@@ -82,6 +82,7 @@ struct Program {
         lightParams = -1, lightDir = -1, cameraPos = -1, gloss = -1, emission = -1, invViewProj = -1, tint = -1,
         exposure = -1, rotation = -1, premultiply = -1, dayTex = -1,
         customLight = -1, lightValue = -1, percent = -1;
+  GLint bottomColor = -1, topColor = -1, westColor = -1, eastColor = -1;  // Hemispheres
 };
 
 // What a draw needs to know about the view.
@@ -231,5 +232,7 @@ std::string FragmentSource(ShaderProgram p, bool gles);
 // helpers and called from the shared main, and the binding of their own material values.
 extern const char* const kSunLitFunctions;  // vec4 SunLit()
 void BindSunLit(const Program& prog, const Material* m);
+extern const char* const kHemispheresFunctions;  // vec4 Hemispheres()
+void BindHemispheres(const Program& prog, const Material* m);
 
 }  // namespace engine::gl::detail

@@ -1,8 +1,8 @@
 // The built-in programs: one GLSL source, made into one program per ShaderProgram by a define, compiled on
 // first use. Colours are in gamma space, as the original's mobile content expects; lighting is
 // Lambert with a modest Blinn highlight, ambient from RenderSettings, up to four lights. A program
-// may keep its own functions in a file of its own (SunLitProgram.cpp); they come between the
-// shared helpers and the shared main.
+// may keep its own functions in a file of its own (SunLitProgram.cpp, HemispheresProgram.cpp);
+// they come between the shared helpers and the shared main.
 #include <string>
 
 #include "engine/core/Log.h"
@@ -27,6 +27,7 @@ const char* Define(ShaderProgram p) {
     case ShaderProgram::Particles: return "PARTICLES";
     case ShaderProgram::DayNight: return "DAY_NIGHT";
     case ShaderProgram::SunLit: return "SUN_LIT";
+    case ShaderProgram::Hemispheres: return "HEMISPHERES";
     case ShaderProgram::Error: return "ERROR_SHADER";
   }
   return "ERROR_SHADER";
@@ -186,6 +187,8 @@ void main() {
   fragColor = vec4(mix(night, day, smoothstep(-0.08, 0.12, facing)), 1.0);
 #elif defined(SUN_LIT)
   fragColor = SunLit();
+#elif defined(HEMISPHERES)
+  fragColor = Hemispheres();
 #elif defined(UNLIT_TEXTURE)
   fragColor = vec4(MainTex().rgb, 1.0);
 #elif defined(UNLIT_COLOR)
@@ -259,7 +262,7 @@ GLuint Compile(GLenum type, const std::string& src, std::string& log) {
 
 std::string VertexSource(ShaderProgram p, bool gles) { return Header(p, gles) + kVertex; }
 std::string FragmentSource(ShaderProgram p, bool gles) {
-  return Header(p, gles) + kFragmentHelpers + kSunLitFunctions + kFragmentMain;
+  return Header(p, gles) + kFragmentHelpers + kSunLitFunctions + kHemispheresFunctions + kFragmentMain;
 }
 
 const Program& Backend::ProgramFor(ShaderProgram p) {
@@ -323,6 +326,10 @@ const Program& Backend::ProgramFor(ShaderProgram p) {
   prog.customLight = loc("uCustomLight");
   prog.lightValue = loc("uLightValue");
   prog.percent = loc("uPercent");
+  prog.bottomColor = loc("uBottomColor");
+  prog.topColor = loc("uTopColor");
+  prog.westColor = loc("uWestColor");
+  prog.eastColor = loc("uEastColor");
   gl.UseProgram(prog.id);
   if (prog.mainTex >= 0) gl.Uniform1i(prog.mainTex, 0);
   for (int i = 0; i < 6; ++i) {

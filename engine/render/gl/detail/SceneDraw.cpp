@@ -163,6 +163,7 @@ const Program& Backend::BindMaterial(const Material* m, const View& view, const 
     gl.BindTexture(GL_TEXTURE_2D, TextureFor(m->GetTexture("_DayTex"), DefaultTextureOf(m, "_DayTex")));
     gl.ActiveTexture(GL_TEXTURE0);
   }
+  if (p == ShaderProgram::Hemispheres) BindHemispheres(prog, m);
   if (p == ShaderProgram::Standard || p == ShaderProgram::DayNight) {
     Color amb = RenderSettings::ambientLight();
     gl.Uniform3f(prog.ambient, amb.r, amb.g, amb.b);
