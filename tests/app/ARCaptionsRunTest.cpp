@@ -3,7 +3,8 @@
 // catalogue the item downloads and opens in 3-D mode with its first caption and that caption's
 // effect on the globe, steps through captions whose effects replace each other, scans, tracks
 // and loses the simulated globe (each found and entry into 3-D mode returning to the first key)
-// and goes home, with nothing logged at error level.
+// and goes home, with nothing logged at error level. The pack's stand-in map halves colour the
+// globe plain red.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -242,6 +243,65 @@ TEST(ARCaptionsRunTest, TheOceanCurrentLessonRunsEachButtonsCurrentsRetractsInSc
   EXPECT_GT(pacific("3d"), 0);
   EXPECT_GT(pacific("northpacific"), 0);
   EXPECT_EQ(pacific("indian"), 0);
+}
+
+TEST(ARCaptionsRunTest, TheGraticuleLessonPlaysItsGridAndHemispheresWithTurningLabelsScansTracksAndGoesHome) {
+  runtest::ServedPack pack(runtest::OverlayManifest("cognizetellurion"));
+  Walk w = RunLesson(pack, "cognizetellurion");
+  EXPECT_EQ(runtest::MissingInOrder(w.log, {"waitscene CognizeTellurion", "-------------  HandleLost start",
+                                            "cognizetellurion-3d.png", "cognizetellurion-eastwest.png", "tap 1195 62",
+                                            "-------------  HandleFound start", "cognizetellurion-tracked.png",
+                                            "waitscene StudentDownloadManager", "host message: SCENE_LOADED"}),
+            "")
+      << w.log;
+  for (const char* shot : {"cognizetellurion-3d.png", "cognizetellurion-latitude.png", "cognizetellurion-meridians-start.png",
+                           "cognizetellurion-meridians.png", "cognizetellurion-graticule.png",
+                           "cognizetellurion-northsouth-half.png", "cognizetellurion-northsouth.png",
+                           "cognizetellurion-eastwest.png", "cognizetellurion-tracked.png", "cognizetellurion-back3d.png",
+                           "cognizetellurion-home.png"})
+    EXPECT_EQ(runtest::NotUniform(w.temp / shot), "") << shot;
+  auto at = [&](const char* shot, int x, int y) { return runtest::PixelAt(w.temp / shot, x, y); };
+  struct At {
+    const char* shot;
+    int y;
+  };
+  // The selection follows the key; the found and the return to 3-D mode select the first again.
+  for (const At& a : {At{"cognizetellurion-3d.png", 568}, At{"cognizetellurion-latitude.png", 488},
+                      At{"cognizetellurion-meridians.png", 408}, At{"cognizetellurion-graticule.png", 328},
+                      At{"cognizetellurion-northsouth.png", 248}, At{"cognizetellurion-eastwest.png", 168},
+                      At{"cognizetellurion-tracked.png", 568}, At{"cognizetellurion-back3d.png", 568}}) {
+    EXPECT_TRUE(Yellowish(at(a.shot, 1022, a.y))) << a.shot;
+    EXPECT_FALSE(Yellowish(at(a.shot, 1022, a.y == 568 ? 488 : 568))) << a.shot;
+  }
+  // The panel's arrow by the lines of its caption: two for the first, three for the latitudes, none
+  // for the overview.
+  for (const At& a : {At{"cognizetellurion-3d.png", 185}, At{"cognizetellurion-latitude.png", 239},
+                      At{"cognizetellurion-graticule.png", 50}})
+    EXPECT_TRUE(Bluish(at(a.shot, 530, a.y))) << a.shot;
+  // The axis above the north pole with the first key, not with the parallels.
+  const auto reddish = [](const engine::Color& c) { return c.r > 0.4f && c.g < 0.2f && c.b < 0.2f; };
+  for (const char* shot : {"cognizetellurion-3d.png", "cognizetellurion-back3d.png", "cognizetellurion-graticule.png"})
+    EXPECT_TRUE(reddish(at(shot, 640, 580))) << shot;
+  EXPECT_FALSE(reddish(at("cognizetellurion-latitude.png", 640, 580)));
+  // The parallel of 30°N (light blue) with the parallels; the central meridian yellow at first and
+  // cyan once the clip's event has recoloured the meridians, and still in the overview.
+  const auto paleBlue = [](const engine::Color& c) { return c.b > 0.9f && c.g > 0.75f && c.r < 0.65f; };
+  const auto cyan = [](const engine::Color& c) { return c.g > 0.9f && c.b > 0.9f && c.r < 0.5f; };
+  const auto paleYellow = [](const engine::Color& c) { return c.r > 0.9f && c.g > 0.8f && c.b > 0.4f && c.b < 0.7f; };
+  EXPECT_TRUE(paleBlue(at("cognizetellurion-latitude.png", 600, 488)));
+  EXPECT_FALSE(paleBlue(at("cognizetellurion-3d.png", 600, 488)));
+  EXPECT_TRUE(paleYellow(at("cognizetellurion-meridians-start.png", 640, 480)));
+  for (const char* shot : {"cognizetellurion-meridians.png", "cognizetellurion-graticule.png"})
+    EXPECT_TRUE(cyan(at(shot, 640, 480))) << shot;
+  EXPECT_FALSE(cyan(at("cognizetellurion-latitude.png", 640, 480)));
+  // The shading: the north untinted while the south fades in, then orange; the south blue once the
+  // folded panel shows it; the eastern half violet; none with the parallels alone.
+  EXPECT_LT(at("cognizetellurion-northsouth-half.png", 560, 420).g, 0.1f);
+  EXPECT_GT(at("cognizetellurion-northsouth.png", 560, 420).g, 0.2f);
+  const engine::Color south = at("cognizetellurion-northsouth.png", 600, 250);
+  EXPECT_TRUE(south.b > 0.4f && south.b > south.r) << south.r << " " << south.g << " " << south.b;
+  EXPECT_GT(at("cognizetellurion-eastwest.png", 560, 420).b, 0.3f);
+  EXPECT_LT(at("cognizetellurion-latitude.png", 560, 420).b, 0.1f);
 }
 
 #endif
