@@ -80,6 +80,7 @@ void RegisterLibraries() {
     globe::RegisterLessonsFrontsLibrary();
     globe::RegisterLessonsVolcanicEarthquakeZoneLibrary();
     globe::RegisterLessonsCognizeTellurionLibrary();
+    globe::RegisterLessonsCelestialBodiesSystemLibrary();
     globe::RegisterLessonsEarthPlateLibrary();
     globe::RegisterLessonsAtmosphericheatingLibrary();
     globe::RegisterLessonsDistributionandcharacteristicsofclimatetypesinchinaLibrary();

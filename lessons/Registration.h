@@ -15,6 +15,7 @@ void RegisterLessonsEarthmotionLibrary();  // lessons/earthmotion
 void RegisterLessonsEarthPlateLibrary();  // lessons/EarthPlate
 void RegisterLessonsVolcanicEarthquakeZoneLibrary();  // lessons/VolcanicEarthquakeZone
 void RegisterLessonsCognizeTellurionLibrary();  // lessons/CognizeTellurion
+void RegisterLessonsCelestialBodiesSystemLibrary();  // lessons/CelestialBodiesSystem
 void RegisterLessonsCycloneandanticycloneLibrary();  // lessons/cycloneandanticyclone
 void RegisterLessonsFrontsLibrary();  // lessons/fronts
 void RegisterLessonsAtmosphericheatingLibrary();  // lessons/atmosphericheating

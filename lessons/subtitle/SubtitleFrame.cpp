@@ -1,5 +1,7 @@
 #include "lessons/subtitle/SubtitleFrame.h"
 
+#include <algorithm>
+
 #include "ar/lesson/LumavoModelTrackableHandler.h"
 #include "engine/scene/Codecs.h"
 #include "engine/scene/Find.h"
@@ -35,7 +37,9 @@ engine::Transform* Earth() {
   return earth ? earth->transform() : nullptr;
 }
 
-engine::AudioSource* MakeSource(engine::Transform* parent, const std::string& name) {
+}  // namespace
+
+engine::AudioSource* MakeAudioSource(engine::Transform* parent, const std::string& name) {
   engine::GameObject* go = engine::GameObject::Create(name);
   go->transform()->SetParent(parent, false);
   go->transform()->SetAsLastSibling();
@@ -45,7 +49,17 @@ engine::AudioSource* MakeSource(engine::Transform* parent, const std::string& na
   source->SetVolume(1);
   return source;
 }
-}  // namespace
+
+void ExitToHome(engine::AudioSource* click, engine::Transform* homeButton) {
+  if (click) click->Play();
+  if (!homeButton) return;
+  engine::Ref<engine::Transform> button(homeButton);
+  engine::DOScale(button.get(), 0.3f, 0.1f).OnComplete([button] {
+    if (!button) return;
+    engine::DOScale(button.get(), 1.0f, 0.1f).OnComplete(
+        [] { engine::SceneManager::LoadScene(StudentConstants::STUDENT_DOWNLOAD_MANAGER); });
+  });
+}
 
 void SubTitle::Reflect(engine::StructBuilder<SubTitle>& s) {
   s.Field("ID", &SubTitle::ID).Field("subTitle", &SubTitle::subTitle).Field("hasPanel", &SubTitle::hasPanel);
@@ -141,9 +155,9 @@ void CTIntroductionText::Reflect(engine::TypeBuilder<CTIntroductionText>& t) {
 }
 
 void CTIntroductionText::Start() {
-  audioSource = MakeSource(transform(), "AudioSource");
+  audioSource = MakeAudioSource(transform(), "AudioSource");
   const bool standAlone = !Row().panelClip.empty();
-  if (standAlone) buttonClickSource = MakeSource(transform(), "ButtonClickSource");
+  if (standAlone) buttonClickSource = MakeAudioSource(transform(), "ButtonClickSource");
   if (arrow) arrowInitScale = arrow->localScale();
   if (rectTransform) initTextHeight = targetTextHeight = rectTransform->anchoredPosition().y;
   engine::Ref<CTIntroductionText> self(this);
@@ -189,6 +203,7 @@ void CTIntroductionText::HandleScanMode() {
 }
 
 float CTIntroductionText::PanelPosition(int lines) const {
+  if (Row().panel == PanelForm::Raised) return initTextHeight + 54.0f * static_cast<float>(std::max(lines - 2, 0));
   if (lines <= 0) return kEmptyPanel;
   if (lines == 1) return initTextHeight - 35;
   return initTextHeight + 54.0f * static_cast<float>(lines - 2) - 15;
@@ -382,7 +397,7 @@ void CTController::Start() {
   if (!row.hasCaptions) {
     if (row.perKey == PerKey::MapAnimation)
       if (engine::Transform* map = transform()->Find("Map")) animator = map->GetComponent<engine::Animator>();
-    buttonClickSource = MakeSource(transform(), "ButtonClickSource");
+    buttonClickSource = MakeAudioSource(transform(), "ButtonClickSource");
     if (row.loadsClick) StartCoroutine(LoadClickOnly());
     if (row.start == CaptionStart::DataLoaded) dataLoadComplete += engine::OwnedBy<>(this, 1, [this] { InitData(); });
     return;
@@ -405,7 +420,7 @@ void CTController::Start() {
     if (engine::Transform* map = transform()->Find("Map")) animator = map->GetComponent<engine::Animator>();
   if (row.start == CaptionStart::DataLoaded)
     dataParse->dataLoadComplete += engine::OwnedBy<>(this, 1, [this] { InitData(); });
-  buttonClickSource = MakeSource(transform(), "ButtonClickSource");
+  buttonClickSource = MakeAudioSource(transform(), "ButtonClickSource");
   if (row.arGlobe && !row.arGlobe->loadsWhenCreated) StartCoroutine(OrderedStart(data));
 }
 
@@ -432,14 +447,7 @@ void CTController::OnDisable() {
 void CTController::HandleFound(const std::string&) { InitData(); }
 
 void CTController::ExitToHome() {
-  if (buttonClickSource) buttonClickSource->Play();
-  if (!homeButton) return;
-  engine::Ref<engine::Transform> button(homeButton->transform());
-  engine::DOScale(button.get(), 0.3f, 0.1f).OnComplete([button] {
-    if (!button) return;
-    engine::DOScale(button.get(), 1.0f, 0.1f).OnComplete(
-        [] { engine::SceneManager::LoadScene(StudentConstants::STUDENT_DOWNLOAD_MANAGER); });
-  });
+  subtitle::ExitToHome(buttonClickSource.get(), homeButton ? homeButton->transform() : nullptr);
 }
 
 engine::Task CTController::LoadClickOnly() {

@@ -264,6 +264,14 @@ class FontOutline : public engine::MonoBehaviour {
 // Scales a control down to 0.2 over 0.2 s and back to 1 over 0.1 s.
 void Pulse(engine::Transform* button);
 
+// A new child of parent, its last, with an audio source that does not loop, does not play on
+// creation and has volume 1.
+engine::AudioSource* MakeAudioSource(engine::Transform* parent, const std::string& name);
+
+// The way home of a lesson's own home button: the click, the button to 0.3 and back to 1 over
+// 0.1 s each, then the lesson catalogue, loaded directly (no fade).
+void ExitToHome(engine::AudioSource* click, engine::Transform* homeButton);
+
 // A module's classes: the frame with the module's row.
 template <const SubtitleRow& R>
 class CanvasControlOf : public CanvasControl {};

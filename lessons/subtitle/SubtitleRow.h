@@ -48,6 +48,8 @@ enum class PanelForm {
   Template,       // heights by line count, collapsed to retractHeight, 0.3 s tweens
   Sequence,       // y 0 with a caption and -150 without; collapsed to 80 minus its height in 0.25 s
   SequenceAtTop,  // the sequence form with every caption, an empty one too, at y 0
+  Raised,         // the start height for up to two lines, 54 higher for each line beyond; collapsed
+                  // to retractHeight, 0.3 s tweens
 };
 
 constexpr bool IsSequence(PanelForm f) { return f == PanelForm::Sequence || f == PanelForm::SequenceAtTop; }
@@ -139,6 +141,13 @@ inline constexpr SubtitleRow kOceanCurrentNew{
     .retractHeight = -280, .arGlobe = &arframe::rows::kOceanCurrentNew, .start = CaptionStart::FoundAndPlainAR,
     .panel = PanelForm::SequenceAtTop, .delayByClick = true, .storedKey = true, .enablesImage = false,
     .firstKeyFromList = true, .retractsOnScan = true, .ownButtons = true};
+
+// The celestial bodies lesson: its controller and buttons are its own
+// (lessons/CelestialBodiesSystem); it takes the frame's caption panel with this row.
+inline constexpr SubtitleRow kCelestialBodiesSystem{
+    .module = "CelestialBodiesSystem", .audioFolder = "celestialbodiessystem_voice/", .hasCaptions = true,
+    .overview = Overview::None, .overviewKey = "", .selectionImage = false, .perKey = PerKey::Nothing,
+    .retractHeight = -130, .panel = PanelForm::Raised, .delayByClick = true, .homeButton = true};
 
 // The map lessons.
 inline constexpr SubtitleRow kFengmianyudaiTuiyi{
