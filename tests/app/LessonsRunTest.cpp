@@ -6,6 +6,7 @@
 // animation); each goes home, with nothing logged at error level.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -233,6 +234,42 @@ TEST(LessonsRunTest, TheMainRiversLessonOpensEachStationsFormClosesItPansAndGoes
     const engine::Color c = runtest::PixelAt(w.temp / (p + s.shot + ".png"), 300, 200);
     EXPECT_EQ(Bluish(c), s.blue) << s.shot;
     EXPECT_EQ(red(c), s.red) << s.shot;
+  }
+}
+
+TEST(LessonsRunTest, TheCelestialBodiesLessonZoomsEachBodyWithItsAfterimagesIgnoresPressesMeanwhileAndGoesHome) {
+  runtest::ServedPack pack(runtest::OverlayManifest("celestialbodiessystem"));
+  Walk w = RunLesson(pack, "celestialbodiessystem");
+  EXPECT_EQ(runtest::MissingInOrder(w.log, {"waitscene CelestialBodiesSystem", "celestialbodiessystem-sun.png",
+                                            "celestialbodiessystem-moon.png", "waitscene StudentDownloadManager",
+                                            "host message: SCENE_LOADED"}),
+            "")
+      << w.log;
+  for (const char* shot : {"celestialbodiessystem-sun.png", "celestialbodiessystem-earth-zoom.png",
+                           "celestialbodiessystem-earth.png", "celestialbodiessystem-moon.png",
+                           "celestialbodiessystem-folded.png", "celestialbodiessystem-galaxy.png",
+                           "celestialbodiessystem-home.png"})
+    EXPECT_EQ(runtest::NotUniform(w.temp / shot), "") << shot;
+  auto at = [&](const char* shot, int x, int y) { return runtest::PixelAt(w.temp / shot, x, y); };
+  // The chosen body's picture at rest in the middle of the picture area: the sun orange, the
+  // earth (the press on the moon during its zoom changed nothing) not, the moon grey.
+  const auto orange = [](const engine::Color& c) { return c.r > 0.9f && c.g > 0.5f && c.g < 0.95f && c.b < 0.5f; };
+  const auto grey = [](const engine::Color& c) {
+    return c.r > 0.35f && c.r < 0.85f && std::abs(c.r - c.g) < 0.08f && std::abs(c.g - c.b) < 0.12f;
+  };
+  EXPECT_TRUE(orange(at("celestialbodiessystem-sun.png", 490, 430)));
+  EXPECT_FALSE(orange(at("celestialbodiessystem-earth.png", 490, 430)));
+  EXPECT_FALSE(grey(at("celestialbodiessystem-earth.png", 490, 430)));
+  EXPECT_TRUE(grey(at("celestialbodiessystem-moon.png", 490, 430)));
+  // The caption panel's arrow: two lines at its start height, folded lower, three lines 54 higher.
+  struct Arrow {
+    const char* shot;
+    int y;
+  };
+  for (const Arrow& a : {Arrow{"celestialbodiessystem-moon.png", 130}, Arrow{"celestialbodiessystem-folded.png", 70},
+                         Arrow{"celestialbodiessystem-galaxy.png", 184}}) {
+    EXPECT_TRUE(Bluish(at(a.shot, 556, a.y))) << a.shot;
+    EXPECT_FALSE(Bluish(at(a.shot, 556, a.y + 40))) << a.shot;
   }
 }
 
