@@ -45,7 +45,12 @@
 namespace globe::earthmotion {
 
 class EarthMotionRevolution;
-class EarthMotionCamCtrl;
+
+// A module's camera controller, which the reset button puts back at its start pose.
+class EarthMotionCamera : public engine::MonoBehaviour {
+ public:
+  virtual void InitPos() = 0;
+};
 
 // --- the lesson controller ---------------------------------------------------------------------
 
@@ -55,7 +60,7 @@ class EarthMotionController : public engine::MonoBehaviour {
   static void Reflect(engine::TypeBuilder<EarthMotionController>& t);
 
   engine::Ref<EarthMotionRevolution> earthRevolution;
-  engine::Ref<EarthMotionCamCtrl> camCtrl;
+  engine::Ref<EarthMotionCamera> camCtrl;
   engine::Ref<engine::ui::Button> home, reset, sound, arrow;
   engine::Ref<engine::RectTransform> explain;
   engine::Ref<engine::ui::Slider> speedSlider;
@@ -138,7 +143,7 @@ class EarthMotionRotate : public engine::MonoBehaviour {
 
 // --- the camera --------------------------------------------------------------------------------
 
-class EarthMotionCamCtrl : public engine::MonoBehaviour {
+class EarthMotionCamCtrl : public EarthMotionCamera {
  public:
   ENGINE_TYPE_NAME("EarthMotionCamCtrl")
   static void Reflect(engine::TypeBuilder<EarthMotionCamCtrl>& t);
@@ -155,7 +160,7 @@ class EarthMotionCamCtrl : public engine::MonoBehaviour {
   // Whether the pointer of a finger that goes down is over the interface.
   static bool OverInterface(const engine::GestureFinger& finger);
   // The camera back at its start pose at once.
-  void InitPos();
+  void InitPos() override;
   void Gesture_OnFingerDown(const engine::GestureFinger& finger);
   void Gesture_OnFingerUp(const engine::GestureFinger& finger);
   void Gesture_OnGesture(const std::vector<engine::GestureFinger>& fingers);

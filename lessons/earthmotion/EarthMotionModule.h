@@ -24,5 +24,10 @@ inline constexpr EarthMotionModule kSunDirectPoint{
     "SunDirectPoint", "sundirectpoint_audio/click.mp3", "sundirectpoint_audio/1-4-3.ogg", 60.0f, 1.0f, 640.0f, false};
 inline constexpr EarthMotionModule kEarthRevolution{
     "EarthRevolution", "earthrevolution_audio/click.mp3", "earthrevolution_audio/1-3-2.ogg", 60.0f, 0.5f, 446.0f, true, false};
+// The slider turns the spin component at twice its value (1 at the middle) in these two.
+inline constexpr EarthMotionModule kSunHeightChange{
+    "SunHeightChange", "sunheightchange_audio/click.mp3", "sunheightchange_audio/dongzhiri.ogg", 2.0f, 0.5f, 0.0f, false};
+inline constexpr EarthMotionModule kTimeDifference{
+    "TimeDifference", "timedifference_audio/click.mp3", "timedifference_audio/difangshi.ogg", 2.0f, 0.5f, 351.0f, true};
 
 }  // namespace globe::earthmotion

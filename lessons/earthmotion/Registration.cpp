@@ -7,6 +7,10 @@
 #include "lessons/earthmotion/DayNightDuration.h"
 #include "lessons/earthmotion/EarthMotion.h"
 #include "lessons/earthmotion/EarthRevolution.h"
+#include "lessons/earthmotion/ExplainPanel.h"
+#include "lessons/earthmotion/SunHeightChange.h"
+#include "lessons/earthmotion/ThreeCellCirculation.h"
+#include "lessons/earthmotion/TimeDifference.h"
 #include "lessons/earthmotion/SpinLesson.h"
 
 namespace globe {
@@ -32,6 +36,22 @@ void RegisterLessonsEarthmotionLibrary() {
   RegisterType<EarthRevolutionController, EarthMotionController>("EarthRevolutionController");
   RegisterType<EarthRevolution, EarthMotionRevolution>("EarthRevolution");
   RegisterType<EarthRevolutionCameraCtrl, engine::MonoBehaviour>("EarthRevolutionCameraCtrl");
+
+  RegisterType<ExplainPanel, engine::MonoBehaviour>("ExplainPanel");
+
+  RegisterType<SunHeightChangeController, EarthMotionController>("SunHeightChangeController");
+  RegisterType<SunHeightChangeEarthRevolution, EarthMotionRevolution>("SunHeightChangeEarthRevolution");
+  RegisterType<SunHeightChangeEarthRotate, engine::MonoBehaviour>("SunHeightChangeEarthRotate");
+  RegisterType<SunHeightChangeExpand, ExplainPanel>("SunHeightChangeExpand");
+
+  RegisterType<TimeDifferenceController, EarthMotionController>("TimeDifferenceController");
+  RegisterType<TimeDifferenceEarthRotate, engine::MonoBehaviour>("TimeDifferenceEarthRotate");
+  RegisterType<TimeDifferenceCamCtrl, engine::MonoBehaviour>("TimeDifferenceCamCtrl");
+
+  RegisterType<SphereControll, engine::MonoBehaviour>("SphereControll");
+  RegisterType<ThreeAnControll, engine::MonoBehaviour>("ThreeAnControll");
+  RegisterType<ThreeARbtn, engine::MonoBehaviour>("ThreeARbtn");
+  RegisterType<ARInitControll, engine::MonoBehaviour>("ARInitControll");
 
   RegisterType<SpinManager, engine::MonoBehaviour>("SpinManager");
   RegisterType<RotateEarthManager, SpinManager>("RotateEarthManager");

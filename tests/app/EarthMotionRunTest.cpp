@@ -5,7 +5,8 @@
 // quarters, shows Beijing's card when its line is tapped, slides its panel out and turns, zooms and
 // resets its camera; the sun's direct
 // point lesson (scripts/sundirectpoint-demo.script) starts at sixty times normal speed, stands still
-// at the slider's left end and slides its panel out of view.
+// at the slider's left end and slides its panel out of view; the rotation, day-night, revolution,
+// sun height and time difference lessons each walk their main path (scripts/<label>-demo.script).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -168,7 +169,91 @@ TEST(EarthMotionRunTest, TheDayNightLessonSpinsUnderItsTerminatorShowsItsPanelAn
   EXPECT_GT(handle.r + handle.g + handle.b, 2.7f);
 }
 
+TEST(EarthMotionRunTest, TheRevolutionLessonRacesTiltsDragsTheEarthInManualModeResetsAndGoesHome) {
+  Walk w("earthrevolution");
+  ASSERT_EQ(w.pack.error(), "");
+  tooltest::Finished run = runtest::RunWalkThrough(w.pack, "earthrevolution");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(runtest::UnexpectedErrors(run.err), "") << run.err;
+  EXPECT_EQ(runtest::MissingInOrder(run.err, {"waitscene EarthRevolution", "erv-reset.png", "waitscene StudentDownloadManager",
+                                              "erv-home.png"}),
+            "")
+      << run.err;
+  for (const char* shot : {"erv-auto.png", "erv-fast-1.png", "erv-fast-2.png", "erv-tilted.png", "erv-manual.png",
+                           "erv-dragged.png", "erv-auto-back.png", "erv-reset.png", "erv-home.png"})
+    EXPECT_EQ(runtest::NotUniform(w.shot(shot)), "") << shot;
+  EXPECT_GT(Changed(w.shot("erv-fast-1.png"), w.shot("erv-fast-2.png"), 100, 150, 760, 600), 40) << "the earth races";
+  // The tilt moved the orbit on the screen (the sun stays where it is: the camera turns round it);
+  // reset brings the start view back.
+  EXPECT_GT(Changed(w.shot("erv-fast-2.png"), w.shot("erv-tilted.png"), 400, 200, 640, 560), 40);
+  EXPECT_LT(Changed(w.shot("erv-fast-2.png"), w.shot("erv-reset.png"), 400, 200, 640, 560), 5);
+  // Manual mode hides the slider (its handle, white at the left end before).
+  auto bright = [&](const char* shot) {
+    const engine::Color c = runtest::PixelAt(w.shot(shot), 542, 48);
+    return c.r + c.g + c.b;
+  };
+  EXPECT_GT(bright("erv-tilted.png"), 2.7f);
+  EXPECT_LT(bright("erv-manual.png"), 0.6f);
+  EXPECT_GT(bright("erv-auto-back.png"), 2.7f) << "back in automatic mode";
+  // The finger on the earth dragged it along its orbit (seen from above).
+  EXPECT_GT(Changed(w.shot("erv-manual.png"), w.shot("erv-dragged.png"), 150, 80, 650, 330), 40);
+}
+
+TEST(EarthMotionRunTest, TheSunHeightLessonMovesTheEarthToTheTermsTiltsItsModelStopsItsSpinAndGoesHome) {
+  Walk w("sunheightchange");
+  ASSERT_EQ(w.pack.error(), "");
+  tooltest::Finished run = runtest::RunWalkThrough(w.pack, "sunheightchange");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(runtest::UnexpectedErrors(run.err), "") << run.err;
+  EXPECT_EQ(runtest::MissingInOrder(run.err, {"waitscene SunHeightChange", "shc-panel-out.png",
+                                              "waitscene StudentDownloadManager", "shc-home.png"}),
+            "")
+      << run.err;
+  for (const char* shot : {"shc-winter.png", "shc-travel.png", "shc-spring.png", "shc-summer.png", "shc-still-1.png",
+                           "shc-still-2.png", "shc-panel-out.png", "shc-home.png"})
+    EXPECT_EQ(runtest::NotUniform(w.shot(shot)), "") << shot;
+  auto orbit = [&](const char* a, const char* b) { return Changed(w.shot(a), w.shot(b), 500, 280, 840, 560); };
+  auto model = [&](const char* a, const char* b) { return Changed(w.shot(a), w.shot(b), 80, 200, 460, 560); };
+  EXPECT_GT(orbit("shc-winter.png", "shc-spring.png"), 40) << "the earth went on to the spring equinox";
+  EXPECT_GT(orbit("shc-spring.png", "shc-summer.png"), 40) << "and on to the summer solstice";
+  EXPECT_GT(model("shc-spring.png", "shc-summer.png"), 40) << "the big earth tilted";
+  EXPECT_LT(model("shc-still-1.png", "shc-still-2.png"), 5) << "the slider at its left end stops its spin";
+  // The summer panel (dark blue) slid out of view.
+  auto blue = [&](const char* shot) { return runtest::PixelAt(w.shot(shot), 1000, 300).b; };
+  EXPECT_GT(blue("shc-summer.png"), blue("shc-panel-out.png") + 0.08f);
+}
+
+TEST(EarthMotionRunTest, TheTimeDifferenceLessonRunsItsClocksShowsATopicFreezesTiltsResetsAndGoesHome) {
+  Walk w("timedifference");
+  ASSERT_EQ(w.pack.error(), "");
+  tooltest::Finished run = runtest::RunWalkThrough(w.pack, "timedifference");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(runtest::UnexpectedErrors(run.err), "") << run.err;
+  EXPECT_EQ(runtest::MissingInOrder(run.err, {"waitscene TimeDifference", "tdf-panel-out.png",
+                                              "waitscene StudentDownloadManager", "tdf-home.png"}),
+            "")
+      << run.err;
+  for (const char* shot : {"tdf-1.png", "tdf-2.png", "tdf-zones.png", "tdf-still-1.png", "tdf-still-2.png", "tdf-tilted.png",
+                           "tdf-reset.png", "tdf-panel-out.png", "tdf-home.png"})
+    EXPECT_EQ(runtest::NotUniform(w.shot(shot)), "") << shot;
+  auto earth = [&](const char* a, const char* b) { return Changed(w.shot(a), w.shot(b), 180, 110, 780, 620); };
+  auto clocks = [&](const char* a, const char* b) { return Changed(w.shot(a), w.shot(b), 24, 370, 224, 610); };
+  EXPECT_GT(earth("tdf-1.png", "tdf-2.png"), 40) << "the earth turns";
+  EXPECT_GT(clocks("tdf-1.png", "tdf-2.png"), 5) << "and the clocks follow it";
+  EXPECT_LT(earth("tdf-still-1.png", "tdf-still-2.png"), 5) << "the slider at its left end freezes the earth";
+  EXPECT_LT(clocks("tdf-still-1.png", "tdf-still-2.png"), 3) << "and the clocks";
+  EXPECT_GT(earth("tdf-still-2.png", "tdf-tilted.png"), 40) << "the drag tilted the camera";
+  EXPECT_LT(earth("tdf-still-2.png", "tdf-reset.png"), 5) << "reset put it back at once";
+  // The time-zone topic wrote its text into the panel, which the arrow then slid out.
+  EXPECT_GT(Changed(w.shot("tdf-2.png"), w.shot("tdf-zones.png"), 910, 160, 1250, 560), 40);
+  auto blue = [&](const char* shot) { return runtest::PixelAt(w.shot(shot), 1000, 300).b; };
+  EXPECT_GT(blue("tdf-reset.png"), blue("tdf-panel-out.png") + 0.08f);
+}
+
 #endif
+
+
+
 
 
 }  // namespace
