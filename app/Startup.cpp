@@ -89,6 +89,8 @@ void RegisterLibraries() {
     globe::RegisterLessonsChineseMainRiversLibrary();
     globe::RegisterLessonsOceanCurrentNewLibrary();
     globe::RegisterLessonsTopographicProfileLibrary();
+    globe::RegisterLessonsChineseNationalFeatureLibrary();
+    globe::RegisterLessonsYangLiuDuiYuChangSceneLibrary();
     globe::RegisterLessonsJudgeTheTerrainLibrary();
     globe::RegisterLessonsWorldPopulationLibrary();
     globe::RegisterStepscenesLibrary();

@@ -26,6 +26,8 @@ void RegisterLessonsChineseMainRiversLibrary();  // lessons/ChineseMainRivers
 void RegisterLessonsOceanCurrentNewLibrary();  // lessons/OceanCurrentNew
 void RegisterLessonsWorldPopulationLibrary();  // lessons/WorldPopulation
 void RegisterLessonsJudgeTheTerrainLibrary();  // lessons/JudgeTheTerrain
+void RegisterLessonsYangLiuDuiYuChangSceneLibrary();  // lessons/YangLiuDuiYuChangScene
+void RegisterLessonsChineseNationalFeatureLibrary();  // lessons/ChineseNationalFeature
 void RegisterLessonsTopographicProfileLibrary();  // lessons/TopographicProfile
 void RegisterStepscenesLibrary();  // stepscenes
 
