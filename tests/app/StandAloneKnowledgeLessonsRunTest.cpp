@@ -106,6 +106,63 @@ TEST(StandAloneKnowledgeLessonsRunTest, TheTerrainJudgingRingTurnsBothWaysIgnore
   EXPECT_GT(Distance(at("judgetheterrain-next.png", 400, 230), at("judgetheterrain-tilt.png", 400, 230)), 0.3f);
 }
 
+TEST(StandAloneKnowledgeLessonsRunTest, TheFisheryLessonNarratesFoldsSwitchesItsFisheryUnfoldsAndGoesHome) {
+  runtest::ServedPack pack(Manifest("yangliuduiyuchangscene"));
+  const Walk w = RunLesson(pack, "yangliuduiyuchangscene",
+                           {"yangliuduiyuchangscene-open.png", "yangliuduiyuchangscene-fold.png",
+                            "yangliuduiyuchangscene-beihai.png", "yangliuduiyuchangscene-unfold.png",
+                            "yangliuduiyuchangscene-home.png"});
+  EXPECT_EQ(runtest::MissingInOrder(w.log, {"waitscene YangLiuDuiYuChangScene", "yangliuduiyuchangscene-open.png",
+                                            "tap 912 245", "yangliuduiyuchangscene-fold.png", "tap 1126 52",
+                                            "yangliuduiyuchangscene-beihai.png", "waitscene StudentDownloadManager"}),
+            "")
+      << w.log;
+  const auto at = [&](const char* shot, int x, int y) { return runtest::PixelAt(w.temp / shot, x, y); };
+  // The panel (light) is up when the lesson opens, folded down after the arrow (also after the
+  // choice made while folded) and up again after it.
+  EXPECT_TRUE(Light(at("yangliuduiyuchangscene-open.png", 955, 150)));
+  EXPECT_FALSE(Light(at("yangliuduiyuchangscene-fold.png", 955, 150)));
+  EXPECT_FALSE(Light(at("yangliuduiyuchangscene-beihai.png", 955, 150)));
+  EXPECT_TRUE(Light(at("yangliuduiyuchangscene-unfold.png", 955, 150)));
+  // Each fishery's mark (its ring): the Peru one off South America, the North Sea one off Europe.
+  const auto marked = [](engine::Color c) { return c.r > 0.8f && c.g > 0.45f && c.b < 0.45f; };
+  EXPECT_TRUE(marked(at("yangliuduiyuchangscene-open.png", 410, 283)));
+  EXPECT_FALSE(marked(at("yangliuduiyuchangscene-beihai.png", 410, 283)));
+  EXPECT_TRUE(marked(at("yangliuduiyuchangscene-beihai.png", 683, 506)));
+}
+
+TEST(StandAloneKnowledgeLessonsRunTest, TheNationalFeaturesLessonSelectsANationOpensItsPanelPansZoomsAndGoesHome) {
+  runtest::ServedPack pack(Manifest("chinesenationalfeature"));
+  const Walk w = RunLesson(pack, "chinesenationalfeature",
+                           {"chinesenationalfeature-open.png", "chinesenationalfeature-zangzu.png",
+                            "chinesenationalfeature-panel.png", "chinesenationalfeature-folded.png",
+                            "chinesenationalfeature-pan.png", "chinesenationalfeature-zoom.png",
+                            "chinesenationalfeature-legend.png", "chinesenationalfeature-home.png"});
+  EXPECT_EQ(runtest::MissingInOrder(w.log, {"waitscene ChineseNationalFeature", "chinesenationalfeature-open.png",
+                                            "tap 1156 492", "chinesenationalfeature-zangzu.png", "tap 300 25",
+                                            "chinesenationalfeature-panel.png", "chinesenationalfeature-pan.png",
+                                            "chinesenationalfeature-zoom.png", "waitscene StudentDownloadManager"}),
+            "")
+      << w.log;
+  const auto at = [&](const char* shot, int x, int y) { return runtest::PixelAt(w.temp / shot, x, y); };
+  const auto red = [](engine::Color c) { return c.r > 0.8f && c.g < 0.45f && c.b < 0.4f; };
+  const auto dark = [](engine::Color c) { return c.r + c.g + c.b < 0.3f; };
+  // The country's markers (Beijing's among them); the Tibetans' (Lhasa's) instead.
+  EXPECT_TRUE(red(at("chinesenationalfeature-open.png", 742, 398)));
+  EXPECT_FALSE(red(at("chinesenationalfeature-zangzu.png", 742, 398)));
+  EXPECT_TRUE(red(at("chinesenationalfeature-zangzu.png", 338, 234)));
+  // The panel's dark backdrop over the map while it is open, the map again once folded.
+  EXPECT_TRUE(dark(at("chinesenationalfeature-panel.png", 300, 200)));
+  EXPECT_FALSE(dark(at("chinesenationalfeature-folded.png", 300, 200)));
+  // The drag and the pinch each move the view.
+  EXPECT_GT(Distance(at("chinesenationalfeature-folded.png", 640, 400), at("chinesenationalfeature-pan.png", 640, 400)), 0.2f);
+  EXPECT_GT(Distance(at("chinesenationalfeature-pan.png", 640, 400), at("chinesenationalfeature-zoom.png", 640, 400)), 0.1f);
+  // The legend, tapped while small, covers the map at full size.
+  const auto dim = [](engine::Color c) { return c.r + c.g + c.b < 0.6f; };
+  EXPECT_FALSE(dim(at("chinesenationalfeature-zoom.png", 250, 470)));
+  EXPECT_TRUE(dim(at("chinesenationalfeature-legend.png", 250, 470)));
+}
+
 #endif
 
 }  // namespace
