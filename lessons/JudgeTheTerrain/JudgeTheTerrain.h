@@ -21,6 +21,7 @@
 // Registered as "JudgeTheTerrain.<Class>" and "FixTextStyle". Main loop only.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -105,8 +106,9 @@ class KnowledgeBox : public engine::MonoBehaviour {
   void SetSprite(Knowledge* know);
   void PreAnim(Knowledge* know);
   void NextAnim(Knowledge* know);
-  // Brings know in from one side: the image `from` carries the picture that was in front out to
-  // its side while center brings know's picture in from the other.
+  // Brings know in from one side: `out` carries the picture of `leaving` (the item that was in
+  // front) from the middle out to its rest at outRest while center brings know's picture in from
+  // inStart.
   void CrossFade(Knowledge* know, engine::ui::Image* out, engine::Vector2 outRest, engine::Vector2 inStart,
                  Knowledge* leaving);
   engine::Task HandleThrottle();
