@@ -1,5 +1,7 @@
 #include "lessons/board/BoardLesson.h"
 
+#include "lessons/board/BoardKit.h"
+
 #include <algorithm>
 #include <exception>
 
@@ -70,17 +72,6 @@ void BoardUIManager::Reflect(TypeBuilder<BoardUIManager>& t) {
       .Method("PlaneInit", &M::PlaneInit);
 }
 
-namespace {
-void Tint(RectTransform* rect, const Color& color) {
-  if (!rect) return;
-  if (auto* image = rect->gameObject()->GetComponent<ui::Image>()) image->SetColor(color);
-}
-void SetShown(RectTransform* rect, bool shown) {
-  if (rect) rect->gameObject()->SetActive(shown);
-}
-RectTransform* RectOf(GameObject* go) { return go ? RectTransform::From(go->transform()) : nullptr; }
-}  // namespace
-
 void BoardUIManager::Start() {
   datas = Ref<BoardDatas>(AddDatas());
   Ref<BoardUIManager> self(this);
@@ -105,27 +96,14 @@ void BoardUIManager::OnDataLoaded() {
 }
 
 Task BoardUIManager::LoadClickThenBind() {
-  const std::string address = Row().AudioGroup() + "clickAudio.mp3";
-  Ref<AudioClip> click;
-  Task load = Util::LoadFileFromAddress<AudioClip>(address, [&click](AudioClip* clip) { click = Ref<AudioClip>(clip); });
-  co_await std::move(load);
-  // Without its click the board still works: its buttons are bound, silent.
-  if (!click) Log::Warning(address + " did not load: the board's buttons stay silent");
-  BindButtons(click.get());
+  Ref<BoardUIManager> self(this);
+  return LoadClickThen(Row().AudioGroup() + "clickAudio.mp3", [self](AudioClip* click) {
+    if (self) self->BindButtons(click);
+  });
 }
 
 void BoardUIManager::Bind(RectTransform* button, std::function<void(GameObject*)> handler, AudioClip* click) {
-  if (!button) return;
-  Ref<BoardUIManager> self(this);
-  Ref<GameObject> bound(button->gameObject());
-  Util::SetEventTriggerAction(
-      button->gameObject(),
-      [self, bound, handler = std::move(handler)](ui::PointerEventData* e) {
-        if (!self) return;
-        GameObject* pressed = e && e->pointerCurrentRaycast.gameObject ? e->pointerCurrentRaycast.gameObject.get() : bound.get();
-        if (pressed) handler(pressed);
-      },
-      click);
+  BindPress(this, button, std::move(handler), click);
 }
 
 void BoardUIManager::BindButtons(AudioClip* click) {

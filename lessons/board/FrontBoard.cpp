@@ -1,5 +1,7 @@
 #include "lessons/board/FrontBoard.h"
 
+#include "lessons/board/BoardKit.h"
+
 #include "engine/core/Log.h"
 #include "engine/scene/Codecs.h"
 #include "engine/scene/SceneManager.h"
@@ -34,17 +36,6 @@ void FrontBoardUIManager::Reflect(TypeBuilder<FrontBoardUIManager>& t) {
       .Method("PlaneInit", &M::PlaneInit);
 }
 
-namespace {
-void Tint(RectTransform* rect, const Color& color) {
-  if (!rect) return;
-  if (auto* image = rect->gameObject()->GetComponent<ui::Image>()) image->SetColor(color);
-}
-void SetShown(GameObject* go, bool shown) {
-  if (go) go->SetActive(shown);
-}
-RectTransform* RectOf(GameObject* go) { return go ? RectTransform::From(go->transform()) : nullptr; }
-}  // namespace
-
 void FrontBoardUIManager::Start() {
   planeTimeC = Ref<TimeUIControllerUtil>(planeObject ? planeObject->GetComponent<TimeUIControllerUtil>() : nullptr);
   sectionTimeC = Ref<TimeUIControllerUtil>(sectionObject ? sectionObject->GetComponent<TimeUIControllerUtil>() : nullptr);
@@ -71,29 +62,16 @@ void FrontBoardUIManager::Start() {
 }
 
 Task FrontBoardUIManager::LoadClickThenBind() {
-  const std::string address = Row().board.AudioGroup() + "clickAudio.mp3";
-  Ref<AudioClip> click;
-  Task load = Util::LoadFileFromAddress<AudioClip>(address, [&click](AudioClip* clip) { click = Ref<AudioClip>(clip); });
-  co_await std::move(load);
-  // Without its click the board still works: its buttons are bound, silent.
-  if (!click) Log::Warning(address + " did not load: the board's buttons stay silent");
-  BindButtons(click.get());
+  Ref<FrontBoardUIManager> self(this);
+  return LoadClickThen(Row().board.AudioGroup() + "clickAudio.mp3", [self](AudioClip* click) {
+    if (self) self->BindButtons(click);
+  });
 }
 
 void FrontBoardUIManager::BindButtons(AudioClip* click) {
-  Ref<FrontBoardUIManager> self(this);
   using Handler = void (FrontBoardUIManager::*)(GameObject*);
   auto bind = [&](RectTransform* button, Handler handler) {
-    if (!button) return;
-    Ref<GameObject> bound(button->gameObject());
-    Util::SetEventTriggerAction(
-        button->gameObject(),
-        [self, bound, handler](ui::PointerEventData* e) {
-          if (!self) return;
-          GameObject* pressed = e && e->pointerCurrentRaycast.gameObject ? e->pointerCurrentRaycast.gameObject.get() : bound.get();
-          if (pressed) ((*self).*handler)(pressed);
-        },
-        click);
+    BindPress(this, button, [this, handler](GameObject* pressed) { (this->*handler)(pressed); }, click);
   };
   bind(homeBtn.get(), &FrontBoardUIManager::OnHome);
   bind(audioBtn.get(), &FrontBoardUIManager::OnReplay);
@@ -106,7 +84,7 @@ void FrontBoardUIManager::PlaneInit() {
   toogle_ro = 0;
   if (toogleBtn) DOKill(toogleBtn.get());
   if (InfoRectTransform) DOKill(InfoRectTransform.get());
-  SetShown(audioBtn ? audioBtn->gameObject() : nullptr, true);
+  SetShown(audioBtn.get(), true);
   if (InfoRectTransform) {
     InfoRectTransform->gameObject()->SetActive(true);
     Vector2 at = InfoRectTransform->anchoredPosition();
@@ -136,7 +114,7 @@ void FrontBoardUIManager::OnPanelToggle(GameObject* pressed) {
   toogle_ro = toogle_ro == 0 ? 180.0f : 0.0f;
   if (arrow) DOLocalRotate(arrow, Vector3(0, 0, toogle_ro), 0.2f);
   const bool open = toogle_ro == 0;
-  SetShown(audioBtn ? audioBtn->gameObject() : nullptr, open);
+  SetShown(audioBtn.get(), open);
   if (!InfoRectTransform) return;
   DOAnchorPosY(InfoRectTransform.get(), open ? 0.0f : kClosedStrip - InfoRectTransform->rect().height, 0.75f);
 }
