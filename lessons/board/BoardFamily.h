@@ -7,6 +7,9 @@
 //                  ±screen width × factor, ±screen height × factor, at any zoom
 //   checksTarget   the touch handler ignores gestures while its target's object is inactive
 //   minPanelHeight the information panel is never shorter than this when it opens
+//   refreshesLayout while a finger is down, the touch handler lays the aligned elements marked for
+//                  refresh out again for the board's zoom, so their lines keep width and tiling in
+//                  proportion to it
 #pragma once
 
 #include <string>
@@ -18,6 +21,7 @@ struct BoardRow {
   float boundsFactor;
   bool checksTarget;
   float minPanelHeight;
+  bool refreshesLayout = false;
 
   std::string DataAddress() const { return std::string(module) + "_Data/data.xml"; }
   std::string AudioGroup() const { return std::string(module) + "_Audio/"; }
@@ -27,7 +31,7 @@ inline constexpr BoardRow kTheInfluenceOfTerrainAndTopography{"TheInfluenceOfTer
 inline constexpr BoardRow kDistributionAndCharacteristicsOfClimateTypesInChina{
     "DistributionAndCharacteristicsOfClimateTypesInChina", 1 / 1.5f, true, 200};
 inline constexpr BoardRow kJianghuaiquasistaticcessationpeak{"Jianghuaiquasistaticcessationpeak", 0.5f, true, 0};
-inline constexpr BoardRow kKunmingquasistaticcessationpeak{"Kunmingquasistaticcessationpeak", 0.5f, true, 0};
+inline constexpr BoardRow kKunmingquasistaticcessationpeak{"Kunmingquasistaticcessationpeak", 0.5f, true, 0, true};
 
 // The quasi-stationary front boards (FrontBoard.h): no data file, one narration for the lesson.
 //   narration      the clip "<module>_Audio/<narration>.ogg", played from start-up

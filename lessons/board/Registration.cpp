@@ -28,6 +28,8 @@ void RegisterLessonsBoardLibrary() {
   RegisterType<BoardTouchEventOf<kJianghuaiquasistaticcessationpeak>, BoardTouchEvent>(
       "JianghuaiquasistaticcessationpeakTouchEvent");
   RegisterType<FrontBoardUIManagerOf<kJianghuaiFront>, FrontBoardUIManager>("JianghuaiquasistaticcessationpeakUIManager");
+  RegisterType<BoardTouchEventOf<kKunmingquasistaticcessationpeak>, BoardTouchEvent>("KunmingquasistaticcessationpeakTouchEvent");
+  RegisterType<FrontBoardUIManagerOf<kKunmingFront>, FrontBoardUIManager>("KunmingquasistaticcessationpeakUIManager");
 }
 
 }  // namespace globe

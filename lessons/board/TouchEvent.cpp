@@ -25,6 +25,19 @@ void BoardTouchEvent::Reflect(TypeBuilder<BoardTouchEvent>& t) {
       .Method("HandlePinch", &BoardTouchEvent::HandlePinch);
 }
 
+float BoardTouchEvent::getPinchScale = 1;
+
+void BoardTouchEvent::Awake() {
+  if (!Row().refreshesLayout) return;
+  uIAlignUtil = Ref<UIAlignUtil>(GetComponent<UIAlignUtil>());
+  if (!targetUI) return;
+  for (LineRenderer* line : targetUI->GetComponentsInChildren<LineRenderer>(true)) {
+    lRList.emplace_back(line);
+    for (RectTransform* point : line->GetComponentsInChildren<RectTransform>(true))
+      if (point->gameObject() != line->gameObject() && point->name().rfind("P", 0) == 0) noUIList.emplace_back(point);
+  }
+}
+
 void BoardTouchEvent::OnEnable() {
   using Fingers = const std::vector<GestureFinger>&;
   Gestures::OnGesture() += OwnedBy<Fingers>(this, kGesture, [this](Fingers f) { HandleGesture(f); });
@@ -67,6 +80,7 @@ void BoardTouchEvent::HandleGesture(const std::vector<GestureFinger>& fingers) {
 void BoardTouchEvent::HandlePinch(float pinchScale) {
   if (!TargetActive()) return;
   const Vector3 scale = targetUI->localScale();
+  getPinchScale = pinchScale;
   const float s = std::clamp(scale.x * pinchScale, minScale, maxScale);
   targetScale = Vector3(s, s, scale.z);
 }
@@ -91,7 +105,9 @@ void BoardTouchEvent::LateUpdate() {
     velocity = Vector3::zero();
     targetScale = targetUI->localScale();
     targetPos = Vector3(at.x, at.y, 0);
+    getPinchScale = 1;
   }
+  if (Row().refreshesLayout && fingerCount > 0 && uIAlignUtil) uIAlignUtil->RealUpdate(targetUI->localScale().x);
 }
 
 }  // namespace globe::board

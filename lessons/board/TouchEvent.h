@@ -12,6 +12,12 @@
 // One smoothing velocity serves zoom and pan. While the target's object is inactive (where the
 // row checks it) gestures change nothing and the board does not move.
 //
+// A row that refreshes its layout (the Kunming front board) also finds, when created, the
+// UIAlignUtil on its own object and the line renderers below its target, and after the late step
+// of every frame with a finger down calls RealUpdate with the board's local x scale: the lines in
+// the holes marked for refresh keep their width in proportion to the zoom. getPinchScale holds the
+// last pinch handed on, 1 again in every frame the board rests.
+//
 // Registered as "BoardFrame.TouchEvent" (fields) and per module as "<Module>TouchEvent";
 // callable by name: HandlePinch(float). Main loop only.
 #pragma once
@@ -20,10 +26,12 @@
 
 #include "engine/core/Math.h"
 #include "engine/gestures/Gestures.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/RectTransform.h"
+#include "frame/lessonkit/UIAlignUtil.h"
 #include "lessons/board/BoardFamily.h"
 
 namespace globe::board {
@@ -42,9 +50,15 @@ class BoardTouchEvent : public engine::MonoBehaviour {
   engine::Vector2 minBounds;
   engine::Vector2 maxBounds;
   int fingerCount = 0;
+  // Rows that refresh their layout:
+  static float getPinchScale;
+  std::vector<engine::Ref<engine::RectTransform>> noUIList;  // the lines' point rectangles ("P...")
+  std::vector<engine::Ref<engine::LineRenderer>> lRList;     // the line renderers below targetUI
+  engine::Ref<UIAlignUtil> uIAlignUtil;                      // on this handler's own object
 
   virtual const BoardRow& Row() const = 0;
 
+  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
   void Start() override;

@@ -1,12 +1,15 @@
 // The board's touch handler under injected fingers: two fingers zoom within [1, 2], one finger
 // pans within the screen bounds at any zoom, three fingers (or none) leave the board resting, and
-// an inactive board ignores gestures.
+// an inactive board ignores gestures; the Kunming front board's handler keeps its refreshed line's
+// width in proportion to the zoom in every frame of a pinch, and the Jianghuai one does not.
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/LineRenderer.h"
+#include "frame/lessonkit/UIAlignUtil.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/RectTransform.h"
@@ -124,6 +127,76 @@ TEST_F(TouchEventTest, AnInactiveBoardIgnoresGestures) {
   EXPECT_EQ(touch->fingerCount, 0) << "fingers still count wherever they touch";
   touch->HandlePinch(1.5f);
   EXPECT_EQ(touch->targetScale, Vector3(1, 1, 1));
+}
+
+// A board whose handler sits on its aligner, with one line hole (marked for refresh or not).
+template <const BoardRow& R>
+struct LineBoard {
+  RectTransform* board;
+  LineRenderer* line;
+  BoardTouchEvent* touch;
+  explicit LineBoard(bool refreshed) {
+    board = GameObject::Create("Board")->AddComponent<RectTransform>();
+    board->SetSizeDelta({1200, 600});
+    GameObject* l = GameObject::Create("Front");
+    auto* lineRect = l->AddComponent<RectTransform>();
+    lineRect->SetParent(board, false);
+    line = l->AddComponent<LineRenderer>();
+    line->SetWidths(4, 2);
+    for (float x : {-100.0f, 100.0f}) {
+      GameObject* p = GameObject::Create("P");
+      p->AddComponent<RectTransform>()->SetParent(lineRect, false);
+      RectTransform::From(p->transform())->SetAnchoredPosition({x, 0});
+    }
+    GameObject* h = GameObject::Create("Handler");
+    h->SetActive(false);
+    auto* align = h->AddComponent<globe::UIAlignUtil>();
+    globe::UIAlignUtil::HoleData hole;
+    hole.alignRectTransform = Ref<RectTransform>(board);
+    hole.size = {10, 10};
+    hole.adaptiveHeight = 600;
+    hole.isUpdate = refreshed;
+    align->holes = {hole};
+    align->holeUIElements = {Ref<RectTransform>(lineRect)};
+    touch = h->AddComponent<BoardTouchEventOf<R>>();
+    touch->targetUI = Ref<RectTransform>(board);
+    h->SetActive(true);
+    align->AdaptiveUI();
+  }
+};
+
+TEST_F(TouchEventTest, TheKunmingLineKeepsItsWidthInProportionToTheZoomInEveryFrameOfAPinch) {
+  LineBoard<kKunmingquasistaticcessationpeak> kunming(true);
+  ASSERT_TRUE(kunming.touch->uIAlignUtil);
+  EXPECT_EQ(kunming.touch->lRList.size(), 1u);
+  EXPECT_EQ(kunming.touch->noUIList.size(), 2u) << "the line's point rectangles";
+  LineBoard<kJianghuaiquasistaticcessationpeak> jianghuai(true);
+  StepFrames(1);
+
+  for (size_t i = 0; i < 2; ++i) InputInjector::Press(Vector2(500 + 200 * i, 300), static_cast<int>(i));
+  StepFrames(1);
+  int zoomedFrames = 0;
+  for (int f = 1; f <= 15; ++f) {
+    InputInjector::Move(Vector2(500 - 20 * f, 300), 0);
+    InputInjector::Move(Vector2(700 + 20 * f, 300), 1);
+    StepFrames(1);
+    const float zoom = kunming.board->localScale().x;
+    if (zoom > 1.01f) ++zoomedFrames;
+    EXPECT_NEAR(kunming.line->startWidth(), 4 * zoom, 1e-3) << "frame " << f;
+    EXPECT_NEAR(kunming.line->endWidth(), 2 * zoom, 1e-3) << "frame " << f;
+    EXPECT_FLOAT_EQ(jianghuai.line->startWidth(), 4) << "frame " << f;
+  }
+  EXPECT_GT(zoomedFrames, 5);
+  EXPECT_GT(jianghuai.board->localScale().x, 1.5f) << "both boards zoomed";
+  EXPECT_NE(BoardTouchEvent::getPinchScale, 1.0f);
+  for (int i = 0; i < 2; ++i) InputInjector::Release(i);
+  StepFrames(3);
+  EXPECT_EQ(BoardTouchEvent::getPinchScale, 1.0f) << "the board rests";
+  // With no finger down the layout stays as the last gesture frame left it.
+  const float width = kunming.line->startWidth();
+  kunming.board->SetLocalScale(Vector3(1, 1, 1));
+  StepFrames(2);
+  EXPECT_FLOAT_EQ(kunming.line->startWidth(), width);
 }
 
 }  // namespace
