@@ -4,13 +4,15 @@
 // section views with their texts, closes the panel, hides the area overlay, zooms and pans; the
 // climate-types board shows one region and then all, opens a city's climate graph, keeps it over
 // a region press and closes it; the Jianghuai front board plays its plane view from start-up,
-// shows its section with the tips, and closes its panel.
+// shows its section with the tips, and closes its panel; the Kunming front board does the same
+// and keeps its front's line in proportion to the zoom.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <filesystem>
 #include <string>
 
+#include "engine/render/Texture2D.h"
 #include "tests/app/RunTestSupport.h"
 #include "tests/tools/ToolTestSupport.h"
 
@@ -141,6 +143,55 @@ TEST(BoardLessonsRunTest, TheJianghuaiFrontBoardPlaysFromStartUpShowsItsSectionA
   EXPECT_LT(Difference(panel, runtest::PixelAt(shot("closed"), 300, 30)), 0.1f);
   // The front line's rain band over the map in the plane view, the section's profile in the other.
   EXPECT_GT(Difference(runtest::PixelAt(shot("plane"), 640, 330), runtest::PixelAt(shot("section"), 640, 330)), 0.1f);
+}
+
+TEST(BoardLessonsRunTest, TheKunmingFrontBoardPlaysFromStartUpZoomsItsLineShowsItsSectionAndGoesHome) {
+  const std::string label = "kunmingquasistaticcessationpeak";
+  nlohmann::json manifest = {{"format", 1}, {"version", "board-run"}, {"labels", {{label, runtest::SampleLabel(label)}}}};
+  runtest::ServedPack pack(manifest.dump());
+  ASSERT_EQ(pack.error(), "");
+  const fs::path temp = pack.temp().path();
+  tooltest::Finished run = runtest::RunWalkThrough(pack, label);
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string& log = run.err;
+  EXPECT_EQ(runtest::UnexpectedErrors(log), "") << log;
+  EXPECT_EQ(log.find("[Warning]"), std::string::npos) << log;
+  EXPECT_EQ(runtest::MissingInOrder(log, {"waitscene Kunmingquasistaticcessationpeak", label + "-plane.png", label + "-zoomed.png",
+                                          label + "-section.png", "waitscene StudentDownloadManager", label + "-home.png"}),
+            "")
+      << log;
+  auto shot = [&](const std::string& name) { return temp / (label + "-" + name + ".png"); };
+  for (const char* name : {"plane", "zoomed", "section", "closed", "home"}) EXPECT_EQ(runtest::NotUniform(shot(name)), "") << name;
+
+  const auto orange = [](const engine::Color& c) { return c.r > 0.9f && c.b < 0.35f; };
+  EXPECT_TRUE(orange(runtest::PixelAt(shot("plane"), 945, 660)));
+  EXPECT_TRUE(orange(runtest::PixelAt(shot("section"), 1115, 660)));
+  // The panel: open from start-up, gone with the section (the tips in its place), closed to its
+  // strip after the plane tab and the toggle.
+  const engine::Color panel = runtest::PixelAt(shot("plane"), 300, 150);
+  EXPECT_LT(panel.r + panel.g + panel.b, 0.6f);
+  EXPECT_GT(runtest::PixelAt(shot("section"), 60, 40).r + runtest::PixelAt(shot("section"), 60, 40).g, 1.6f) << "the tips";
+  EXPECT_GT(Difference(panel, runtest::PixelAt(shot("closed"), 300, 150)), 0.2f);
+  // The front's purple line over the map, a few pixels wide before the zoom and about twice as wide
+  // after it: its narrowest crossing of a screen row (where it runs nearest to upright).
+  auto lineWidth = [&](const std::string& name) {
+    auto picture = engine::Texture2D::DecodeUnowned(tooltest::ReadFile(shot(name)), name);
+    if (!picture) return 0;
+    int narrowest = 0;
+    for (int y = 200; y <= 600; y += 10) {
+      int n = 0;
+      for (int x = 400; x < 900; ++x) {
+        const engine::Color c = (*picture)->GetPixel(x, y);
+        if (c.r > 0.45f && c.r < 0.8f && c.g < 0.35f && c.b > 0.65f) ++n;
+      }
+      if (n > 0 && (narrowest == 0 || n < narrowest)) narrowest = n;
+    }
+    return narrowest;
+  };
+  const int before = lineWidth("plane");
+  const int after = lineWidth("zoomed");
+  EXPECT_GE(before, 4);
+  EXPECT_GT(after, before * 3 / 2) << before << " then " << after;
 }
 
 #endif
