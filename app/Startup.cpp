@@ -93,6 +93,7 @@ void RegisterLibraries() {
     globe::RegisterLessonsYangLiuDuiYuChangSceneLibrary();
     globe::RegisterLessonsJudgeTheTerrainLibrary();
     globe::RegisterLessonsWorldPopulationLibrary();
+    globe::RegisterLessonsSolarSystemPlanetLibrary();
     globe::RegisterStepscenesLibrary();
   });
 }

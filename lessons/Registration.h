@@ -29,6 +29,7 @@ void RegisterLessonsJudgeTheTerrainLibrary();  // lessons/JudgeTheTerrain
 void RegisterLessonsYangLiuDuiYuChangSceneLibrary();  // lessons/YangLiuDuiYuChangScene
 void RegisterLessonsChineseNationalFeatureLibrary();  // lessons/ChineseNationalFeature
 void RegisterLessonsTopographicProfileLibrary();  // lessons/TopographicProfile
+void RegisterLessonsSolarSystemPlanetLibrary();  // lessons/SolarSystemPlanet
 void RegisterStepscenesLibrary();  // stepscenes
 
 }  // namespace globe
