@@ -1,6 +1,6 @@
 // The diagram lessons' walk-throughs (scripts/cycloneandanticyclone-demo.script,
 // scripts/coldfront-demo.script, scripts/warmfront-demo.script, scripts/atmosphericheating-demo.script,
-// scripts/thermalcirculation-demo.script) run by the globe executable
+// scripts/thermalcirculation-demo.script, scripts/solarsystemplanet-demo.script) run by the globe executable
 // against their sample labels served on loopback: each opens from the lesson catalogue, plays its
 // diagram (two screenshots a moment apart show it moving) and goes home, with nothing logged at
 // error level.
@@ -184,6 +184,34 @@ TEST_P(FrontLessonsRunTest, TheTimelinePlaysToTheFrontLineAndTheLessonGoesHome) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Labels, FrontLessonsRunTest, ::testing::Values("coldfront", "warmfront"));
+
+TEST(DiagramLessonsRunTest, ThePlanetExplorerRevolvesItsPlanetsOpensTwoCloseUpsTiltsAndGoesHome) {
+  const char* label = "solarsystemplanet";
+  runtest::ServedPack pack(ManifestOf(label));
+  ASSERT_EQ(pack.error(), "");
+  tooltest::Finished run = runtest::RunWalkThrough(pack, label);
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string& log = run.err;
+  EXPECT_EQ(runtest::UnexpectedErrors(log), "") << log;
+  EXPECT_EQ(log.find("[Warning]"), std::string::npos) << log;
+  EXPECT_EQ(runtest::MissingInOrder(log, {"waitscene SolarSystemPlanet", "solarsystemplanet-mars.png", "solarsystemplanet-jupiter.png",
+                                          "waitscene StudentDownloadManager", "solarsystemplanet-home.png"}),
+            "")
+      << log;
+  auto shot = [&](const std::string& name) { return pack.temp().path() / ("solarsystemplanet-" + name + ".png"); };
+  for (const char* name : {"overview-1", "overview-2", "mars", "tilted", "jupiter", "closed", "home"})
+    EXPECT_EQ(runtest::NotUniform(shot(name)), "") << name;
+  // The planets move on between the two overview shots.
+  EXPECT_GT(ChangedPixels(shot("overview-1"), shot("overview-2"), 200, 60, 1080, 560, 8, 0.3f), 20);
+  // The close-up window: empty before, Mars's reddish sphere, then Jupiter's paler one; the tilt
+  // changes the picture; after the close button the window is gone.
+  const engine::Color mars = runtest::PixelAt(shot("mars"), 1021, 448);
+  const engine::Color jupiter = runtest::PixelAt(shot("jupiter"), 1021, 448);
+  EXPECT_GT(mars.r, mars.b + 0.15f) << "Mars";
+  EXPECT_GT(Distance(mars, jupiter), 0.15f);
+  EXPECT_GT(ChangedPixels(shot("mars"), shot("tilted"), 810, 300, 1230, 590, 6, 0.2f), 30);
+  EXPECT_GT(ChangedPixels(shot("jupiter"), shot("closed"), 810, 300, 1230, 590, 6, 0.2f), 100);
+}
 
 #endif
 
