@@ -7,6 +7,7 @@
 #include "lessons/earthmotion/DayNightDuration.h"
 #include "lessons/earthmotion/EarthMotion.h"
 #include "lessons/earthmotion/EarthRevolution.h"
+#include "lessons/earthmotion/EarthStructure.h"
 #include "lessons/earthmotion/ExplainPanel.h"
 #include "lessons/earthmotion/SunHeightChange.h"
 #include "lessons/earthmotion/ThreeCellCirculation.h"
@@ -52,6 +53,13 @@ void RegisterLessonsEarthmotionLibrary() {
   RegisterType<ThreeAnControll, engine::MonoBehaviour>("ThreeAnControll");
   RegisterType<ThreeARbtn, engine::MonoBehaviour>("ThreeARbtn");
   RegisterType<ARInitControll, engine::MonoBehaviour>("ARInitControll");
+
+  RegisterType<EarthStructureController, engine::MonoBehaviour>("EarthStructureController");
+  RegisterType<InnerEarthStuctureController, EarthStructureController>("InnerEarthStuctureController");
+  RegisterType<InnerEarthStuctureExpand, ExplainPanel>("InnerEarthStuctureExpand");
+  RegisterType<InnerEarthStructureCamCtrl, engine::MonoBehaviour>("InnerEarthStructureCamCtrl");
+  RegisterType<OuterEarthStuctureController, EarthStructureController>("OuterEarthStuctureController");
+  RegisterType<OuterEarthStuctureExpand, ExplainPanel>("OuterEarthStuctureExpand");
 
   RegisterType<SpinManager, engine::MonoBehaviour>("SpinManager");
   RegisterType<RotateEarthManager, SpinManager>("RotateEarthManager");
