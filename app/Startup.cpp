@@ -94,6 +94,7 @@ void RegisterLibraries() {
     globe::RegisterLessonsJudgeTheTerrainLibrary();
     globe::RegisterLessonsWorldPopulationLibrary();
     globe::RegisterLessonsSolarSystemPlanetLibrary();
+    globe::RegisterLessonsTerrainInfluenceTemperatureLibrary();
     globe::RegisterStepscenesLibrary();
   });
 }

@@ -30,6 +30,7 @@ void RegisterLessonsYangLiuDuiYuChangSceneLibrary();  // lessons/YangLiuDuiYuCha
 void RegisterLessonsChineseNationalFeatureLibrary();  // lessons/ChineseNationalFeature
 void RegisterLessonsTopographicProfileLibrary();  // lessons/TopographicProfile
 void RegisterLessonsSolarSystemPlanetLibrary();  // lessons/SolarSystemPlanet
+void RegisterLessonsTerrainInfluenceTemperatureLibrary();  // lessons/TerrainInfluenceTemperature
 void RegisterStepscenesLibrary();  // stepscenes
 
 }  // namespace globe

@@ -1,0 +1,52 @@
+// The stand-alone terrain lessons' walk-throughs (scripts/<label>-demo.script) run by the globe
+// executable against their sample labels served on loopback, each opening from the lesson
+// catalogue and going home with nothing logged at error level: the terrain and temperature lesson
+// climbs its thermometer with its masks, starts the climb again and folds its panel.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include "tests/app/RunTestSupport.h"
+#include "tests/tools/ToolTestSupport.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+#if defined(GLOBE_EXECUTABLE) && defined(GLOBE_CONTENT_BUILDER) && defined(GLOBE_CONTENT_SERVER)
+
+float Difference(const engine::Color& a, const engine::Color& b) {
+  return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b);
+}
+
+TEST(TerrainLessonsRunTest, TheTemperatureLessonClimbsShrinksTheColumnGrowsTheBandRepeatsAndFoldsItsPanel) {
+  const std::string label = "terraininfluencetemperature";
+  nlohmann::json manifest = {{"format", 1}, {"version", "terrain-run"}, {"labels", {{label, runtest::SampleLabel(label)}}}};
+  runtest::ServedPack pack(manifest.dump());
+  ASSERT_EQ(pack.error(), "");
+  const fs::path temp = pack.temp().path();
+  tooltest::Finished run = runtest::RunWalkThrough(pack, label);
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string& log = run.err;
+  EXPECT_EQ(runtest::UnexpectedErrors(log), "") << log;
+  EXPECT_EQ(log.find("[Warning]"), std::string::npos) << log;
+  EXPECT_EQ(runtest::MissingInOrder(log, {"waitscene TerrainInfluenceTemperature", " 开始StartThermometerAnimation",
+                                          label + "-high.png", " 开始StartThermometerAnimation", label + "-again.png",
+                                          "waitscene StudentDownloadManager", label + "-home.png"}),
+            "")
+      << log.substr(0, 4000);
+  auto shot = [&](const std::string& name) { return temp / (label + "-" + name + ".png"); };
+  for (const char* name : {"early", "high", "again", "folded", "home"}) EXPECT_EQ(runtest::NotUniform(shot(name)), "") << name;
+  // The band at the left grows upwards with the climb, and is short again once the climb restarts.
+  const int bandX = 150, bandY = 400;
+  EXPECT_GT(Difference(runtest::PixelAt(shot("early"), bandX, bandY), runtest::PixelAt(shot("high"), bandX, bandY)), 0.2f);
+  EXPECT_LT(Difference(runtest::PixelAt(shot("early"), bandX, bandY), runtest::PixelAt(shot("again"), bandX, bandY)), 0.1f);
+  // The panel folds down to its strip: its text row shows the sky's place again.
+  EXPECT_GT(Difference(runtest::PixelAt(shot("again"), 400, 110), runtest::PixelAt(shot("folded"), 400, 110)), 0.2f);
+}
+
+#endif
+
+}  // namespace
