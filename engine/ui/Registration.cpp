@@ -25,6 +25,7 @@
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Shadow.h"
+#include "engine/ui/TextSpacing.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -66,6 +67,7 @@ void RegisterUiLibrary() {
   RegisterType<ui::Outline, ui::Shadow>("Outline");
   RegisterType<ui::Slider, ui::Selectable>("Slider");
   RegisterType<ui::Text, ui::Graphic>("Text");
+  RegisterType<ui::TextSpacing, ui::UIBehaviour>("TextSpacing");
   RegisterType<ui::Toggle, ui::Selectable>("Toggle");
   RegisterType<ui::ToggleGroup, ui::UIBehaviour>("ToggleGroup");
   RegisterType<ui::UIBehaviour, Behaviour>("UIBehaviour");

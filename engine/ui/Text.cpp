@@ -2,6 +2,7 @@
 
 #include "engine/core/Strings.h"
 #include "engine/scene/Codecs.h"
+#include "engine/scene/GameObject.h"
 #include "engine/text/Font.h"
 #include "engine/text/TextEnums.h"
 
@@ -161,6 +162,55 @@ const TextLayout& Text::cachedTextGenerator() {
 int Text::resizedFontSize() {
   cachedTextGenerator();
   return resizedSize_;
+}
+
+std::vector<UIVertex> Text::CharacterVertices() {
+  const TextLayout& layout = cachedTextGenerator();
+  const Rect r = rectTransform()->rect();
+  std::vector<UIVertex> stream;
+  stream.reserve(layout.characters.size() * 6);
+  for (const CharInfo& ci : layout.characters) {
+    if (ci.line < 0 || ci.line >= layout.visibleLineCount) continue;
+    const LineInfo& line = layout.lines[static_cast<size_t>(ci.line)];
+    const float x0 = r.xMin() + ci.x, x1 = x0 + ci.advance;
+    const float top = r.yMax() - line.topY, bottom = top - line.height;
+    for (Vector2 p : {Vector2(x0, top), Vector2(x1, top), Vector2(x1, bottom), Vector2(x1, bottom), Vector2(x0, bottom),
+                      Vector2(x0, top)}) {
+      UIVertex v;
+      v.position = Vector3(p.x, p.y, 0.0f);
+      v.color = color();
+      stream.push_back(v);
+    }
+  }
+  return stream;
+}
+
+std::vector<Vector2> Text::CharacterOffsets() {
+  std::vector<IMeshModifier*> modifiers;
+  for (Component* c : gameObject()->GetComponents<Component>()) {
+    auto* b = dynamic_cast<Behaviour*>(c);
+    auto* m = dynamic_cast<IMeshModifier*>(c);
+    if (m && b && b->isActiveAndEnabled()) modifiers.push_back(m);
+  }
+  if (modifiers.empty()) return {};
+  const std::vector<UIVertex> before = CharacterVertices();
+  std::vector<UIVertex> stream = before;
+  for (IMeshModifier* m : modifiers) m->ModifyMesh(stream);
+  if (stream.size() != before.size()) return {};
+  const TextLayout& layout = cachedTextGenerator();
+  std::vector<Vector2> offsets(layout.characters.size());
+  bool moved = false;
+  size_t vertex = 0;
+  for (size_t i = 0; i < layout.characters.size() && vertex < stream.size(); ++i) {
+    const CharInfo& ci = layout.characters[i];
+    if (ci.line < 0 || ci.line >= layout.visibleLineCount) continue;
+    const Vector3 d = stream[vertex].position - before[vertex].position;
+    offsets[i] = Vector2(d.x, d.y);
+    moved = moved || d.x != 0.0f || d.y != 0.0f;
+    vertex += 6;
+  }
+  if (!moved) return {};
+  return offsets;
 }
 
 float Text::preferredWidth() const {

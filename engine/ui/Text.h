@@ -23,10 +23,12 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/text/TextLayout.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutUtility.h"
+#include "engine/ui/MeshModifier.h"
 
 namespace engine::ui {
 
@@ -70,6 +72,12 @@ class Text : public Graphic, public ILayoutElement {
   const TextLayout& cachedTextGeneratorForLayout() const { return forLayout_.layout; }
   // The font size the current layout used (differs from fontSize with best fit).
   int resizedFontSize();
+  // The vertex stream of the current layout: six vertices per character of the visible lines
+  // (engine/ui/MeshModifier.h), before any modifier.
+  std::vector<UIVertex> CharacterVertices();
+  // How far the object's mesh modifiers move each character of the current layout (one entry per
+  // layout character, in order); empty when none is active or they change nothing.
+  std::vector<Vector2> CharacterOffsets();
 
   // ILayoutElement
   void CalculateLayoutInputHorizontal() override {}

@@ -88,13 +88,15 @@ std::vector<char32_t> CodepointsByUtf16(const std::string& s) {
 // in units where the font size is `size`; glyphs are rasterised at size * rasterScale pixels.
 // False when the atlas had to start again meanwhile (the caller builds the text once more).
 bool EmitText(GlyphAtlas& atlas, Geometry& g, const std::string& text, const TextLayout& layout, const IFont& font,
-              float size, float rasterScale, float left, float top, Color color, const Matrix4x4& to) {
+              float size, float rasterScale, float left, float top, Color color, const Matrix4x4& to,
+              const std::vector<Vector2>& offsets = {}) {
   int resets = atlas.resets();
   std::vector<char32_t> cps = CodepointsByUtf16(text);
   float k = std::clamp(rasterScale, 0.05f, 16.0f);
   float pixelSize = std::clamp(size * k, 1.0f, 256.0f);
   k = pixelSize / std::max(size, 1e-3f);
-  for (const CharInfo& ci : layout.characters) {
+  for (size_t i = 0; i < layout.characters.size(); ++i) {
+    const CharInfo& ci = layout.characters[i];
     if (ci.line < 0 || ci.line >= layout.visibleLineCount) continue;
     if (ci.index < 0 || static_cast<size_t>(ci.index) >= cps.size()) continue;
     char32_t cp = cps[static_cast<size_t>(ci.index)];
@@ -102,8 +104,10 @@ bool EmitText(GlyphAtlas& atlas, Geometry& g, const std::string& text, const Tex
     const GlyphAtlas::Glyph& gl = atlas.Get(font, cp, pixelSize);
     if (gl.width <= 0 || gl.height <= 0) continue;
     const LineInfo& line = layout.lines[static_cast<size_t>(ci.line)];
-    float x0 = left + ci.x + gl.left / k;
-    float yTop = top - line.baselineY + gl.top / k;
+    // A mesh modifier (engine/ui/MeshModifier.h) moves the whole character.
+    const Vector2 shift = i < offsets.size() ? offsets[i] : Vector2();
+    float x0 = left + ci.x + gl.left / k + shift.x;
+    float yTop = top - line.baselineY + gl.top / k + shift.y;
     AddQuad(g, to, x0, yTop - gl.height / k, x0 + gl.width / k, yTop, gl.u0, gl.v1, gl.u1, gl.v0, color);
   }
   g.atlas = true;
@@ -502,6 +506,7 @@ void Backend::DrawCanvas(Canvas& root, const View& view, bool overlay) {
         geo.texture = raw->texture();
         AddQuad(geo, to, r.xMin(), r.yMin(), r.xMax(), r.yMax(), uv.xMin(), uv.yMin(), uv.xMax(), uv.yMax(), color);
       } else if (auto* text = dynamic_cast<ui::Text*>(g)) {
+        const std::vector<Vector2> offsets = text->CharacterOffsets();
         const TextLayout& layout = text->cachedTextGenerator();
         std::shared_ptr<const IFont> font = text->ResolvedFont();
         Rect r = text->rectTransform()->rect();
@@ -509,7 +514,8 @@ void Backend::DrawCanvas(Canvas& root, const View& view, bool overlay) {
         float scale = pixelScale * to.lossyScale().y;
         for (int attempt = 0; attempt < 2; ++attempt) {
           geo = Geometry{};
-          if (EmitText(*atlas_, geo, text->text(), layout, *font, size, scale, r.xMin(), r.yMax(), color, to)) break;
+          if (EmitText(*atlas_, geo, text->text(), layout, *font, size, scale, r.xMin(), r.yMax(), color, to, offsets))
+            break;
         }
       }
       Material* mat = uiMat;
