@@ -95,6 +95,8 @@ void RegisterLibraries() {
     globe::RegisterLessonsWorldPopulationLibrary();
     globe::RegisterLessonsSolarSystemPlanetLibrary();
     globe::RegisterLessonsTerrainInfluenceTemperatureLibrary();
+    globe::RegisterLessonsQixiangFengDaiLibrary();
+    globe::RegisterLessonsHaiBaGaoDuLibrary();
     globe::RegisterStepscenesLibrary();
   });
 }

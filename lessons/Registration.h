@@ -31,6 +31,8 @@ void RegisterLessonsChineseNationalFeatureLibrary();  // lessons/ChineseNational
 void RegisterLessonsTopographicProfileLibrary();  // lessons/TopographicProfile
 void RegisterLessonsSolarSystemPlanetLibrary();  // lessons/SolarSystemPlanet
 void RegisterLessonsTerrainInfluenceTemperatureLibrary();  // lessons/TerrainInfluenceTemperature
+void RegisterLessonsQixiangFengDaiLibrary();  // lessons/QixiangFengDai
+void RegisterLessonsHaiBaGaoDuLibrary();  // lessons/HaiBaGaoDu
 void RegisterStepscenesLibrary();  // stepscenes
 
 }  // namespace globe
