@@ -6,7 +6,8 @@
 // resets its camera; the sun's direct
 // point lesson (scripts/sundirectpoint-demo.script) starts at sixty times normal speed, stands still
 // at the slider's left end and slides its panel out of view; the rotation, day-night, revolution,
-// sun height and time difference lessons each walk their main path (scripts/<label>-demo.script).
+// sun height, time difference and three-cell circulation lessons each walk their main path
+// (scripts/<label>-demo.script); the three-cell lesson leaves through the host's back message.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -250,7 +251,29 @@ TEST(EarthMotionRunTest, TheTimeDifferenceLessonRunsItsClocksShowsATopicFreezesT
   EXPECT_GT(blue("tdf-reset.png"), blue("tdf-panel-out.png") + 0.08f);
 }
 
+TEST(EarthMotionRunTest, TheThreeCellLessonFlowsTurnsScalesStopsSwitchesToThePlainViewAndGoesBack) {
+  Walk w("threecellcirculation");
+  ASSERT_EQ(w.pack.error(), "");
+  tooltest::Finished run = runtest::RunWalkThrough(w.pack, "threecellcirculation");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(runtest::UnexpectedErrors(run.err), "") << run.err;
+  EXPECT_EQ(runtest::MissingInOrder(run.err, {"waitscene ThreeCellCirculation", "tcc-play-2.png", "sendMessageToRN: GO_BACK",
+                                              "waitscene StudentDownloadManager", "tcc-home.png"}),
+            "")
+      << run.err;
+  for (const char* shot : {"tcc-ar-1.png", "tcc-ar-2.png", "tcc-turned.png", "tcc-zoomed.png", "tcc-stopped-1.png",
+                           "tcc-stopped-2.png", "tcc-3d.png", "tcc-play-1.png", "tcc-play-2.png", "tcc-home.png"})
+    EXPECT_EQ(runtest::NotUniform(w.shot(shot)), "") << shot;
+  auto model = [&](const char* a, const char* b) { return Changed(w.shot(a), w.shot(b), 300, 120, 900, 620); };
+  EXPECT_GT(model("tcc-ar-1.png", "tcc-ar-2.png"), 10) << "the arrows flow";
+  EXPECT_GT(model("tcc-ar-2.png", "tcc-turned.png"), 40) << "the drag turned the sphere";
+  EXPECT_GT(model("tcc-turned.png", "tcc-zoomed.png"), 40) << "the wheel scaled it";
+  EXPECT_LT(model("tcc-stopped-1.png", "tcc-stopped-2.png"), 5) << "the stop button stopped the arrows";
+  EXPECT_GT(model("tcc-play-1.png", "tcc-play-2.png"), 10) << "and the play button started them again";
+}
+
 #endif
+
 
 
 
