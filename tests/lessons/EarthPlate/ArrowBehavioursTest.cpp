@@ -1,10 +1,18 @@
 // The earth plate lesson's arrow behaviours on a small arrow group built in code (two arrows on
 // one shared material and a deactivated third): the pulse table, the colour set on the first
 // frame, the alpha halved and restored, the pulse on an animator state's update, all through each
-// renderer's own material and never on a deactivated arrow.
+// renderer's own material and never on a deactivated arrow; and the lesson's own blink animator
+// (content/earthplate/Blink.controller and Blink.anim) calling the alpha controller each loop.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
+#include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Codecs.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
@@ -88,6 +96,32 @@ TEST_F(ArrowBehavioursTest, ThePulseSetsTheStatesAlphaOnEveryActiveArrowBelowThe
   }
   EXPECT_EQ(Drawn("off"), kGrey);
   EXPECT_EQ(shared->color(), kGrey);
+}
+
+TEST_F(ArrowBehavioursTest, TheLessonsBlinkClipHalvesTheAlphaForTheSecondHalfOfEachLoopAndRestoresIt) {
+  auto read = [](const char* file) {
+    std::ifstream in(std::string(GLOBE_SOURCE_DIR "/content/earthplate/") + file);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+  };
+  auto clip = AnimationClip::FromText(read("Blink.anim"), "Blink", "Blink.anim");
+  ASSERT_TRUE(clip) << clip.Error();
+  AnimationClip* blink = ObjectRegistry::Adopt(std::move(*clip));
+  SerialContext ctx;
+  ctx.loadAsset = [blink](const std::string&, std::type_index) -> Object* { return blink; };
+  ctx.resolveAddress = [blink](const std::string&, std::type_index) -> Object* { return blink; };
+  auto controller = AnimatorController::FromText(read("Blink.controller"), "Blink", ctx);
+  ASSERT_TRUE(controller) << controller.Error();
+  group->AddComponent<ArrowColorAlphaController>();
+  group->AddComponent<Animator>()->SetRuntimeAnimatorController(ObjectRegistry::Adopt(std::move(*controller)));
+  // Each second of a two-second loop: full alpha in the first, half in the second.
+  for (float at : {0.5f, 1.5f, 2.5f, 3.5f}) {
+    StepSeconds(at - Time::time());
+    const float want = static_cast<int>(at) % 2 == 0 ? 1.0f : 0.5f;
+    for (const char* a : {"a", "b"}) EXPECT_FLOAT_EQ(Drawn(a).a, want) << a << " at " << at;
+  }
+  EXPECT_EQ(Drawn("off"), kGrey);
 }
 
 }  // namespace
