@@ -82,6 +82,7 @@ void RegisterLibraries() {
     globe::RegisterLessonsCognizeTellurionLibrary();
     globe::RegisterLessonsCelestialBodiesSystemLibrary();
     globe::RegisterLessonsEarthPlateLibrary();
+    globe::RegisterLessonsContinentsAndOceansLibrary();
     globe::RegisterLessonsAtmosphericheatingLibrary();
     globe::RegisterLessonsDistributionandcharacteristicsofclimatetypesinchinaLibrary();
     globe::RegisterLessonsThermalcirculationLibrary();

@@ -13,6 +13,7 @@ void RegisterLessonsExplanationLibrary();  // lessons/explanation
 void RegisterLessonsBoardLibrary();  // lessons/board
 void RegisterLessonsEarthmotionLibrary();  // lessons/earthmotion
 void RegisterLessonsEarthPlateLibrary();  // lessons/EarthPlate
+void RegisterLessonsContinentsAndOceansLibrary();  // lessons/ContinentsAndOceans
 void RegisterLessonsVolcanicEarthquakeZoneLibrary();  // lessons/VolcanicEarthquakeZone
 void RegisterLessonsCognizeTellurionLibrary();  // lessons/CognizeTellurion
 void RegisterLessonsCelestialBodiesSystemLibrary();  // lessons/CelestialBodiesSystem

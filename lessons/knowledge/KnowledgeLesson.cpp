@@ -105,25 +105,6 @@ void LoadListSprite(engine::MonoBehaviour* owner, const Knowledge& item, const c
       }));
 }
 
-// --- HemispherePainter ------------------------------------------------------------------------
-
-void HemispherePainter::Paint(engine::MonoBehaviour* owner, std::string folder, const std::string& code,
-                              std::function<engine::MeshRenderer*()> area) {
-  const uint64_t mine = ++selection_;
-  const std::string base = folder + code + "/";
-  const char* files[] = {"earthN.png", "earthS.png"};
-  for (int slot = 0; slot < 2; ++slot) {
-    owner->StartCoroutine(Util::LoadFileFromAddress<engine::Texture2D>(
-        base + files[slot], [this, mine, slot, area](engine::Texture2D* texture) {
-          if (mine != selection_) return;  // a later choice owns the area now
-          engine::MeshRenderer* renderer = area ? area() : nullptr;
-          if (!renderer) return;
-          std::vector<engine::Material*> materials = renderer->materials();
-          if (slot < static_cast<int>(materials.size()) && materials[slot]) materials[slot]->SetMainTexture(texture);
-        }));
-  }
-}
-
 // --- CanvasGroupMask --------------------------------------------------------------------------
 
 void CanvasGroupMask::Reflect(engine::TypeBuilder<CanvasGroupMask>& t) {
@@ -265,7 +246,8 @@ void KnowledgeBtnCanvas::HandleKnowledgeClick(engine::ui::Button* button) {
     events.openKnowledge(item ? std::optional<Knowledge>(*item) : std::nullopt);
   const std::string code = knowledgeMeta->detailCode;
   engine::Ref<KnowledgeBtnCanvas> self(this);
-  painter_.Paint(this, std::string(KRow().textureFolder), code,
+  const std::string folder = std::string(KRow().textureFolder) + code + "/";
+  painter_.Paint(this, folder + "earthN.png", folder + "earthS.png",
                  [self]() -> engine::MeshRenderer* { return self ? self->KnowledgeArea() : nullptr; });
   if (KRow().detail == DetailMode::TwoLevelPanels) PlayCodeState(code);
 }

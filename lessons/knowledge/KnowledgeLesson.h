@@ -58,6 +58,7 @@
 #include "engine/ui/Text.h"
 #include "engine/xml/XmlRecord.h"
 #include "lessons/arframe/ArFrame.h"
+#include "lessons/base/HemispherePainter.h"
 #include "lessons/base/KnowledgeList.h"
 #include "lessons/knowledge/KnowledgeRow.h"
 
@@ -99,19 +100,6 @@ void ResetEvents();
 
 // The scene's audio group: the active scene's name + "Audio/".
 std::string AudioGroup();
-
-// Paints a knowledge area's two materials with a code's hemisphere textures. Each Paint is a new
-// selection; a texture arriving for an earlier selection is dropped, whatever order loads end in.
-class HemispherePainter {
- public:
-  // Starts the two loads on owner; area is looked up when each texture arrives (no area, no paint).
-  void Paint(engine::MonoBehaviour* owner, std::string folder, const std::string& code,
-             std::function<engine::MeshRenderer*()> area);
-  uint64_t selection() const { return selection_; }
-
- private:
-  uint64_t selection_ = 0;
-};
 
 class CanvasGroupMask : public engine::MonoBehaviour {
  public:

@@ -1,0 +1,69 @@
+// The AR globe lessons with lesson code of their own beside the frame (continents and oceans,
+// ethnicity traits and distribution, sailing exploration): their walk-throughs
+// (scripts/<label>-demo.script) run by the globe executable against each sample label served on
+// loopback, as a new user meets them: from the lesson catalogue the item downloads and opens in
+// 3-D mode, two areas or topics show on the globe, the lesson's own panel or markers answer, the
+// globe is scanned, tracked and lost, 3-D mode comes back and the lesson goes home, with nothing
+// logged at error level.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "tests/app/OverlayRunSupport.h"
+#include "tests/app/RunTestSupport.h"
+#include "tests/tools/ToolTestSupport.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+#if defined(GLOBE_EXECUTABLE) && defined(GLOBE_CONTENT_BUILDER) && defined(GLOBE_CONTENT_SERVER)
+
+struct Walk {
+  std::string log;
+  fs::path temp;
+  engine::Color At(const char* shot, int x, int y) const { return runtest::PixelAt(temp / shot, x, y); }
+};
+
+Walk RunLesson(runtest::ServedPack& pack, const std::string& label) {
+  EXPECT_EQ(pack.error(), "");
+  tooltest::Finished run = runtest::RunWalkThrough(pack, label);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(runtest::UnexpectedErrors(run.err), "") << run.err;
+  return {run.err, pack.temp().path()};
+}
+
+std::string Rgb(const engine::Color& c) {
+  return std::to_string(c.r) + " " + std::to_string(c.g) + " " + std::to_string(c.b);
+}
+
+bool Gold(const engine::Color& c) { return c.r > 0.55f && c.g > 0.45f && c.b < 0.4f; }
+
+TEST(GlobeLessonsRunTest, TheContinentsAndOceansLessonPaintsTheCentredAreaAsTheGlobeTurnsScansAndGoesHome) {
+  runtest::ServedPack pack(runtest::OverlayManifest("continentsandoceans"));
+  Walk w = RunLesson(pack, "continentsandoceans");
+  EXPECT_EQ(runtest::MissingInOrder(w.log, {"waitscene ContinentsAndOceans", "continentsandoceans-asia.png", "drag 500 360",
+                                            "continentsandoceans-turned.png", "-------------  HandleFound start",
+                                            "continentsandoceans-tracked.png", "-------------  HandleLost start",
+                                            "continentsandoceans-back3d.png", "waitscene StudentDownloadManager",
+                                            "continentsandoceans-home.png"}),
+            "")
+      << w.log;
+  for (const char* shot : {"continentsandoceans-asia.png", "continentsandoceans-turned.png", "continentsandoceans-tracked.png",
+                           "continentsandoceans-back3d.png", "continentsandoceans-home.png"})
+    EXPECT_EQ(runtest::NotUniform(w.temp / shot), "") << shot;
+  // Asia's north-east painted gold at the start and again back in 3-D mode, gone once the globe has
+  // turned to South America, whose middle is painted then.
+  for (const char* shot : {"continentsandoceans-asia.png", "continentsandoceans-back3d.png"})
+    EXPECT_TRUE(Gold(w.At(shot, 720, 460))) << shot << " " << Rgb(w.At(shot, 720, 460));
+  EXPECT_FALSE(Gold(w.At("continentsandoceans-turned.png", 720, 460))) << Rgb(w.At("continentsandoceans-turned.png", 720, 460));
+  EXPECT_TRUE(Gold(w.At("continentsandoceans-turned.png", 650, 330))) << Rgb(w.At("continentsandoceans-turned.png", 650, 330));
+  // On the tracked globe the ocean facing the camera is painted blue.
+  const engine::Color ocean = w.At("continentsandoceans-tracked.png", 640, 360);
+  EXPECT_TRUE(ocean.b > 0.6f && ocean.r < 0.4f) << Rgb(ocean);
+}
+
+#endif
+
+}  // namespace
