@@ -83,6 +83,7 @@ void RegisterLibraries() {
     globe::RegisterLessonsCelestialBodiesSystemLibrary();
     globe::RegisterLessonsEarthPlateLibrary();
     globe::RegisterLessonsContinentsAndOceansLibrary();
+    globe::RegisterLessonsEthnicityTraitsAndDistributionLibrary();
     globe::RegisterLessonsAtmosphericheatingLibrary();
     globe::RegisterLessonsDistributionandcharacteristicsofclimatetypesinchinaLibrary();
     globe::RegisterLessonsThermalcirculationLibrary();

@@ -14,6 +14,7 @@ void RegisterLessonsBoardLibrary();  // lessons/board
 void RegisterLessonsEarthmotionLibrary();  // lessons/earthmotion
 void RegisterLessonsEarthPlateLibrary();  // lessons/EarthPlate
 void RegisterLessonsContinentsAndOceansLibrary();  // lessons/ContinentsAndOceans
+void RegisterLessonsEthnicityTraitsAndDistributionLibrary();  // lessons/EthnicityTraitsAndDistribution
 void RegisterLessonsVolcanicEarthquakeZoneLibrary();  // lessons/VolcanicEarthquakeZone
 void RegisterLessonsCognizeTellurionLibrary();  // lessons/CognizeTellurion
 void RegisterLessonsCelestialBodiesSystemLibrary();  // lessons/CelestialBodiesSystem

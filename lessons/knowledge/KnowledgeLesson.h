@@ -58,6 +58,7 @@
 #include "engine/ui/Text.h"
 #include "engine/xml/XmlRecord.h"
 #include "lessons/arframe/ArFrame.h"
+#include "lessons/base/ContentKeys.h"
 #include "lessons/base/HemispherePainter.h"
 #include "lessons/base/KnowledgeList.h"
 #include "lessons/knowledge/KnowledgeRow.h"
@@ -81,12 +82,8 @@ struct Knowledge {
   }
 };
 
-// A name usable as one segment of a content address: letters, digits, '_', '-' and '.', not
-// empty and not made of dots alone.
-bool IsSimpleName(std::string_view name);
-// A content address from a list: simple names joined by '/' (no empty, '.' or '..' segment, no
-// scheme, no leading '/').
-bool IsContentKey(std::string_view address);
+using globe::IsContentKey;
+using globe::IsSimpleName;
 
 // The module's process-wide events.
 struct KnowledgeEvents {

@@ -64,6 +64,34 @@ TEST(GlobeLessonsRunTest, TheContinentsAndOceansLessonPaintsTheCentredAreaAsTheG
   EXPECT_TRUE(ocean.b > 0.6f && ocean.r < 0.4f) << Rgb(ocean);
 }
 
+TEST(GlobeLessonsRunTest, TheEthnicityLessonPaintsTwoGroupsOpensTheDetailHidesItsButtonWithoutARecordAndGoesHome) {
+  runtest::ServedPack pack(runtest::OverlayManifest("ethnicitytraitsanddistribution"));
+  Walk w = RunLesson(pack, "ethnicitytraitsanddistribution");
+  const std::string l = "ethnicitytraitsanddistribution";
+  EXPECT_EQ(runtest::MissingInOrder(w.log, {"waitscene EthnicityTraitsAndDistribution", l + "-yellow.png", "tap 1146 500",
+                                            l + "-white.png", "tap 640 170", l + "-detail.png", l + "-closed.png",
+                                            l + "-brown.png", "-------------  HandleFound start", l + "-tracked.png",
+                                            "waitscene StudentDownloadManager", l + "-home.png"}),
+            "")
+      << w.log;
+  for (const char* shot : {"-yellow.png", "-white.png", "-detail.png", "-closed.png", "-brown.png", "-tracked.png",
+                           "-back3d.png", "-home.png"})
+    EXPECT_EQ(runtest::NotUniform(w.temp / (l + shot)), "") << shot;
+  const auto at = [&](const char* shot, int x, int y) { return w.At((l + shot).c_str(), x, y); };
+  // The yellow group paints eastern Asia; the white group's choice repaints it.
+  EXPECT_TRUE(Gold(at("-yellow.png", 640, 420))) << Rgb(at("-yellow.png", 640, 420));
+  EXPECT_FALSE(Gold(at("-white.png", 640, 420))) << Rgb(at("-white.png", 640, 420));
+  // The detail button (orange) for the listed white group, gone for the brown group without a
+  // record; the panel's voice button (green) while the detail is open only.
+  const auto orange = [](const engine::Color& c) { return c.r > 0.7f && c.b < 0.3f; };
+  const auto green = [](const engine::Color& c) { return c.g > 0.4f && c.r < 0.3f; };
+  EXPECT_TRUE(orange(at("-white.png", 640, 170)));
+  EXPECT_TRUE(orange(at("-closed.png", 640, 170)));
+  EXPECT_FALSE(orange(at("-brown.png", 640, 170)));
+  EXPECT_TRUE(green(at("-detail.png", 104, 146)));
+  EXPECT_FALSE(green(at("-closed.png", 104, 146)));
+}
+
 #endif
 
 }  // namespace
