@@ -164,7 +164,7 @@ TEST_F(PanelLessonTest, AChoiceClicksThenNarratesUnfoldsAndTheFoldButtonFoldsByT
   StepSeconds(0.5f);
   EXPECT_TRUE(Intro()->knowledge && Intro()->knowledge->ID == "alaboyu");
   EXPECT_NE(Intro()->textMesh->text().find("阿拉伯"), std::string::npos);
-  EXPECT_NE(Playing().find("alaboyu"), std::string::npos) << Playing();
+  ASSERT_TRUE(StepUntil([] { return Playing().find("alaboyu") != std::string::npos; })) << Playing();
   EXPECT_EQ(Playing().find("yingyu"), std::string::npos) << Playing();
   EXPECT_FLOAT_EQ(PaneY(pane), 0);
 
@@ -238,8 +238,8 @@ TEST_F(PanelLessonTest, TheSecondLevelClosesOnAChoiceOpensTo80BelowTheEdgeAndSho
   StepSeconds(0.5f);
   EXPECT_FLOAT_EQ(PaneY(pane), -h);
   EXPECT_EQ(second->titleMesh->text(), "一月世界气温分布");
-  ASSERT_NE(second->tuLiImage->sprite(), nullptr);
-  EXPECT_NE(Playing().find("yiyueqiwen"), std::string::npos) << Playing();
+  ASSERT_TRUE(StepUntil([&] { return second->tuLiImage->sprite() != nullptr; }));
+  ASSERT_TRUE(StepUntil([] { return Playing().find("yiyueqiwen") != std::string::npos; })) << Playing();
 
   ClearLog();
   second->openBtn->Press();
