@@ -146,7 +146,7 @@ TEST_F(EthnicityLessonTest, AGlobeArrivingBeforeTheListHidesTheDetailButtonUntil
 TEST_F(EthnicityLessonTest, TheDetailOpensAndClosesOnlyOnceItsClickHasPlayedAndTheLaterOfTwoQuickPressesActs) {
   Serve();
   Group("White")->Press();
-  ASSERT_TRUE(StepUntil([] { return Shown("CenterBottom"); }));
+  ASSERT_TRUE(StepUntil([] { return Selected() == "White" && Shown("CenterBottom"); }));
   GameObject::Find("DetailBtn")->GetComponent<ui::Button>()->Press();
   StepFrames(2);
   EXPECT_TRUE(Hidden("DetailPanel")) << "not before the click has played";
@@ -187,7 +187,7 @@ TEST_F(EthnicityLessonTest, ANarrationNameThatIsNotASimpleNameIsRefusedWithOneWa
   Serve({}, list);
   ASSERT_TRUE(StepUntil([] { return !EventDelegation::pointItemDict().empty(); }));
   Group("White")->Press();
-  ASSERT_TRUE(StepUntil([] { return Shown("CenterBottom"); }));
+  ASSERT_TRUE(StepUntil([] { return Selected() == "White" && Shown("CenterBottom"); }));
   ClearLog();
   Btn()->HandleDetailClick();
   EXPECT_TRUE(Shown("DetailPanel"));
