@@ -239,7 +239,10 @@ TEST_F(PanelLessonTest, TheSecondLevelClosesOnAChoiceOpensTo80BelowTheEdgeAndSho
   EXPECT_FLOAT_EQ(PaneY(pane), -h);
   EXPECT_EQ(second->titleMesh->text(), "一月世界气温分布");
   ASSERT_TRUE(StepUntil([&] { return second->tuLiImage->sprite() != nullptr; }));
+  // Both panels ask for the same narration; a new choice of the month plays it again.
+  Knowledge("January")->Press();
   ASSERT_TRUE(StepUntil([] { return Playing().find("yiyueqiwen") != std::string::npos; })) << Playing();
+  StepSeconds(0.5f);
 
   ClearLog();
   second->openBtn->Press();
