@@ -99,6 +99,7 @@ void RegisterLibraries() {
     globe::RegisterLessonsTerrainInfluenceTemperatureLibrary();
     globe::RegisterLessonsQixiangFengDaiLibrary();
     globe::RegisterLessonsHaiBaGaoDuLibrary();
+    globe::RegisterLessonsTerrainOfChinaLibrary();
     globe::RegisterStepscenesLibrary();
   });
 }

@@ -35,6 +35,7 @@ void RegisterLessonsSolarSystemPlanetLibrary();  // lessons/SolarSystemPlanet
 void RegisterLessonsTerrainInfluenceTemperatureLibrary();  // lessons/TerrainInfluenceTemperature
 void RegisterLessonsQixiangFengDaiLibrary();  // lessons/QixiangFengDai
 void RegisterLessonsHaiBaGaoDuLibrary();  // lessons/HaiBaGaoDu
+void RegisterLessonsTerrainOfChinaLibrary();  // lessons/TerrainOfChina
 void RegisterStepscenesLibrary();  // stepscenes
 
 }  // namespace globe
