@@ -12,6 +12,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Skybox.h"
+#include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/WebCamTexture.h"
@@ -36,6 +37,7 @@ void RegisterRenderLibrary() {
   RegisterType<SkinnedMeshRenderer, Renderer>("SkinnedMeshRenderer");
   RegisterType<Shader, Object>("Shader");
   RegisterType<Skybox, Behaviour>("Skybox");
+  RegisterType<SpriteMask, Behaviour>("SpriteMask");
   RegisterType<SpriteRenderer, Renderer>("SpriteRenderer");
   RegisterType<Texture2D, Texture>("Texture2D");
   RegisterType<WebCamTexture, Texture>("WebCamTexture");

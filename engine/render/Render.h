@@ -101,6 +101,7 @@
 //   both: widthCurve, widthMultiplier, start/endWidth, colorGradient, start/endColor,
 //         alignment (View, TransformZ), textureMode (Stretch, Tile, ...), BuildGeometry(view, out)
 //   SpriteRenderer: sprite, color, flipX, flipY, drawMode, size, BuildGeometry(out)
+//   SpriteMask: sprite, alphaCutoff (kept for a masking pass; nothing is clipped by it yet)
 //   ParticleSystem: main(), emission(), shape(), colorOverLifetime(), sizeOverLifetime()
 //                   Play, Stop, Pause, Clear, Simulate(t), Emit(n)
 //                   isPlaying, isPaused, isStopped, isEmitting, particleCount, time, particles()

@@ -3,9 +3,13 @@
 #include "lessons/Registration.h"
 
 #include "lessons/knowledgescene/LessonCameras.h"
+#include "lessons/knowledgescene/MapButtonList.h"
 
 namespace globe {
 
-void RegisterLessonsKnowledgesceneLibrary() { knowledgepanel::RegisterLessonCameras(); }
+void RegisterLessonsKnowledgesceneLibrary() {
+  knowledgepanel::RegisterLessonCameras();
+  knowledgepanel::RegisterMapButtonLists();
+}
 
 }  // namespace globe
