@@ -19,7 +19,9 @@ namespace fs = std::filesystem;
 
 #if defined(GLOBE_EXECUTABLE) && defined(GLOBE_CONTENT_BUILDER) && defined(GLOBE_CONTENT_SERVER)
 
-// Two screenshots differ (or match) at a point.
+// Two screenshots differ (or match) at a point; with x = kRow, at several of nine points along row y
+// (a moved or zoomed view).
+constexpr int kRow = -1;
 struct PixelCheck {
   const char* a;
   const char* b;
@@ -62,6 +64,13 @@ TEST_P(KnowledgeScenesRunTest, TheWalkThroughOpensTheLessonMovesItsViewShowsTopi
   EXPECT_EQ(runtest::MissingInOrder(log, order), "") << log;
   for (const char* shot : r.shots) EXPECT_EQ(runtest::NotUniform(temp / shot), "") << shot;
   for (const PixelCheck& c : r.checks) {
+    if (c.x == kRow) {
+      int differing = 0;
+      for (int x = 240; x <= 1240; x += 125)
+        differing += Distance(runtest::PixelAt(temp / c.a, x, c.y), runtest::PixelAt(temp / c.b, x, c.y)) > 0.1f;
+      EXPECT_GE(differing, 3) << c.what;
+      continue;
+    }
     const float d = Distance(runtest::PixelAt(temp / c.a, c.x, c.y), runtest::PixelAt(temp / c.b, c.x, c.y));
     if (c.differ) EXPECT_GT(d, 0.1f) << c.what;
     else EXPECT_LT(d, 0.05f) << c.what;
@@ -82,7 +91,41 @@ INSTANTIATE_TEST_SUITE_P(
              {"yanjianghuodong-camera-chosen.png", "yanjianghuodong-camera-turned.png", 1030, 283, true,
               "the drag turns the volcano"},
              {"yanjianghuodong-camera-turned.png", "yanjianghuodong-camera-tilted.png", 1030, 283, true,
-              "the drag back turns it again"}}}),
+              "the drag back turns it again"}}},
+        Walk{"zhongguotieluganxianfenbu",
+             "zhongguotieluganxianfenbu",
+             "ZhongGuoTieLuGanXianFenBu",
+             {"zhongguotieluganxianfenbu-open.png", "zhongguotieluganxianfenbu-panned.png", "zhongguotieluganxianfenbu-zoomed.png",
+              "zhongguotieluganxianfenbu-second.png", "zhongguotieluganxianfenbu-home.png"},
+             {},
+             {{"zhongguotieluganxianfenbu-open.png", "zhongguotieluganxianfenbu-panned.png", 890, 440, true,
+               "the drag pans the map (Beijing's marker moves away)"},
+              {"zhongguotieluganxianfenbu-panned.png", "zhongguotieluganxianfenbu-zoomed.png", kRow, 360, true, "the pinch zooms"},
+              {"zhongguotieluganxianfenbu-open.png", "zhongguotieluganxianfenbu-second.png", 828, 100, true,
+               "the second railway's layer replaces the first (Guangzhou's marker goes)"},
+              {"zhongguotieluganxianfenbu-open.png", "zhongguotieluganxianfenbu-second.png", 640, 600, false,
+               "the press resets the view"}}},
+        Walk{"zhongguotielu",
+             "zhongguotielu",
+             "ZhongGuoTieLu",
+             {"zhongguotielu-open.png", "zhongguotielu-panned.png", "zhongguotielu-zoomed.png", "zhongguotielu-second.png",
+              "zhongguotielu-home.png"},
+             {},
+             {{"zhongguotielu-open.png", "zhongguotielu-second.png", 1094, 558, true, "Harbin's marker goes with the first line"}}},
+        Walk{"zhongguodixingpoumian",
+             "zhongguodixingpoumian",
+             "ZhongGuoDiXingPouMian",
+             {"zhongguodixingpoumian-open.png", "zhongguodixingpoumian-first.png", "zhongguodixingpoumian-second.png",
+              "zhongguodixingpoumian-closed.png", "zhongguodixingpoumian-zoomed.png", "zhongguodixingpoumian-panned.png",
+              "zhongguodixingpoumian-home.png"},
+             {},
+             {{"zhongguodixingpoumian-open.png", "zhongguodixingpoumian-first.png", 780, 160, true, "the first profile opens"},
+              {"zhongguodixingpoumian-first.png", "zhongguodixingpoumian-second.png", 700, 200, true,
+               "the second profile replaces it"},
+              {"zhongguodixingpoumian-second.png", "zhongguodixingpoumian-closed.png", 700, 200, true,
+               "pressed again, it closes"},
+              {"zhongguodixingpoumian-closed.png", "zhongguodixingpoumian-zoomed.png", kRow, 360, true, "the pinch zooms"},
+              {"zhongguodixingpoumian-zoomed.png", "zhongguodixingpoumian-panned.png", kRow, 360, true, "the drag pans"}}}),
     [](const ::testing::TestParamInfo<Walk>& info) {
       std::string name;
       for (char c : std::string(info.param.script)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
