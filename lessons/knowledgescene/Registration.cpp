@@ -2,6 +2,7 @@
 // knowledge-panel lessons, each once as a base and once per module under the module's names.
 #include "lessons/Registration.h"
 
+#include "lessons/knowledgescene/EarthSizePanel.h"
 #include "lessons/knowledgescene/LessonCameras.h"
 #include "lessons/knowledgescene/MapButtonList.h"
 
@@ -10,6 +11,7 @@ namespace globe {
 void RegisterLessonsKnowledgesceneLibrary() {
   knowledgepanel::RegisterLessonCameras();
   knowledgepanel::RegisterMapButtonLists();
+  knowledgepanel::RegisterEarthSizePanel();
 }
 
 }  // namespace globe
