@@ -125,7 +125,20 @@ INSTANTIATE_TEST_SUITE_P(
               {"zhongguodixingpoumian-second.png", "zhongguodixingpoumian-closed.png", 700, 200, true,
                "pressed again, it closes"},
               {"zhongguodixingpoumian-closed.png", "zhongguodixingpoumian-zoomed.png", kRow, 360, true, "the pinch zooms"},
-              {"zhongguodixingpoumian-zoomed.png", "zhongguodixingpoumian-panned.png", kRow, 360, true, "the drag pans"}}}),
+              {"zhongguodixingpoumian-zoomed.png", "zhongguodixingpoumian-panned.png", kRow, 360, true, "the drag pans"}}},
+        Walk{"diqiudaxiao",
+             "diqiudaxiao-summary",
+             "DiQiuDaXiao",
+             {"diqiudaxiao-summary-open.png", "diqiudaxiao-summary-spin.png", "diqiudaxiao-summary-shown.png",
+              "diqiudaxiao-summary-closed.png", "diqiudaxiao-summary-paused.png", "diqiudaxiao-summary-still.png",
+              "diqiudaxiao-summary-home.png"},
+             {},
+             {{"diqiudaxiao-summary-open.png", "diqiudaxiao-summary-spin.png", 500, 300, true, "the globe turns"},
+              {"diqiudaxiao-summary-open.png", "diqiudaxiao-summary-spin.png", 520, 300, true, "the globe turns"},
+              {"diqiudaxiao-summary-open.png", "diqiudaxiao-summary-shown.png", 400, 470, true, "the summary panel fades in"},
+              {"diqiudaxiao-summary-shown.png", "diqiudaxiao-summary-closed.png", 400, 470, true, "and out"},
+              {"diqiudaxiao-summary-paused.png", "diqiudaxiao-summary-still.png", 565, 300, false, "the paused globe stands"},
+              {"diqiudaxiao-summary-paused.png", "diqiudaxiao-summary-still.png", 540, 330, false, "the paused globe stands"}}}),
     [](const ::testing::TestParamInfo<Walk>& info) {
       std::string name;
       for (char c : std::string(info.param.script)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
