@@ -19,29 +19,21 @@
 namespace {
 
 namespace fs = std::filesystem;
+using runtest::ColourDifference;
 
 #if defined(GLOBE_EXECUTABLE) && defined(GLOBE_CONTENT_BUILDER) && defined(GLOBE_CONTENT_SERVER)
 
-float Difference(const engine::Color& a, const engine::Color& b) {
-  return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b);
-}
-
 TEST(BoardLessonsRunTest, TheTerrainBoardPlaysItsViewsTogglesItsPanelAndAreaZoomsAndGoesHome) {
   const std::string label = "theinfluenceofterrainandtopography";
-  nlohmann::json manifest = {{"format", 1}, {"version", "board-run"}, {"labels", {{label, runtest::SampleLabel(label)}}}};
-  runtest::ServedPack pack(manifest.dump());
-  ASSERT_EQ(pack.error(), "");
-  const fs::path temp = pack.temp().path();
-  tooltest::Finished run = runtest::RunWalkThrough(pack, label);
-  ASSERT_EQ(run.status, 0) << run.err;
-  const std::string& log = run.err;
-  EXPECT_EQ(runtest::UnexpectedErrors(log), "") << log;
+  runtest::LabelWalk w(label);
+  ASSERT_EQ(w.Failure(), "");
+  const std::string& log = w.log();
   EXPECT_EQ(log.find("[Warning]"), std::string::npos) << log;
   EXPECT_EQ(runtest::MissingInOrder(log, {"waitscene TheInfluenceOfTerrainAndTopography", label + "-plane.png",
                                           label + "-zoomed.png", "waitscene StudentDownloadManager", label + "-home.png"}),
             "")
       << log;
-  auto shot = [&](const std::string& name) { return temp / (label + "-" + name + ".png"); };
+  auto shot = [&](const std::string& name) { return w.shot(label + "-" + name + ".png"); };
   for (const char* name : {"catalogue", "board", "plane", "section", "closed", "zoomed", "home"})
     EXPECT_EQ(runtest::NotUniform(shot(name)), "") << name;
 
@@ -60,26 +52,21 @@ TEST(BoardLessonsRunTest, TheTerrainBoardPlaysItsViewsTogglesItsPanelAndAreaZoom
   EXPECT_FALSE(dark(runtest::PixelAt(shot("closed"), 200, 100)));
   EXPECT_TRUE(dark(runtest::PixelAt(shot("closed"), 200, 20)));
   // The area toggle took the steps' tint off the map; the zoom changed the picture.
-  EXPECT_GT(Difference(runtest::PixelAt(shot("section"), 150, 560), runtest::PixelAt(shot("closed"), 150, 560)), 0.05f);
-  EXPECT_GT(Difference(runtest::PixelAt(shot("closed"), 200, 100), runtest::PixelAt(shot("zoomed"), 200, 100)), 0.05f);
+  EXPECT_GT(ColourDifference(runtest::PixelAt(shot("section"), 150, 560), runtest::PixelAt(shot("closed"), 150, 560)), 0.05f);
+  EXPECT_GT(ColourDifference(runtest::PixelAt(shot("closed"), 200, 100), runtest::PixelAt(shot("zoomed"), 200, 100)), 0.05f);
 }
 
 TEST(BoardLessonsRunTest, TheClimateBoardShowsOneRegionThenAllOpensACityGraphAndGoesHome) {
   const std::string label = "distributionandcharacteristicsofclimatetypesinchina";
-  nlohmann::json manifest = {{"format", 1}, {"version", "board-run"}, {"labels", {{label, runtest::SampleLabel(label)}}}};
-  runtest::ServedPack pack(manifest.dump());
-  ASSERT_EQ(pack.error(), "");
-  const fs::path temp = pack.temp().path();
-  tooltest::Finished run = runtest::RunWalkThrough(pack, label);
-  ASSERT_EQ(run.status, 0) << run.err;
-  const std::string& log = run.err;
-  EXPECT_EQ(runtest::UnexpectedErrors(log), "") << log;
+  runtest::LabelWalk w(label);
+  ASSERT_EQ(w.Failure(), "");
+  const std::string& log = w.log();
   EXPECT_EQ(log.find("[Warning]"), std::string::npos) << log;
   EXPECT_EQ(runtest::MissingInOrder(log, {"waitscene DistributionAndCharacteristicsOfClimateTypesInChina", label + "-plateau.png",
                                           label + "-graph.png", "waitscene StudentDownloadManager", label + "-home.png"}),
             "")
       << log;
-  auto shot = [&](const std::string& name) { return temp / (label + "-" + name + ".png"); };
+  auto shot = [&](const std::string& name) { return w.shot(label + "-" + name + ".png"); };
   for (const char* name : {"board", "plateau", "all", "graph-early", "graph", "graph-kept", "closed", "home"})
     EXPECT_EQ(runtest::NotUniform(shot(name)), "") << name;
 
@@ -93,9 +80,9 @@ TEST(BoardLessonsRunTest, TheClimateBoardShowsOneRegionThenAllOpensACityGraphAnd
   // map's colours); then every region.
   const engine::Color plateauPlain = runtest::PixelAt(shot("board"), 300, 300);
   const engine::Color subtropicalPlain = runtest::PixelAt(shot("board"), 782, 280);
-  EXPECT_GT(Difference(plateauPlain, runtest::PixelAt(shot("plateau"), 300, 300)), 0.1f);
-  EXPECT_LT(Difference(subtropicalPlain, runtest::PixelAt(shot("plateau"), 782, 280)), 0.05f);
-  EXPECT_GT(Difference(subtropicalPlain, runtest::PixelAt(shot("all"), 782, 280)), 0.1f);
+  EXPECT_GT(ColourDifference(plateauPlain, runtest::PixelAt(shot("plateau"), 300, 300)), 0.1f);
+  EXPECT_LT(ColourDifference(subtropicalPlain, runtest::PixelAt(shot("plateau"), 782, 280)), 0.05f);
+  EXPECT_GT(ColourDifference(subtropicalPlain, runtest::PixelAt(shot("all"), 782, 280)), 0.1f);
   // The panel: below the screen at first, open with the region's text.
   const auto dark = [](const engine::Color& c) { return c.r + c.g + c.b < 0.5f; };
   EXPECT_FALSE(dark(runtest::PixelAt(shot("board"), 640, 60)));
@@ -112,20 +99,15 @@ TEST(BoardLessonsRunTest, TheClimateBoardShowsOneRegionThenAllOpensACityGraphAnd
 
 TEST(BoardLessonsRunTest, TheJianghuaiFrontBoardPlaysFromStartUpShowsItsSectionAndClosesItsPanel) {
   const std::string label = "jianghuaiquasistaticcessationpeak";
-  nlohmann::json manifest = {{"format", 1}, {"version", "board-run"}, {"labels", {{label, runtest::SampleLabel(label)}}}};
-  runtest::ServedPack pack(manifest.dump());
-  ASSERT_EQ(pack.error(), "");
-  const fs::path temp = pack.temp().path();
-  tooltest::Finished run = runtest::RunWalkThrough(pack, label);
-  ASSERT_EQ(run.status, 0) << run.err;
-  const std::string& log = run.err;
-  EXPECT_EQ(runtest::UnexpectedErrors(log), "") << log;
+  runtest::LabelWalk w(label);
+  ASSERT_EQ(w.Failure(), "");
+  const std::string& log = w.log();
   EXPECT_EQ(log.find("[Warning]"), std::string::npos) << log;
   EXPECT_EQ(runtest::MissingInOrder(log, {"waitscene Jianghuaiquasistaticcessationpeak", label + "-plane.png",
                                           label + "-section.png", "waitscene StudentDownloadManager", label + "-home.png"}),
             "")
       << log;
-  auto shot = [&](const std::string& name) { return temp / (label + "-" + name + ".png"); };
+  auto shot = [&](const std::string& name) { return w.shot(label + "-" + name + ".png"); };
   for (const char* name : {"plane", "section", "closed", "home"}) EXPECT_EQ(runtest::NotUniform(shot(name)), "") << name;
 
   const auto orange = [](const engine::Color& c) { return c.r > 0.9f && c.b < 0.35f; };
@@ -136,31 +118,26 @@ TEST(BoardLessonsRunTest, TheJianghuaiFrontBoardPlaysFromStartUpShowsItsSectionA
   // closed to its strip after the plane tab and the toggle.
   const engine::Color panel = runtest::PixelAt(shot("plane"), 300, 150);
   EXPECT_LT(panel.r + panel.g + panel.b, 0.6f);
-  EXPECT_GT(Difference(panel, runtest::PixelAt(shot("section"), 300, 150)), 0.2f);
+  EXPECT_GT(ColourDifference(panel, runtest::PixelAt(shot("section"), 300, 150)), 0.2f);
   const engine::Color tips = runtest::PixelAt(shot("section"), 60, 40);
   EXPECT_GT(tips.r + tips.g, 1.6f) << "the pale tips box";
-  EXPECT_GT(Difference(panel, runtest::PixelAt(shot("closed"), 300, 150)), 0.2f);
-  EXPECT_LT(Difference(panel, runtest::PixelAt(shot("closed"), 300, 30)), 0.1f);
+  EXPECT_GT(ColourDifference(panel, runtest::PixelAt(shot("closed"), 300, 150)), 0.2f);
+  EXPECT_LT(ColourDifference(panel, runtest::PixelAt(shot("closed"), 300, 30)), 0.1f);
   // The front line's rain band over the map in the plane view, the section's profile in the other.
-  EXPECT_GT(Difference(runtest::PixelAt(shot("plane"), 640, 330), runtest::PixelAt(shot("section"), 640, 330)), 0.1f);
+  EXPECT_GT(ColourDifference(runtest::PixelAt(shot("plane"), 640, 330), runtest::PixelAt(shot("section"), 640, 330)), 0.1f);
 }
 
 TEST(BoardLessonsRunTest, TheKunmingFrontBoardPlaysFromStartUpZoomsItsLineShowsItsSectionAndGoesHome) {
   const std::string label = "kunmingquasistaticcessationpeak";
-  nlohmann::json manifest = {{"format", 1}, {"version", "board-run"}, {"labels", {{label, runtest::SampleLabel(label)}}}};
-  runtest::ServedPack pack(manifest.dump());
-  ASSERT_EQ(pack.error(), "");
-  const fs::path temp = pack.temp().path();
-  tooltest::Finished run = runtest::RunWalkThrough(pack, label);
-  ASSERT_EQ(run.status, 0) << run.err;
-  const std::string& log = run.err;
-  EXPECT_EQ(runtest::UnexpectedErrors(log), "") << log;
+  runtest::LabelWalk w(label);
+  ASSERT_EQ(w.Failure(), "");
+  const std::string& log = w.log();
   EXPECT_EQ(log.find("[Warning]"), std::string::npos) << log;
   EXPECT_EQ(runtest::MissingInOrder(log, {"waitscene Kunmingquasistaticcessationpeak", label + "-plane.png", label + "-zoomed.png",
                                           label + "-section.png", "waitscene StudentDownloadManager", label + "-home.png"}),
             "")
       << log;
-  auto shot = [&](const std::string& name) { return temp / (label + "-" + name + ".png"); };
+  auto shot = [&](const std::string& name) { return w.shot(label + "-" + name + ".png"); };
   for (const char* name : {"plane", "zoomed", "section", "closed", "home"}) EXPECT_EQ(runtest::NotUniform(shot(name)), "") << name;
 
   const auto orange = [](const engine::Color& c) { return c.r > 0.9f && c.b < 0.35f; };
@@ -171,7 +148,7 @@ TEST(BoardLessonsRunTest, TheKunmingFrontBoardPlaysFromStartUpZoomsItsLineShowsI
   const engine::Color panel = runtest::PixelAt(shot("plane"), 300, 150);
   EXPECT_LT(panel.r + panel.g + panel.b, 0.6f);
   EXPECT_GT(runtest::PixelAt(shot("section"), 60, 40).r + runtest::PixelAt(shot("section"), 60, 40).g, 1.6f) << "the tips";
-  EXPECT_GT(Difference(panel, runtest::PixelAt(shot("closed"), 300, 150)), 0.2f);
+  EXPECT_GT(ColourDifference(panel, runtest::PixelAt(shot("closed"), 300, 150)), 0.2f);
   // The front's purple line over the map, a few pixels wide before the zoom and about twice as wide
   // after it: its narrowest crossing of a screen row (where it runs nearest to upright).
   auto lineWidth = [&](const std::string& name) {

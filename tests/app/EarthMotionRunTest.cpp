@@ -20,59 +20,39 @@
 namespace {
 
 namespace fs = std::filesystem;
+using runtest::ChangedPixels;
 
 #if defined(GLOBE_EXECUTABLE) && defined(GLOBE_CONTENT_BUILDER) && defined(GLOBE_CONTENT_SERVER)
 
-// Pixels that differ between two shots inside a box given as scripts give points (every second
-// pixel each way); -1 when a shot is not a picture.
-int Changed(const fs::path& a, const fs::path& b, int x0, int y0, int x1, int y1) {
-  auto pa = engine::Texture2D::DecodeUnowned(tooltest::ReadFile(a), a.filename().string());
-  auto pb = engine::Texture2D::DecodeUnowned(tooltest::ReadFile(b), b.filename().string());
-  if (!pa || !pb) return -1;
-  int changed = 0;
-  for (int y = y0; y <= y1; y += 2)
-    for (int x = x0; x <= x1; x += 2) {
-      const engine::Color p = (*pa)->GetPixel(x, y), q = (*pb)->GetPixel(x, y);
-      if (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 0.1f) ++changed;
-    }
-  return changed;
-}
-
 TEST(EarthMotionRunTest, TheDayLengthLessonOrbitsChangesSpeedShowsACityCardAndGoesHome) {
-  nlohmann::json manifest = {{"format", 1}, {"version", "daynightduration-run"},
-                             {"labels", {{"daynightduration", runtest::SampleLabel("daynightduration")}}}};
-  runtest::ServedPack pack(manifest.dump());
-  ASSERT_EQ(pack.error(), "");
-  const fs::path temp = pack.temp().path();
-  tooltest::Finished run = runtest::RunWalkThrough(pack, "daynightduration");
-  ASSERT_EQ(run.status, 0) << run.err;
-  const std::string& log = run.err;
-  EXPECT_EQ(runtest::UnexpectedErrors(log), "") << log;
+  runtest::LabelWalk w("daynightduration");
+  ASSERT_EQ(w.Failure(), "");
+  const std::string& log = w.log();
   EXPECT_EQ(runtest::MissingInOrder(log, {"waitscene DayNightDuration", "dnd-panel-out.png", "waitscene StudentDownloadManager",
                                           "dnd-home.png"}),
             "")
       << log;
-  for (const char* shot : {"dnd-orbit-1.png", "dnd-orbit-2.png", "dnd-still-1.png", "dnd-still-2.png", "dnd-fast-1.png",
-                           "dnd-fast-2.png", "dnd-before-card.png", "dnd-card.png", "dnd-panel-out.png", "dnd-turned.png", "dnd-reset.png",
-                           "dnd-home.png"})
-    EXPECT_EQ(runtest::NotUniform(temp / shot), "") << shot;
+  EXPECT_EQ(w.Blank({"dnd-orbit-1.png", "dnd-orbit-2.png", "dnd-still-1.png", "dnd-still-2.png", "dnd-fast-1.png",
+                     "dnd-fast-2.png", "dnd-before-card.png", "dnd-card.png", "dnd-panel-out.png", "dnd-turned.png",
+                     "dnd-reset.png", "dnd-home.png"}),
+            "");
 
   // The orbit round the sun (left) and the big earth (right).
-  auto orbit = [&](const char* a, const char* b) { return Changed(temp / a, temp / b, 150, 200, 500, 560); };
-  auto earth = [&](const char* a, const char* b) { return Changed(temp / a, temp / b, 580, 240, 790, 450); };
+  auto orbit = [&](const char* a, const char* b) { return ChangedPixels(w.shot(a), w.shot(b), 150, 200, 500, 560); };
+  auto earth = [&](const char* a, const char* b) { return ChangedPixels(w.shot(a), w.shot(b), 580, 240, 790, 450); };
   EXPECT_GT(orbit("dnd-orbit-1.png", "dnd-orbit-2.png"), 40) << "the earth moves along its orbit";
   EXPECT_LT(orbit("dnd-still-1.png", "dnd-still-2.png"), 5) << "the slider at its left end stops the orbit";
   EXPECT_GT(earth("dnd-still-1.png", "dnd-still-2.png"), 40) << "the big earth turns on";
   EXPECT_GT(orbit("dnd-fast-1.png", "dnd-fast-2.png"), 40) << "three quarters along, it races";
 
   // The card viewport is hidden until Beijing's line is tapped; then its card shows.
-  const engine::Color before = runtest::PixelAt(temp / "dnd-before-card.png", 380, 100);
-  const engine::Color card = runtest::PixelAt(temp / "dnd-card.png", 380, 100);
+  const engine::Color before = runtest::PixelAt(w.shot("dnd-before-card.png"), 380, 100);
+  const engine::Color card = runtest::PixelAt(w.shot("dnd-card.png"), 380, 100);
   EXPECT_LT(before.r + before.g + before.b, 0.6f);
   EXPECT_GT(card.r + card.g + card.b, 2.4f) << "the card's light background";
   // The arrow slid the panel out: only the arrow's edge is left at the right.
-  const engine::Color in = runtest::PixelAt(temp / "dnd-card.png", 1262, 350);
-  const engine::Color out = runtest::PixelAt(temp / "dnd-panel-out.png", 1262, 350);
+  const engine::Color in = runtest::PixelAt(w.shot("dnd-card.png"), 1262, 350);
+  const engine::Color out = runtest::PixelAt(w.shot("dnd-panel-out.png"), 1262, 350);
   EXPECT_LT(in.b, 0.4f);
   EXPECT_GT(out.b, 0.8f);
   // The drag and the pinch moved the camera (the orbit is still: only the view changed); reset
@@ -82,55 +62,37 @@ TEST(EarthMotionRunTest, TheDayLengthLessonOrbitsChangesSpeedShowsACityCardAndGo
 }
 
 TEST(EarthMotionRunTest, TheSunsDirectPointLessonRacesStopsSlidesItsPanelAndGoesHome) {
-  nlohmann::json manifest = {{"format", 1}, {"version", "sundirectpoint-run"},
-                             {"labels", {{"sundirectpoint", runtest::SampleLabel("sundirectpoint")}}}};
-  runtest::ServedPack pack(manifest.dump());
-  ASSERT_EQ(pack.error(), "");
-  const fs::path temp = pack.temp().path();
-  tooltest::Finished run = runtest::RunWalkThrough(pack, "sundirectpoint");
-  ASSERT_EQ(run.status, 0) << run.err;
-  const std::string& log = run.err;
-  EXPECT_EQ(runtest::UnexpectedErrors(log), "") << log;
+  runtest::LabelWalk w("sundirectpoint");
+  ASSERT_EQ(w.Failure(), "");
+  const std::string& log = w.log();
   EXPECT_EQ(runtest::MissingInOrder(log, {"waitscene SunDirectPoint", "sdp-panel-out.png", "waitscene StudentDownloadManager",
                                           "sdp-home.png"}),
             "")
       << log;
-  for (const char* shot : {"sdp-fast-1.png", "sdp-fast-2.png", "sdp-still-1.png", "sdp-still-2.png", "sdp-panel-out.png",
-                           "sdp-home.png"})
-    EXPECT_EQ(runtest::NotUniform(temp / shot), "") << shot;
-  auto orbit = [&](const char* a, const char* b) { return Changed(temp / a, temp / b, 150, 200, 500, 560); };
+  EXPECT_EQ(w.Blank({"sdp-fast-1.png", "sdp-fast-2.png", "sdp-still-1.png", "sdp-still-2.png", "sdp-panel-out.png",
+                     "sdp-home.png"}),
+            "");
+  auto orbit = [&](const char* a, const char* b) { return ChangedPixels(w.shot(a), w.shot(b), 150, 200, 500, 560); };
   EXPECT_GT(orbit("sdp-fast-1.png", "sdp-fast-2.png"), 40) << "at the slider's top the earth races";
   EXPECT_LT(orbit("sdp-still-1.png", "sdp-still-2.png"), 5) << "at its left end it stands still";
   // The panel (dark blue) is gone from the right of the screen; the arrow stays at the edge.
-  const engine::Color in = runtest::PixelAt(temp / "sdp-still-2.png", 1000, 250);
-  const engine::Color out = runtest::PixelAt(temp / "sdp-panel-out.png", 1000, 250);
+  const engine::Color in = runtest::PixelAt(w.shot("sdp-still-2.png"), 1000, 250);
+  const engine::Color out = runtest::PixelAt(w.shot("sdp-panel-out.png"), 1000, 250);
   EXPECT_GT(in.b, out.b + 0.08f);
-  EXPECT_GT(runtest::PixelAt(temp / "sdp-panel-out.png", 1245, 330).b, 0.8f);
+  EXPECT_GT(runtest::PixelAt(w.shot("sdp-panel-out.png"), 1245, 330).b, 0.8f);
 }
 
-// One lesson's walk-through against its own label: the run's log and the folder of its shots.
-struct Walk {
-  explicit Walk(const std::string& label)
-      : pack(nlohmann::json{{"format", 1}, {"version", label + "-run"}, {"labels", {{label, runtest::SampleLabel(label)}}}}
-                 .dump()) {}
-  runtest::ServedPack pack;
-  fs::path shot(const char* name) const { return pack.temp().path() / name; }
-};
-
 TEST(EarthMotionRunTest, TheRotationLessonSpinsStandsStillSlidesItsPanelTurnsAndGoesHome) {
-  Walk w("rotateearth");
-  ASSERT_EQ(w.pack.error(), "");
-  tooltest::Finished run = runtest::RunWalkThrough(w.pack, "rotateearth");
-  ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(runtest::UnexpectedErrors(run.err), "") << run.err;
-  EXPECT_EQ(runtest::MissingInOrder(run.err, {"waitscene RotateEarth", "rte-start.png", "waitscene StudentDownloadManager",
+  runtest::LabelWalk w("rotateearth");
+  ASSERT_EQ(w.Failure(), "");
+  EXPECT_EQ(runtest::MissingInOrder(w.log(), {"waitscene RotateEarth", "rte-start.png", "waitscene StudentDownloadManager",
                                               "rte-home.png"}),
             "")
-      << run.err;
-  for (const char* shot : {"rte-spin-1.png", "rte-spin-2.png", "rte-still-1.png", "rte-still-2.png", "rte-panel-out.png",
-                           "rte-turned.png", "rte-start.png", "rte-home.png"})
-    EXPECT_EQ(runtest::NotUniform(w.shot(shot)), "") << shot;
-  auto earth = [&](const char* a, const char* b) { return Changed(w.shot(a), w.shot(b), 500, 220, 780, 500); };
+      << w.log();
+  EXPECT_EQ(w.Blank({"rte-spin-1.png", "rte-spin-2.png", "rte-still-1.png", "rte-still-2.png", "rte-panel-out.png",
+                     "rte-turned.png", "rte-start.png", "rte-home.png"}),
+            "");
+  auto earth = [&](const char* a, const char* b) { return ChangedPixels(w.shot(a), w.shot(b), 500, 220, 780, 500); };
   EXPECT_GT(earth("rte-spin-1.png", "rte-spin-2.png"), 40) << "the earth spins";
   EXPECT_LT(earth("rte-still-1.png", "rte-still-2.png"), 5) << "the slider at its left end stops it";
   EXPECT_GT(earth("rte-panel-out.png", "rte-turned.png"), 40) << "the drag and the pinch moved the view";
@@ -143,19 +105,16 @@ TEST(EarthMotionRunTest, TheRotationLessonSpinsStandsStillSlidesItsPanelTurnsAnd
 }
 
 TEST(EarthMotionRunTest, TheDayNightLessonSpinsUnderItsTerminatorShowsItsPanelAndGoesHome) {
-  Walk w("diurnalalternation");
-  ASSERT_EQ(w.pack.error(), "");
-  tooltest::Finished run = runtest::RunWalkThrough(w.pack, "diurnalalternation");
-  ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(runtest::UnexpectedErrors(run.err), "") << run.err;
-  EXPECT_EQ(runtest::MissingInOrder(run.err, {"waitscene DiurnalAlternation", "dna-start.png",
+  runtest::LabelWalk w("diurnalalternation");
+  ASSERT_EQ(w.Failure(), "");
+  EXPECT_EQ(runtest::MissingInOrder(w.log(), {"waitscene DiurnalAlternation", "dna-start.png",
                                               "waitscene StudentDownloadManager", "dna-home.png"}),
             "")
-      << run.err;
-  for (const char* shot : {"dna-spin-1.png", "dna-spin-2.png", "dna-still-1.png", "dna-still-2.png", "dna-panel.png",
-                           "dna-turned.png", "dna-start.png", "dna-home.png"})
-    EXPECT_EQ(runtest::NotUniform(w.shot(shot)), "") << shot;
-  auto earth = [&](const char* a, const char* b) { return Changed(w.shot(a), w.shot(b), 500, 220, 780, 500); };
+      << w.log();
+  EXPECT_EQ(w.Blank({"dna-spin-1.png", "dna-spin-2.png", "dna-still-1.png", "dna-still-2.png", "dna-panel.png",
+                     "dna-turned.png", "dna-start.png", "dna-home.png"}),
+            "");
+  auto earth = [&](const char* a, const char* b) { return ChangedPixels(w.shot(a), w.shot(b), 500, 220, 780, 500); };
   EXPECT_GT(earth("dna-spin-1.png", "dna-spin-2.png"), 40) << "the earth spins under the terminator";
   EXPECT_LT(earth("dna-still-1.png", "dna-still-2.png"), 5) << "the slider at its left end stops it";
   EXPECT_GT(earth("dna-panel.png", "dna-turned.png"), 40) << "the drag and the pinch moved the view";
@@ -171,23 +130,20 @@ TEST(EarthMotionRunTest, TheDayNightLessonSpinsUnderItsTerminatorShowsItsPanelAn
 }
 
 TEST(EarthMotionRunTest, TheRevolutionLessonRacesTiltsDragsTheEarthInManualModeResetsAndGoesHome) {
-  Walk w("earthrevolution");
-  ASSERT_EQ(w.pack.error(), "");
-  tooltest::Finished run = runtest::RunWalkThrough(w.pack, "earthrevolution");
-  ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(runtest::UnexpectedErrors(run.err), "") << run.err;
-  EXPECT_EQ(runtest::MissingInOrder(run.err, {"waitscene EarthRevolution", "erv-reset.png", "waitscene StudentDownloadManager",
+  runtest::LabelWalk w("earthrevolution");
+  ASSERT_EQ(w.Failure(), "");
+  EXPECT_EQ(runtest::MissingInOrder(w.log(), {"waitscene EarthRevolution", "erv-reset.png", "waitscene StudentDownloadManager",
                                               "erv-home.png"}),
             "")
-      << run.err;
-  for (const char* shot : {"erv-auto.png", "erv-fast-1.png", "erv-fast-2.png", "erv-tilted.png", "erv-manual.png",
-                           "erv-dragged.png", "erv-auto-back.png", "erv-reset.png", "erv-home.png"})
-    EXPECT_EQ(runtest::NotUniform(w.shot(shot)), "") << shot;
-  EXPECT_GT(Changed(w.shot("erv-fast-1.png"), w.shot("erv-fast-2.png"), 100, 150, 760, 600), 40) << "the earth races";
+      << w.log();
+  EXPECT_EQ(w.Blank({"erv-auto.png", "erv-fast-1.png", "erv-fast-2.png", "erv-tilted.png", "erv-manual.png",
+                     "erv-dragged.png", "erv-auto-back.png", "erv-reset.png", "erv-home.png"}),
+            "");
+  EXPECT_GT(ChangedPixels(w.shot("erv-fast-1.png"), w.shot("erv-fast-2.png"), 100, 150, 760, 600), 40) << "the earth races";
   // The tilt moved the orbit on the screen (the sun stays where it is: the camera turns round it);
   // reset brings the start view back.
-  EXPECT_GT(Changed(w.shot("erv-fast-2.png"), w.shot("erv-tilted.png"), 400, 200, 640, 560), 40);
-  EXPECT_LT(Changed(w.shot("erv-fast-2.png"), w.shot("erv-reset.png"), 400, 200, 640, 560), 5);
+  EXPECT_GT(ChangedPixels(w.shot("erv-fast-2.png"), w.shot("erv-tilted.png"), 400, 200, 640, 560), 40);
+  EXPECT_LT(ChangedPixels(w.shot("erv-fast-2.png"), w.shot("erv-reset.png"), 400, 200, 640, 560), 5);
   // Manual mode hides the slider (its handle, white at the left end before).
   auto bright = [&](const char* shot) {
     const engine::Color c = runtest::PixelAt(w.shot(shot), 542, 48);
@@ -197,24 +153,21 @@ TEST(EarthMotionRunTest, TheRevolutionLessonRacesTiltsDragsTheEarthInManualModeR
   EXPECT_LT(bright("erv-manual.png"), 0.6f);
   EXPECT_GT(bright("erv-auto-back.png"), 2.7f) << "back in automatic mode";
   // The finger on the earth dragged it along its orbit (seen from above).
-  EXPECT_GT(Changed(w.shot("erv-manual.png"), w.shot("erv-dragged.png"), 150, 80, 650, 330), 40);
+  EXPECT_GT(ChangedPixels(w.shot("erv-manual.png"), w.shot("erv-dragged.png"), 150, 80, 650, 330), 40);
 }
 
 TEST(EarthMotionRunTest, TheSunHeightLessonMovesTheEarthToTheTermsTiltsItsModelStopsItsSpinAndGoesHome) {
-  Walk w("sunheightchange");
-  ASSERT_EQ(w.pack.error(), "");
-  tooltest::Finished run = runtest::RunWalkThrough(w.pack, "sunheightchange");
-  ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(runtest::UnexpectedErrors(run.err), "") << run.err;
-  EXPECT_EQ(runtest::MissingInOrder(run.err, {"waitscene SunHeightChange", "shc-panel-out.png",
+  runtest::LabelWalk w("sunheightchange");
+  ASSERT_EQ(w.Failure(), "");
+  EXPECT_EQ(runtest::MissingInOrder(w.log(), {"waitscene SunHeightChange", "shc-panel-out.png",
                                               "waitscene StudentDownloadManager", "shc-home.png"}),
             "")
-      << run.err;
-  for (const char* shot : {"shc-winter.png", "shc-travel.png", "shc-spring.png", "shc-summer.png", "shc-still-1.png",
-                           "shc-still-2.png", "shc-panel-out.png", "shc-home.png"})
-    EXPECT_EQ(runtest::NotUniform(w.shot(shot)), "") << shot;
-  auto orbit = [&](const char* a, const char* b) { return Changed(w.shot(a), w.shot(b), 500, 280, 840, 560); };
-  auto model = [&](const char* a, const char* b) { return Changed(w.shot(a), w.shot(b), 80, 200, 460, 560); };
+      << w.log();
+  EXPECT_EQ(w.Blank({"shc-winter.png", "shc-travel.png", "shc-spring.png", "shc-summer.png", "shc-still-1.png",
+                     "shc-still-2.png", "shc-panel-out.png", "shc-home.png"}),
+            "");
+  auto orbit = [&](const char* a, const char* b) { return ChangedPixels(w.shot(a), w.shot(b), 500, 280, 840, 560); };
+  auto model = [&](const char* a, const char* b) { return ChangedPixels(w.shot(a), w.shot(b), 80, 200, 460, 560); };
   EXPECT_GT(orbit("shc-winter.png", "shc-spring.png"), 40) << "the earth went on to the spring equinox";
   EXPECT_GT(orbit("shc-spring.png", "shc-summer.png"), 40) << "and on to the summer solstice";
   EXPECT_GT(model("shc-spring.png", "shc-summer.png"), 40) << "the big earth tilted";
@@ -225,20 +178,17 @@ TEST(EarthMotionRunTest, TheSunHeightLessonMovesTheEarthToTheTermsTiltsItsModelS
 }
 
 TEST(EarthMotionRunTest, TheTimeDifferenceLessonRunsItsClocksShowsATopicFreezesTiltsResetsAndGoesHome) {
-  Walk w("timedifference");
-  ASSERT_EQ(w.pack.error(), "");
-  tooltest::Finished run = runtest::RunWalkThrough(w.pack, "timedifference");
-  ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(runtest::UnexpectedErrors(run.err), "") << run.err;
-  EXPECT_EQ(runtest::MissingInOrder(run.err, {"waitscene TimeDifference", "tdf-panel-out.png",
+  runtest::LabelWalk w("timedifference");
+  ASSERT_EQ(w.Failure(), "");
+  EXPECT_EQ(runtest::MissingInOrder(w.log(), {"waitscene TimeDifference", "tdf-panel-out.png",
                                               "waitscene StudentDownloadManager", "tdf-home.png"}),
             "")
-      << run.err;
-  for (const char* shot : {"tdf-1.png", "tdf-2.png", "tdf-zones.png", "tdf-still-1.png", "tdf-still-2.png", "tdf-tilted.png",
-                           "tdf-reset.png", "tdf-panel-out.png", "tdf-home.png"})
-    EXPECT_EQ(runtest::NotUniform(w.shot(shot)), "") << shot;
-  auto earth = [&](const char* a, const char* b) { return Changed(w.shot(a), w.shot(b), 180, 110, 780, 620); };
-  auto clocks = [&](const char* a, const char* b) { return Changed(w.shot(a), w.shot(b), 24, 370, 224, 610); };
+      << w.log();
+  EXPECT_EQ(w.Blank({"tdf-1.png", "tdf-2.png", "tdf-zones.png", "tdf-still-1.png", "tdf-still-2.png", "tdf-tilted.png",
+                     "tdf-reset.png", "tdf-panel-out.png", "tdf-home.png"}),
+            "");
+  auto earth = [&](const char* a, const char* b) { return ChangedPixels(w.shot(a), w.shot(b), 180, 110, 780, 620); };
+  auto clocks = [&](const char* a, const char* b) { return ChangedPixels(w.shot(a), w.shot(b), 24, 370, 224, 610); };
   EXPECT_GT(earth("tdf-1.png", "tdf-2.png"), 40) << "the earth turns";
   EXPECT_GT(clocks("tdf-1.png", "tdf-2.png"), 5) << "and the clocks follow it";
   EXPECT_LT(earth("tdf-still-1.png", "tdf-still-2.png"), 5) << "the slider at its left end freezes the earth";
@@ -246,25 +196,22 @@ TEST(EarthMotionRunTest, TheTimeDifferenceLessonRunsItsClocksShowsATopicFreezesT
   EXPECT_GT(earth("tdf-still-2.png", "tdf-tilted.png"), 40) << "the drag tilted the camera";
   EXPECT_LT(earth("tdf-still-2.png", "tdf-reset.png"), 5) << "reset put it back at once";
   // The time-zone topic wrote its text into the panel, which the arrow then slid out.
-  EXPECT_GT(Changed(w.shot("tdf-2.png"), w.shot("tdf-zones.png"), 910, 160, 1250, 560), 40);
+  EXPECT_GT(ChangedPixels(w.shot("tdf-2.png"), w.shot("tdf-zones.png"), 910, 160, 1250, 560), 40);
   auto blue = [&](const char* shot) { return runtest::PixelAt(w.shot(shot), 1000, 300).b; };
   EXPECT_GT(blue("tdf-reset.png"), blue("tdf-panel-out.png") + 0.08f);
 }
 
 TEST(EarthMotionRunTest, TheThreeCellLessonFlowsTurnsScalesStopsSwitchesToThePlainViewAndGoesBack) {
-  Walk w("threecellcirculation");
-  ASSERT_EQ(w.pack.error(), "");
-  tooltest::Finished run = runtest::RunWalkThrough(w.pack, "threecellcirculation");
-  ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(runtest::UnexpectedErrors(run.err), "") << run.err;
-  EXPECT_EQ(runtest::MissingInOrder(run.err, {"waitscene ThreeCellCirculation", "tcc-play-2.png", "sendMessageToRN: GO_BACK",
+  runtest::LabelWalk w("threecellcirculation");
+  ASSERT_EQ(w.Failure(), "");
+  EXPECT_EQ(runtest::MissingInOrder(w.log(), {"waitscene ThreeCellCirculation", "tcc-play-2.png", "sendMessageToRN: GO_BACK",
                                               "waitscene StudentDownloadManager", "tcc-home.png"}),
             "")
-      << run.err;
-  for (const char* shot : {"tcc-ar-1.png", "tcc-ar-2.png", "tcc-turned.png", "tcc-zoomed.png", "tcc-stopped-1.png",
-                           "tcc-stopped-2.png", "tcc-3d.png", "tcc-play-1.png", "tcc-play-2.png", "tcc-home.png"})
-    EXPECT_EQ(runtest::NotUniform(w.shot(shot)), "") << shot;
-  auto model = [&](const char* a, const char* b) { return Changed(w.shot(a), w.shot(b), 300, 120, 900, 620); };
+      << w.log();
+  EXPECT_EQ(w.Blank({"tcc-ar-1.png", "tcc-ar-2.png", "tcc-turned.png", "tcc-zoomed.png", "tcc-stopped-1.png",
+                     "tcc-stopped-2.png", "tcc-3d.png", "tcc-play-1.png", "tcc-play-2.png", "tcc-home.png"}),
+            "");
+  auto model = [&](const char* a, const char* b) { return ChangedPixels(w.shot(a), w.shot(b), 300, 120, 900, 620); };
   EXPECT_GT(model("tcc-ar-1.png", "tcc-ar-2.png"), 10) << "the arrows flow";
   EXPECT_GT(model("tcc-ar-2.png", "tcc-turned.png"), 40) << "the drag turned the sphere";
   EXPECT_GT(model("tcc-turned.png", "tcc-zoomed.png"), 40) << "the wheel scaled it";
@@ -273,10 +220,5 @@ TEST(EarthMotionRunTest, TheThreeCellLessonFlowsTurnsScalesStopsSwitchesToThePla
 }
 
 #endif
-
-
-
-
-
 
 }  // namespace

@@ -17,45 +17,20 @@
 namespace {
 
 namespace fs = std::filesystem;
+using runtest::ChangedPixels;
 
 #if defined(GLOBE_EXECUTABLE) && defined(GLOBE_CONTENT_BUILDER) && defined(GLOBE_CONTENT_SERVER)
 
-struct Walk {
-  explicit Walk(const std::string& label)
-      : pack(nlohmann::json{{"format", 1}, {"version", label + "-run"}, {"labels", {{label, runtest::SampleLabel(label)}}}}
-                 .dump()) {}
-  runtest::ServedPack pack;
-  fs::path shot(const char* name) const { return pack.temp().path() / name; }
-};
-
-// Pixels that differ between two shots inside a box given as scripts give points (every second
-// pixel each way); -1 when a shot is not a picture.
-int Changed(const fs::path& a, const fs::path& b, int x0, int y0, int x1, int y1) {
-  auto pa = engine::Texture2D::DecodeUnowned(tooltest::ReadFile(a), a.filename().string());
-  auto pb = engine::Texture2D::DecodeUnowned(tooltest::ReadFile(b), b.filename().string());
-  if (!pa || !pb) return -1;
-  int changed = 0;
-  for (int y = y0; y <= y1; y += 2)
-    for (int x = x0; x <= x1; x += 2) {
-      const engine::Color p = (*pa)->GetPixel(x, y), q = (*pb)->GetPixel(x, y);
-      if (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 0.1f) ++changed;
-    }
-  return changed;
-}
-
 TEST(EarthStructureRunTest, TheInnerSpheresLightTheirLayersSlideThePanelTurnTheViewAndGoHome) {
-  Walk w("innerearthstructure");
-  ASSERT_EQ(w.pack.error(), "");
-  tooltest::Finished run = runtest::RunWalkThrough(w.pack, "innerearthstructure");
-  ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(runtest::UnexpectedErrors(run.err), "") << run.err;
-  EXPECT_EQ(runtest::MissingInOrder(run.err, {"waitscene InnerEarthStructure", "ies-panel-out.png",
+  runtest::LabelWalk w("innerearthstructure");
+  ASSERT_EQ(w.Failure(), "");
+  EXPECT_EQ(runtest::MissingInOrder(w.log(), {"waitscene InnerEarthStructure", "ies-panel-out.png",
                                               "waitscene StudentDownloadManager", "ies-home.png"}),
             "")
-      << run.err;
-  for (const char* shot : {"ies-crust.png", "ies-mantle-blink.png", "ies-mantle.png", "ies-asthenosphere.png",
-                           "ies-overview.png", "ies-panel-out.png", "ies-turned.png", "ies-home.png"})
-    EXPECT_EQ(runtest::NotUniform(w.shot(shot)), "") << shot;
+      << w.log();
+  EXPECT_EQ(w.Blank({"ies-crust.png", "ies-mantle-blink.png", "ies-mantle.png", "ies-asthenosphere.png", "ies-overview.png",
+                     "ies-panel-out.png", "ies-turned.png", "ies-home.png"}),
+            "");
 
   // Points of the cut-away quarter (centre 529, 360; radius 220), 20 degrees below the
   // horizontal: a highlight brightens its layer's green and blue.
@@ -85,25 +60,22 @@ TEST(EarthStructureRunTest, TheInnerSpheresLightTheirLayersSlideThePanelTurnTheV
   EXPECT_GT(runtest::PixelAt(w.shot("ies-overview.png"), 1060, 250).b, runtest::PixelAt(w.shot("ies-panel-out.png"), 1060, 250).b + 0.08f);
   EXPECT_GT(runtest::PixelAt(w.shot("ies-panel-out.png"), 1060, 80).b, 0.8f);
   // The drag on the model turned the camera: the earth's face moved.
-  EXPECT_GT(Changed(w.shot("ies-panel-out.png"), w.shot("ies-turned.png"), 350, 400, 520, 560), 40);
+  EXPECT_GT(ChangedPixels(w.shot("ies-panel-out.png"), w.shot("ies-turned.png"), 350, 400, 520, 560), 40);
 }
 
 TEST(EarthStructureRunTest, TheOuterSpheresDriftTheirCloudsChooseTopicsByButtonAndToggleAndGoHome) {
-  Walk w("outerearthstructure");
-  ASSERT_EQ(w.pack.error(), "");
-  tooltest::Finished run = runtest::RunWalkThrough(w.pack, "outerearthstructure");
-  ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(runtest::UnexpectedErrors(run.err), "") << run.err;
-  EXPECT_EQ(runtest::MissingInOrder(run.err, {"waitscene OuterEarthStructure", "oes-panel-out.png",
+  runtest::LabelWalk w("outerearthstructure");
+  ASSERT_EQ(w.Failure(), "");
+  EXPECT_EQ(runtest::MissingInOrder(w.log(), {"waitscene OuterEarthStructure", "oes-panel-out.png",
                                               "waitscene StudentDownloadManager", "oes-home.png"}),
             "")
-      << run.err;
-  for (const char* shot : {"oes-start.png", "oes-drift.png", "oes-hydrosphere.png", "oes-atmosphere.png",
-                           "oes-panel-out.png", "oes-again.png", "oes-home.png"})
-    EXPECT_EQ(runtest::NotUniform(w.shot(shot)), "") << shot;
+      << w.log();
+  EXPECT_EQ(w.Blank({"oes-start.png", "oes-drift.png", "oes-hydrosphere.png", "oes-atmosphere.png", "oes-panel-out.png",
+                     "oes-again.png", "oes-home.png"}),
+            "");
 
   // The first cloud drifted between the two shots.
-  EXPECT_GT(Changed(w.shot("oes-start.png"), w.shot("oes-drift.png"), 290, 460, 470, 560), 10);
+  EXPECT_GT(ChangedPixels(w.shot("oes-start.png"), w.shot("oes-drift.png"), 290, 460, 470, 560), 10);
   // A toggle that is on shows its check colour (bright blue).
   auto on = [&](const char* shot, int y) { return runtest::PixelAt(w.shot(shot), 40, y).b > 0.9f; };
   EXPECT_TRUE(on("oes-start.png", 582)) << "the outer spheres";

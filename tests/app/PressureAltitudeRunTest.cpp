@@ -20,20 +20,15 @@ namespace fs = std::filesystem;
 
 TEST(PressureAltitudeRunTest, ThePressureBeltsOpenTheirPanelAndCardFromTheSpritesAndGoHome) {
   const std::string label = "qixiangfengdai";
-  nlohmann::json manifest = {{"format", 1}, {"version", "belt-run"}, {"labels", {{label, runtest::SampleLabel(label)}}}};
-  runtest::ServedPack pack(manifest.dump());
-  ASSERT_EQ(pack.error(), "");
-  const fs::path temp = pack.temp().path();
-  tooltest::Finished run = runtest::RunWalkThrough(pack, label);
-  ASSERT_EQ(run.status, 0) << run.err;
-  const std::string& log = run.err;
-  EXPECT_EQ(runtest::UnexpectedErrors(log), "") << log;
+  runtest::LabelWalk w(label);
+  ASSERT_EQ(w.Failure(), "");
+  const std::string& log = w.log();
   EXPECT_EQ(log.find("[Warning]"), std::string::npos) << log;
   EXPECT_EQ(runtest::MissingInOrder(log, {"waitscene QixiangFengDai", label + "-entry.png", "panel target y 0",
                                           "panel target y -120", "waitscene StudentDownloadManager", label + "-home.png"}),
             "")
       << log;
-  auto shot = [&](const std::string& name) { return temp / (label + "-" + name + ".png"); };
+  auto shot = [&](const std::string& name) { return w.shot(label + "-" + name + ".png"); };
   for (const char* name : {"catalogue", "diagram", "entry", "second", "closed", "cardclosed", "home"})
     EXPECT_EQ(runtest::NotUniform(shot(name)), "") << name;
   const auto panel = [](const engine::Color& c) { return c.r + c.g + c.b < 0.5f && c.b > c.r; };
@@ -54,21 +49,16 @@ TEST(PressureAltitudeRunTest, ThePressureBeltsOpenTheirPanelAndCardFromTheSprite
 
 TEST(PressureAltitudeRunTest, TheAltitudeLessonLocksItsTogglesWhileABarGrowsAndBlinksThePeaks) {
   const std::string label = "haibagaodu";
-  nlohmann::json manifest = {{"format", 1}, {"version", "altitude-run"}, {"labels", {{label, runtest::SampleLabel(label)}}}};
-  runtest::ServedPack pack(manifest.dump());
-  ASSERT_EQ(pack.error(), "");
-  const fs::path temp = pack.temp().path();
-  tooltest::Finished run = runtest::RunWalkThrough(pack, label);
-  ASSERT_EQ(run.status, 0) << run.err;
-  const std::string& log = run.err;
-  EXPECT_EQ(runtest::UnexpectedErrors(log), "") << log;
+  runtest::LabelWalk w(label);
+  ASSERT_EQ(w.Failure(), "");
+  const std::string& log = w.log();
   EXPECT_EQ(log.find("[Warning]"), std::string::npos) << log;
   EXPECT_EQ(runtest::MissingInOrder(log, {"waitscene HaiBaGaoDu", "动画播放开始", label + "-growing.png", "动画播放完成",
                                           label + "-absolute.png", "动画播放开始", "动画播放完成", "闪烁在进行",
                                           "waitscene StudentDownloadManager", label + "-home.png"}),
             "")
       << log;
-  auto shot = [&](const std::string& name) { return temp / (label + "-" + name + ".png"); };
+  auto shot = [&](const std::string& name) { return w.shot(label + "-" + name + ".png"); };
   for (const char* name : {"catalogue", "section", "growing", "absolute", "relative", "blink", "blinked", "home"})
     EXPECT_EQ(runtest::NotUniform(shot(name)), "") << name;
   const auto bar = [](const engine::Color& c) { return c.r > 0.9f && c.g > 0.75f && c.b < 0.35f; };

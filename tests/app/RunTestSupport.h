@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <regex>
@@ -105,6 +106,27 @@ inline tooltest::Finished RunWalkThrough(const ServedPack& pack, const std::stri
   args.insert(args.end(), extra.begin(), extra.end());
   return tooltest::RunProgram(args);
 }
+
+// One walk-through (scripts/LABEL-demo.script) against a pack of its sample label alone, built,
+// served and run by the constructor.
+class LabelWalk {
+ public:
+  explicit LabelWalk(const std::string& label)
+      : pack_(nlohmann::json{{"format", 1}, {"version", label + "-run"}, {"labels", {{label, SampleLabel(label)}}}}.dump()) {
+    if (pack_.error().empty()) run_ = RunWalkThrough(pack_, label);
+  }
+  // "" when the pack was served and the run ended with status 0 and nothing unexpected at error
+  // level; otherwise what went wrong, with the log.
+  std::string Failure() const;
+  const std::string& log() const { return run_.err; }
+  std::filesystem::path shot(const std::string& file) const { return pack_.temp().path() / file; }
+  // "" when every one of these shots shows something; otherwise what is wrong with each.
+  std::string Blank(const std::vector<std::string>& files) const;
+
+ private:
+  ServedPack pack_;
+  tooltest::Finished run_;
+};
 #endif
 
 // The lines of a run's log at error level, but for the overlay catalogue's size queries of the
@@ -136,6 +158,11 @@ inline engine::Color PixelAt(const std::filesystem::path& shot, int x, int y) {
   return (*picture)->GetPixel(x, y);
 }
 
+// The sum of the channels' differences between two colours (alpha left out).
+inline float ColourDifference(const engine::Color& a, const engine::Color& b) {
+  return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b);
+}
+
 // "" when the PNG at path shows more than one colour; otherwise what is wrong with it. A blank
 // or cleared-only frame is one colour; its file size says nothing about that.
 inline std::string NotUniform(const std::filesystem::path& path) {
@@ -147,5 +174,34 @@ inline std::string NotUniform(const std::filesystem::path& path) {
     if (!(p == pixels.front())) return {};
   return path.string() + " is one colour: nothing was drawn";
 }
+
+// Pixels that differ between two shots inside a box given as scripts give points (every second
+// pixel each way); -1 when a shot is not a picture.
+inline int ChangedPixels(const std::filesystem::path& a, const std::filesystem::path& b, int x0, int y0, int x1, int y1) {
+  auto pa = engine::Texture2D::DecodeUnowned(tooltest::ReadFile(a), a.filename().string());
+  auto pb = engine::Texture2D::DecodeUnowned(tooltest::ReadFile(b), b.filename().string());
+  if (!pa || !pb) return -1;
+  int changed = 0;
+  for (int y = y0; y <= y1; y += 2)
+    for (int x = x0; x <= x1; x += 2)
+      if (ColourDifference((*pa)->GetPixel(x, y), (*pb)->GetPixel(x, y)) > 0.1f) ++changed;
+  return changed;
+}
+
+#if defined(GLOBE_EXECUTABLE) && defined(GLOBE_CONTENT_BUILDER) && defined(GLOBE_CONTENT_SERVER) && defined(GLOBE_SOURCE_DIR)
+inline std::string LabelWalk::Failure() const {
+  if (!pack_.error().empty()) return pack_.error();
+  if (run_.status != 0) return "the run ended with status " + std::to_string(run_.status) + ":\n" + run_.err;
+  const std::string errors = UnexpectedErrors(run_.err);
+  return errors.empty() ? std::string() : errors + "in:\n" + run_.err;
+}
+
+inline std::string LabelWalk::Blank(const std::vector<std::string>& files) const {
+  std::string wrong;
+  for (const std::string& file : files)
+    if (std::string why = NotUniform(shot(file)); !why.empty()) wrong += why + "\n";
+  return wrong;
+}
+#endif
 
 }  // namespace runtest

@@ -14,37 +14,29 @@
 namespace {
 
 namespace fs = std::filesystem;
+using runtest::ColourDifference;
 
 #if defined(GLOBE_EXECUTABLE) && defined(GLOBE_CONTENT_BUILDER) && defined(GLOBE_CONTENT_SERVER)
 
-float Difference(const engine::Color& a, const engine::Color& b) {
-  return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b);
-}
-
 TEST(TerrainLessonsRunTest, TheTemperatureLessonClimbsShrinksTheColumnGrowsTheBandRepeatsAndFoldsItsPanel) {
   const std::string label = "terraininfluencetemperature";
-  nlohmann::json manifest = {{"format", 1}, {"version", "terrain-run"}, {"labels", {{label, runtest::SampleLabel(label)}}}};
-  runtest::ServedPack pack(manifest.dump());
-  ASSERT_EQ(pack.error(), "");
-  const fs::path temp = pack.temp().path();
-  tooltest::Finished run = runtest::RunWalkThrough(pack, label);
-  ASSERT_EQ(run.status, 0) << run.err;
-  const std::string& log = run.err;
-  EXPECT_EQ(runtest::UnexpectedErrors(log), "") << log;
+  runtest::LabelWalk w(label);
+  ASSERT_EQ(w.Failure(), "");
+  const std::string& log = w.log();
   EXPECT_EQ(log.find("[Warning]"), std::string::npos) << log;
   EXPECT_EQ(runtest::MissingInOrder(log, {"waitscene TerrainInfluenceTemperature", " 开始StartThermometerAnimation",
                                           label + "-high.png", " 开始StartThermometerAnimation", label + "-again.png",
                                           "waitscene StudentDownloadManager", label + "-home.png"}),
             "")
       << log.substr(0, 4000);
-  auto shot = [&](const std::string& name) { return temp / (label + "-" + name + ".png"); };
+  auto shot = [&](const std::string& name) { return w.shot(label + "-" + name + ".png"); };
   for (const char* name : {"early", "high", "again", "folded", "home"}) EXPECT_EQ(runtest::NotUniform(shot(name)), "") << name;
   // The band at the left grows upwards with the climb, and is short again once the climb restarts.
   const int bandX = 150, bandY = 400;
-  EXPECT_GT(Difference(runtest::PixelAt(shot("early"), bandX, bandY), runtest::PixelAt(shot("high"), bandX, bandY)), 0.2f);
-  EXPECT_LT(Difference(runtest::PixelAt(shot("early"), bandX, bandY), runtest::PixelAt(shot("again"), bandX, bandY)), 0.1f);
+  EXPECT_GT(ColourDifference(runtest::PixelAt(shot("early"), bandX, bandY), runtest::PixelAt(shot("high"), bandX, bandY)), 0.2f);
+  EXPECT_LT(ColourDifference(runtest::PixelAt(shot("early"), bandX, bandY), runtest::PixelAt(shot("again"), bandX, bandY)), 0.1f);
   // The panel folds down to its strip: its text row shows the sky's place again.
-  EXPECT_GT(Difference(runtest::PixelAt(shot("again"), 400, 110), runtest::PixelAt(shot("folded"), 400, 110)), 0.2f);
+  EXPECT_GT(ColourDifference(runtest::PixelAt(shot("again"), 400, 110), runtest::PixelAt(shot("folded"), 400, 110)), 0.2f);
 }
 
 #endif
