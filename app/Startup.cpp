@@ -93,6 +93,7 @@ void RegisterLibraries() {
     globe::RegisterLessonsTopographicProfileLibrary();
     globe::RegisterLessonsChineseNationalFeatureLibrary();
     globe::RegisterLessonsYangLiuDuiYuChangSceneLibrary();
+    globe::RegisterLessonsClimatepanelLibrary();
     globe::RegisterLessonsJudgeTheTerrainLibrary();
     globe::RegisterLessonsWorldPopulationLibrary();
     globe::RegisterLessonsSolarSystemPlanetLibrary();

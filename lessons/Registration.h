@@ -29,6 +29,7 @@ void RegisterLessonsOceanCurrentNewLibrary();  // lessons/OceanCurrentNew
 void RegisterLessonsWorldPopulationLibrary();  // lessons/WorldPopulation
 void RegisterLessonsJudgeTheTerrainLibrary();  // lessons/JudgeTheTerrain
 void RegisterLessonsYangLiuDuiYuChangSceneLibrary();  // lessons/YangLiuDuiYuChangScene
+void RegisterLessonsClimatepanelLibrary();  // lessons/climatepanel
 void RegisterLessonsChineseNationalFeatureLibrary();  // lessons/ChineseNationalFeature
 void RegisterLessonsTopographicProfileLibrary();  // lessons/TopographicProfile
 void RegisterLessonsSolarSystemPlanetLibrary();  // lessons/SolarSystemPlanet

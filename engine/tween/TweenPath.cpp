@@ -10,6 +10,7 @@ namespace engine {
 void TweenPath::Reflect(TypeBuilder<TweenPath>& t) {
   t.Field("waypoints", &TweenPath::waypoints)
       .Field("duration", &TweenPath::duration)
+      .Field("delay", &TweenPath::delay)
       .Field("autoPlay", &TweenPath::autoPlay)
       .Field("relativeTo", &TweenPath::relativeTo)
       .Field("onStart", &TweenPath::onStart)
@@ -60,6 +61,7 @@ void TweenPath::Make() {
              p->transform()->SetPosition(p->ToWorld(PointAt(p->running_, f)));
            })
                .SetEase(Ease::Linear)
+               .SetDelay(delay)
                .SetAutoKill(false)
                .SetTarget(gameObject())
                .SetTimeScale(timeScale_)
@@ -83,10 +85,16 @@ void TweenPath::Restart() {
     Make();
     return;
   }
-  tween_.Restart();
+  tween_.Restart(true, delay);
 }
 
 void TweenPath::Kill() { tween_.Kill(); }
+
+void TweenPath::SetDelay(float seconds) {
+  delay = seconds;
+  // A run that has started keeps its timeline; the new delay is for the next Restart.
+  if (tween_.IsActive() && !tween_.IsInitialized()) tween_.SetDelay(seconds);
+}
 
 void TweenPath::SetTimeScale(float scale) {
   timeScale_ = scale;

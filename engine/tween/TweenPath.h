@@ -10,6 +10,9 @@
 // or, with `relativeTo` set, points in that transform's local space, so a path keeps to a moving,
 // turning or scaled parent (the position is worked out from the path's own points each frame).
 //
+// `delay` is the wait, in seconds, before a run starts moving (and before onStart); SetDelay
+// changes it for a run that has not started yet and for every later Restart.
+//
 // Nothing plays until Play (or, with autoPlay, the component's start). The tween behind it is
 // kept after it ends (Restart plays it again from the first waypoint) and targets the object, so
 // DOPause/DOKill on the object reach it. onStart is raised the first time it starts, onComplete
@@ -33,6 +36,7 @@ class TweenPath : public MonoBehaviour {
 
   std::vector<Vector3> waypoints;
   float duration = 1.0f;
+  float delay = 0.0f;
   bool autoPlay = true;
   Ref<Transform> relativeTo;
   BoundEvent<> onStart;
@@ -47,6 +51,7 @@ class TweenPath : public MonoBehaviour {
   // From the first waypoint again, playing.
   void Restart();
   void Kill();
+  void SetDelay(float seconds);
   bool IsPlaying() const { return tween_.IsPlaying(); }
   // Speed of the run (2 = twice as fast); kept for runs made later.
   float timeScale() const { return timeScale_; }

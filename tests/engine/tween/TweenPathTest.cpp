@@ -49,4 +49,29 @@ TEST_F(TweenPathTest, APathRelativeToATransformFollowsItAndRestartsFromItsFirstW
   EXPECT_EQ(completions, 2);
 }
 
+TEST_F(TweenPathTest, TheStartDelayHoldsTheRunAndItsStartEventAndAppliesToLaterRestarts) {
+  GameObject* go = GameObject::Create("Mover");
+  auto* path = go->AddComponent<TweenPath>();
+  path->waypoints = {{0, 0, 0}, {1, 0, 0}};
+  path->duration = 1;
+  path->autoPlay = false;
+  int starts = 0;
+  path->onStart.AddListener([&] { ++starts; });
+  path->Play();
+  path->SetDelay(0.5f);  // the run was made but has not started: the new delay holds it
+  StepSeconds(0.45);
+  EXPECT_EQ(starts, 0);
+  EXPECT_FLOAT_EQ(go->transform()->position().x, 0);
+  StepSeconds(0.1);
+  EXPECT_EQ(starts, 1);
+  StepSeconds(1.0);
+  EXPECT_TRUE(path->tween().IsComplete());
+  path->SetDelay(0.3f);
+  path->Restart();
+  StepSeconds(0.25);
+  EXPECT_FLOAT_EQ(go->transform()->position().x, 0) << "waiting the new delay";
+  StepSeconds(0.3);
+  EXPECT_GT(go->transform()->position().x, 0.1f);
+}
+
 }  // namespace
