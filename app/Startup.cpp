@@ -98,6 +98,7 @@ void RegisterLibraries() {
     globe::RegisterLessonsWorldPopulationLibrary();
     globe::RegisterLessonsSolarSystemPlanetLibrary();
     globe::RegisterLessonsTerrainInfluenceTemperatureLibrary();
+    globe::RegisterLessonsTerrainInfluencePrecipitationLibrary();
     globe::RegisterLessonsQixiangFengDaiLibrary();
     globe::RegisterLessonsHaiBaGaoDuLibrary();
     globe::RegisterLessonsTerrainOfChinaLibrary();

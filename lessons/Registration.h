@@ -34,6 +34,7 @@ void RegisterLessonsChineseNationalFeatureLibrary();  // lessons/ChineseNational
 void RegisterLessonsTopographicProfileLibrary();  // lessons/TopographicProfile
 void RegisterLessonsSolarSystemPlanetLibrary();  // lessons/SolarSystemPlanet
 void RegisterLessonsTerrainInfluenceTemperatureLibrary();  // lessons/TerrainInfluenceTemperature
+void RegisterLessonsTerrainInfluencePrecipitationLibrary();  // lessons/TerrainInfluencePrecipitation
 void RegisterLessonsQixiangFengDaiLibrary();  // lessons/QixiangFengDai
 void RegisterLessonsHaiBaGaoDuLibrary();  // lessons/HaiBaGaoDu
 void RegisterLessonsTerrainOfChinaLibrary();  // lessons/TerrainOfChina

@@ -11,6 +11,7 @@
 #include "engine/ui/UITweens.h"
 #include "frame/lessonkit/StudentConstants.h"
 #include "lessons/board/BoardKit.h"
+#include "lessons/board/ContentPanel.h"
 
 using namespace engine;
 
@@ -137,19 +138,7 @@ void TerrainInfluenceTemperatureManager::StartThermometerAnimation() {
 
 void TerrainInfluenceTemperatureManager::ShowContent() {
   RectTransform* panel = contentPanelTransform.get();
-  if (!panel) return;
-  const float h = panel->rect().height;
-  Vector2 at = panel->anchoredPosition();
-  if (isContentHide) {
-    isContentHide = false;
-    at.y = h / 2;
-    if (imageArrow) imageArrow->transform()->Rotate(Vector3(0, 0, -180));
-  } else {
-    isContentHide = true;
-    at.y = kFoldedStrip - h / 2;
-    if (imageArrow) imageArrow->transform()->Rotate(Vector3(0, 0, 180));
-  }
-  panel->SetAnchoredPosition(at);
+  board::FoldPanel(panel, imageArrow.get(), isContentHide, panel ? panel->rect().height : 0, kFoldedStrip);
 }
 
 }  // namespace globe
