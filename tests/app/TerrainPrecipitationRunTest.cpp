@@ -5,8 +5,6 @@
 // from rest again and goes home, with nothing logged at error level.
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <filesystem>
 #include <string>
 
 #include "tests/app/RunTestSupport.h"
@@ -14,41 +12,33 @@
 
 namespace {
 
-namespace fs = std::filesystem;
+using runtest::ColourDifference;
 
 #if defined(GLOBE_EXECUTABLE) && defined(GLOBE_CONTENT_BUILDER) && defined(GLOBE_CONTENT_SERVER)
 
-float Difference(const engine::Color& a, const engine::Color& b) {
-  return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b);
-}
-
 TEST(TerrainPrecipitationRunTest, TheCloudRisesDarkensAndRainsOnTheWindwardSlopeAndTheLeewardRainsAtOnce) {
   const std::string label = "terraininfluenceprecipitation";
-  nlohmann::json manifest = {{"format", 1}, {"version", "precipitation-run"}, {"labels", {{label, runtest::SampleLabel(label)}}}};
-  runtest::ServedPack pack(manifest.dump());
-  ASSERT_EQ(pack.error(), "");
-  const fs::path temp = pack.temp().path();
-  tooltest::Finished run = runtest::RunWalkThrough(pack, label);
-  ASSERT_EQ(run.status, 0) << run.err;
-  const std::string& log = run.err;
-  EXPECT_EQ(runtest::UnexpectedErrors(log), "") << log;
+  runtest::LabelWalk w(label);
+  ASSERT_EQ(w.Failure(), "");
+  const std::string& log = w.log();
   EXPECT_EQ(log.find("[Warning]"), std::string::npos) << log;
   EXPECT_EQ(runtest::MissingInOrder(log, {"waitscene TerrainInfluencePrecipitation", "所有资源已加载完成", label + "-rest.png",
                                           label + "-windward.png", label + "-leeward.png", label + "-summary.png",
                                           "waitscene StudentDownloadManager", label + "-home.png"}),
             "")
       << log.substr(0, 4000);
-  auto shot = [&](const std::string& name) { return temp / (label + "-" + name + ".png"); };
-  for (const char* name : {"rest", "windward-early", "windward", "folded", "leeward", "summary-early", "summary", "home"})
-    EXPECT_EQ(runtest::NotUniform(shot(name)), "") << name;
+  auto shot = [&](const std::string& name) { return w.shot(label + "-" + name + ".png"); };
+  EXPECT_EQ(w.Blank({label + "-rest.png", label + "-windward-early.png", label + "-windward.png", label + "-folded.png",
+                     label + "-leeward.png", label + "-summary-early.png", label + "-summary.png", label + "-home.png"}),
+            "");
   // Where the cloud rests up the windward slope: sky until the cloud has risen, dark grey once it
   // has, at once for the leeward slope, and sky again when the summary starts from rest.
   const engine::Color darkCloud(0.39f, 0.39f, 0.39f, 1);
   const int cloudX = 515, cloudY = 490;
-  EXPECT_GT(Difference(runtest::PixelAt(shot("rest"), cloudX, cloudY), darkCloud), 0.4f);
+  EXPECT_GT(ColourDifference(runtest::PixelAt(shot("rest"), cloudX, cloudY), darkCloud), 0.4f);
   for (const char* name : {"windward", "leeward", "summary"})
-    EXPECT_LT(Difference(runtest::PixelAt(shot(name), cloudX, cloudY), darkCloud), 0.08f) << name;
-  EXPECT_GT(Difference(runtest::PixelAt(shot("summary-early"), cloudX, cloudY), darkCloud), 0.4f);
+    EXPECT_LT(ColourDifference(runtest::PixelAt(shot(name), cloudX, cloudY), darkCloud), 0.08f) << name;
+  EXPECT_GT(ColourDifference(runtest::PixelAt(shot("summary-early"), cloudX, cloudY), darkCloud), 0.4f);
   // The chosen button is bright, the others dark: the windward one against the leeward one.
   const int buttonX = 1130, windwardY = 570, leewardY = 500;
   EXPECT_GT(runtest::PixelAt(shot("windward"), buttonX, windwardY).b, runtest::PixelAt(shot("windward"), buttonX, leewardY).b + 0.2f);
