@@ -84,6 +84,7 @@ void RegisterLibraries() {
     globe::RegisterLessonsEarthPlateLibrary();
     globe::RegisterLessonsContinentsAndOceansLibrary();
     globe::RegisterLessonsEthnicityTraitsAndDistributionLibrary();
+    globe::RegisterLessonsSailingExploreLibrary();
     globe::RegisterLessonsAtmosphericheatingLibrary();
     globe::RegisterLessonsDistributionandcharacteristicsofclimatetypesinchinaLibrary();
     globe::RegisterLessonsThermalcirculationLibrary();

@@ -15,6 +15,7 @@ void RegisterLessonsEarthmotionLibrary();  // lessons/earthmotion
 void RegisterLessonsEarthPlateLibrary();  // lessons/EarthPlate
 void RegisterLessonsContinentsAndOceansLibrary();  // lessons/ContinentsAndOceans
 void RegisterLessonsEthnicityTraitsAndDistributionLibrary();  // lessons/EthnicityTraitsAndDistribution
+void RegisterLessonsSailingExploreLibrary();  // lessons/SailingExplore
 void RegisterLessonsVolcanicEarthquakeZoneLibrary();  // lessons/VolcanicEarthquakeZone
 void RegisterLessonsCognizeTellurionLibrary();  // lessons/CognizeTellurion
 void RegisterLessonsCelestialBodiesSystemLibrary();  // lessons/CelestialBodiesSystem
