@@ -174,6 +174,10 @@ void PointControl::Awake() {
 
 void PointControl::Update() { UpdatePointRotation(); }
 
+void PointControl::LateUpdate() {
+  if (assetName == defaultHide) SetAlpha(gameObject(), false);
+}
+
 void PointControl::UpdatePointPosition() {
   engine::Transform* parent = transform()->parent();
   if (!parent) return;
@@ -215,6 +219,16 @@ void AnimationControl::Update() {
   UpdateSpotLightPosition();
 }
 
+void AnimationControl::LateUpdate() {
+  if (switchedOff_) SetAlpha(switchedOff_.get(), false);
+}
+
+void AnimationControl::SwitchTravelPoints(engine::GameObject* shown, engine::GameObject* hidden) {
+  SetAlpha(shown, true);
+  SetAlpha(hidden, false);
+  switchedOff_ = hidden;
+}
+
 void AnimationControl::UpdateShipPosition() {
   if (!ship || !earth || !ship->transform()->parent()) return;
   const engine::Vector3 r = ship->transform()->parent()->position();
@@ -243,8 +257,7 @@ void AnimationControl::FirstTravelAnimation() {
   engine::Ref<AnimationControl> self(this);
   StartCoroutine(PauseForHalfSeconds([self] {
     if (!self) return;
-    SetAlpha(self->travelStartPoint.get(), true);
-    SetAlpha(self->travelEndPoint.get(), false);
+    self->SwitchTravelPoints(self->travelStartPoint.get(), self->travelEndPoint.get());
     engine::Log::Info("---------------------- FirstTravelAnimation: " + self->ShipPosition());
   }));
 }
@@ -253,8 +266,7 @@ void AnimationControl::LastTravelAnimation() {
   engine::Ref<AnimationControl> self(this);
   StartCoroutine(PauseForHalfSeconds([self] {
     if (!self) return;
-    SetAlpha(self->travelEndPoint.get(), true);
-    SetAlpha(self->travelStartPoint.get(), false);
+    self->SwitchTravelPoints(self->travelEndPoint.get(), self->travelStartPoint.get());
     engine::Log::Info("---------------------- LastTravelAnimation: " + self->ShipPosition());
   }));
 }

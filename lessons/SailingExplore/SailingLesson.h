@@ -15,11 +15,16 @@
 //   PointControl       a marker: pushed `rate` off its parent once, when created (the marker
 //                      "qtv_8" then hidden), turned to face the viewer every frame, a tap opens its
 //                      item.
+//                      The AR hub turns on every renderer and collider of the globe model whenever
+//                      it shows it (3-D mode, found), so the hidden marker is hidden again after each
+//                      frame's updates; otherwise it would come back with the globe.
 //   AnimationControl   on the route object with the voyage's animator: plays it at `speed`, keeps
 //                      the ship 5 x `rate` and its "Spot Light" 30 x `rate` above the route point
 //                      (the light shining at the globe's centre), and answers the voyage's events:
 //                      FirstTravelAnimation and LastTravelAnimation switch the start and end
 //                      markers half a pause later, PauseAnimation holds the voyage for a pause.
+//                      The marker a travel event switched off stays off when the hub shows the
+//                      globe again, as the hidden way-point marker does.
 //
 // A narration name that is not a simple name is refused with one warning. Registered as
 // "SailingExplore.ItemBtnCanvas", ".ItemCanvasControl", ".DetailCanvas", ".PointControl" and
@@ -134,6 +139,7 @@ class PointControl : public engine::MonoBehaviour, public engine::ui::IPointerCl
 
   void Awake() override;
   void Update() override;
+  void LateUpdate() override;
   void OnPointerClick(engine::ui::PointerEventData& eventData) override;
   void UpdatePointPosition();
   void UpdatePointRotation();
@@ -154,6 +160,7 @@ class AnimationControl : public engine::MonoBehaviour {
 
   void Awake() override;
   void Update() override;
+  void LateUpdate() override;
   void UpdateShipPosition();
   void UpdateSpotLightPosition();
   void FirstTravelAnimation();
@@ -166,6 +173,10 @@ class AnimationControl : public engine::MonoBehaviour {
 
  private:
   std::string ShipPosition() const;
+  // Switches the start and end markers: the one shown on, the other off (and kept off).
+  void SwitchTravelPoints(engine::GameObject* shown, engine::GameObject* hidden);
+
+  engine::Ref<engine::GameObject> switchedOff_;
 };
 
 template <const arframe::ArFrameRow& R>

@@ -92,6 +92,51 @@ TEST(GlobeLessonsRunTest, TheEthnicityLessonPaintsTwoGroupsOpensTheDetailHidesIt
   EXPECT_FALSE(green(at("-closed.png", 104, 146)));
 }
 
+TEST(GlobeLessonsRunTest, TheSailingLessonShowsItsMarkersAndSailingShipOpensAWayPointByButtonAndMarkerAndGoesHome) {
+  const std::string l = "sailingexplore";
+  runtest::ServedPack pack(runtest::OverlayManifest(l));
+  Walk w = RunLesson(pack, l);
+  EXPECT_EQ(runtest::MissingInOrder(w.log, {"waitscene SailingExplore", "---------------------- FirstTravelAnimation: (",
+                                            l + "-start.png", "tap 1146 488", l + "-button.png", "tap 741 400",
+                                            l + "-marker.png", "---------------------- ship: (", l + "-sailing.png",
+                                            "-------------  HandleFound start", l + "-tracked.png",
+                                            "-------------  HandleLost start", l + "-back3d.png",
+                                            "waitscene StudentDownloadManager", l + "-home.png"}),
+            "")
+      << w.log;
+  EXPECT_EQ(w.log.find("[Warning]"), std::string::npos) << w.log;
+  for (const char* shot : {"-start.png", "-button.png", "-closed.png", "-marker.png", "-sailing.png", "-tracked.png",
+                           "-back3d.png", "-home.png"})
+    EXPECT_EQ(runtest::NotUniform(w.temp / (l + shot)), "") << shot;
+  const auto at = [&](const char* shot, int x, int y) { return w.At((l + shot).c_str(), x, y); };
+  const auto marker = [](const engine::Color& c) { return c.r > 0.85f && c.g > 0.45f && c.g < 0.65f && c.b < 0.2f; };
+  const auto ship = [](const engine::Color& c) { return c.r > 0.9f && c.g > 0.7f && c.b < 0.45f; };
+  const auto red = [](const engine::Color& c) { return c.r > 0.6f && c.g < 0.25f && c.b < 0.25f; };
+  const auto green = [](const engine::Color& c) { return c.g > 0.4f && c.r < 0.3f; };
+  // The markers stand on the side of the globe facing the viewer (the first way point at the mouth
+  // of the Yangtze, the start marker beside it); the eighth way point's marker is hidden, and stays
+  // hidden when the globe comes back in 3-D mode.
+  for (const char* shot : {"-start.png", "-back3d.png"}) {
+    EXPECT_TRUE(marker(at(shot, 741, 400))) << shot << " " << Rgb(at(shot, 741, 400));
+    EXPECT_TRUE(green(at(shot, 745, 413))) << shot << " " << Rgb(at(shot, 745, 413));
+    EXPECT_FALSE(marker(at(shot, 524, 384))) << shot << " " << Rgb(at(shot, 524, 384));
+  }
+  // The ship, lit by its light, covers the second way point's marker at the start and the fourth's
+  // later on, each marker showing once the ship has passed.
+  EXPECT_TRUE(ship(at("-start.png", 715, 320))) << Rgb(at("-start.png", 715, 320));
+  EXPECT_TRUE(marker(at("-sailing.png", 715, 320))) << Rgb(at("-sailing.png", 715, 320));
+  EXPECT_TRUE(marker(at("-start.png", 698, 255))) << Rgb(at("-start.png", 698, 255));
+  EXPECT_TRUE(ship(at("-sailing.png", 698, 255))) << Rgb(at("-sailing.png", 698, 255));
+  // The detail panel (its close button red, its voice button green) opens from a way-point button
+  // and from a tap on a marker, not from a tap where the hidden marker stands.
+  for (const char* shot : {"-button.png", "-marker.png"}) {
+    EXPECT_TRUE(red(at(shot, 436, 510))) << shot << " " << Rgb(at(shot, 436, 510));
+    EXPECT_TRUE(green(at(shot, 104, 181))) << shot << " " << Rgb(at(shot, 104, 181));
+  }
+  EXPECT_FALSE(red(at("-closed.png", 436, 510))) << Rgb(at("-closed.png", 436, 510));
+  EXPECT_FALSE(green(at("-closed.png", 104, 181))) << Rgb(at("-closed.png", 104, 181));
+}
+
 #endif
 
 }  // namespace

@@ -50,6 +50,11 @@ class SailingLessonTest : public engine::testing::EngineTest {
   static bool On(GameObject* go) {
     return go->GetComponent<MeshRenderer>()->enabled() && go->GetComponent<BoxCollider>()->enabled();
   }
+  // What the AR hub does whenever it shows the globe model: every renderer and collider on.
+  static void HubShows(GameObject* go) {
+    go->GetComponent<MeshRenderer>()->SetEnabled(true);
+    go->GetComponent<BoxCollider>()->SetEnabled(true);
+  }
   static bool Off(GameObject* go) {
     return !go->GetComponent<MeshRenderer>()->enabled() && !go->GetComponent<BoxCollider>()->enabled();
   }
@@ -80,13 +85,20 @@ TEST_F(SailingLessonTest, AMarkerIsPushedOffItsParentOnceAndQtv8StartsHiddenAndU
     EXPECT_NEAR(local.z, c.expected.z, 1e-6f) << c.key;
     EXPECT_EQ(c.shown ? On(go) : Off(go), true) << c.key;
   }
-  // Every frame each marker faces the viewer square on.
+  // The hub showing the globe does not bring the hidden marker back; every frame each marker
+  // faces the viewer square on.
+  for (const char* key : {"qtv_1", "qtv_8"}) HubShows(markers->transform()->Find(key)->gameObject());
   StepFrames(1);
+  EXPECT_TRUE(On(markers->transform()->Find("qtv_1")->gameObject()));
+  EXPECT_TRUE(Off(markers->transform()->Find("qtv_8")->gameObject()));
   EXPECT_NEAR(Vector3::Dot(markers->transform()->Find("qtv_1")->forward(), Vector3::forward()), 1, 1e-5f);
 }
 
 TEST_F(SailingLessonTest, ATapOnAMarkerOpensItsItemAndAKeyOutsideTheListOpensNothing) {
-  EventDelegation::pointItemDict()["qtv_2"] = ViaPointItem{.AssetName = "qtv_2", .Title = "到达占城", .VoiceName = "zhancheng"};
+  ViaPointItem item;
+  item.AssetName = "qtv_2";
+  item.Title = "到达占城";
+  EventDelegation::pointItemDict()["qtv_2"] = item;
   std::vector<std::string> opened;
   EventDelegation::openDetail() += [&](ViaPointItem item) { opened.push_back(item.AssetName); };
   for (const char* key : {"qtv_2", "qtv_5"}) {
@@ -138,6 +150,9 @@ TEST_F(SailingLessonTest, TheTravelEventsSwitchTheMarkersHalfAPauseLaterAndAPaus
   StepSeconds(0.1);
   EXPECT_TRUE(On(start) && Off(end));
   EXPECT_EQ(CountLog("---------------------- FirstTravelAnimation: ("), 1);
+  HubShows(end);
+  StepFrames(1);
+  EXPECT_TRUE(On(start) && Off(end)) << "the hub showing the globe does not bring the end marker back";
   control->LastTravelAnimation();
   StepSeconds(0.55);
   EXPECT_TRUE(Off(start) && On(end));
