@@ -24,6 +24,9 @@ inline constexpr EarthMotionModule kSunDirectPoint{
     "SunDirectPoint", "sundirectpoint_audio/click.mp3", "sundirectpoint_audio/1-4-3.ogg", 60.0f, 1.0f, 640.0f, false};
 inline constexpr EarthMotionModule kEarthRevolution{
     "EarthRevolution", "earthrevolution_audio/click.mp3", "earthrevolution_audio/1-3-2.ogg", 60.0f, 0.5f, 446.0f, true, false};
+// No slider: its two numbers are never read.
+inline constexpr EarthMotionModule kEclipticObliquity{
+    "EclipticObliquity", "eclipticobliquity_audio/click.mp3", "eclipticobliquity_audio/1-3-3.ogg", 1.0f, 0.5f, 446.0f, true, false};
 // The slider turns the spin component at twice its value (1 at the middle) in these two.
 inline constexpr EarthMotionModule kSunHeightChange{
     "SunHeightChange", "sunheightchange_audio/click.mp3", "sunheightchange_audio/dongzhiri.ogg", 2.0f, 0.5f, 0.0f, false};

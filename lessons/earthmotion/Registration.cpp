@@ -8,6 +8,7 @@
 #include "lessons/earthmotion/EarthMotion.h"
 #include "lessons/earthmotion/EarthRevolution.h"
 #include "lessons/earthmotion/EarthStructure.h"
+#include "lessons/earthmotion/EclipticObliquity.h"
 #include "lessons/earthmotion/ExplainPanel.h"
 #include "lessons/earthmotion/SunHeightChange.h"
 #include "lessons/earthmotion/ThreeCellCirculation.h"
@@ -37,6 +38,10 @@ void RegisterLessonsEarthmotionLibrary() {
   RegisterType<EarthRevolutionController, EarthMotionController>("EarthRevolutionController");
   RegisterType<EarthRevolution, EarthMotionRevolution>("EarthRevolution");
   RegisterType<EarthRevolutionCameraCtrl, engine::MonoBehaviour>("EarthRevolutionCameraCtrl");
+
+  RegisterType<EclipticObliquityController, EarthMotionController>("EclipticObliquityController");
+  RegisterType<EclipticObliquityCameraCtrl, engine::MonoBehaviour>("EclipticObliquityCameraCtrl");
+  RegisterType<ArrowRotate, engine::MonoBehaviour>("ArrowRotate");
 
   RegisterType<ExplainPanel, engine::MonoBehaviour>("ExplainPanel");
 
