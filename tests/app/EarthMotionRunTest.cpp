@@ -6,8 +6,9 @@
 // resets its camera; the sun's direct
 // point lesson (scripts/sundirectpoint-demo.script) starts at sixty times normal speed, stands still
 // at the slider's left end and slides its panel out of view; the rotation, day-night, revolution,
-// sun height, time difference and three-cell circulation lessons each walk their main path
-// (scripts/<label>-demo.script); the three-cell lesson leaves through the host's back message.
+// sun height, time difference, three-cell circulation and ecliptic obliquity lessons each walk their
+// main path (scripts/<label>-demo.script); the three-cell lesson leaves through the host's back
+// message.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -217,6 +218,43 @@ TEST(EarthMotionRunTest, TheThreeCellLessonFlowsTurnsScalesStopsSwitchesToThePla
   EXPECT_GT(model("tcc-turned.png", "tcc-zoomed.png"), 40) << "the wheel scaled it";
   EXPECT_LT(model("tcc-stopped-1.png", "tcc-stopped-2.png"), 5) << "the stop button stopped the arrows";
   EXPECT_GT(model("tcc-play-1.png", "tcc-play-2.png"), 10) << "and the play button started them again";
+}
+
+TEST(EarthMotionRunTest, TheEclipticObliquityLessonBuildsItsDiagramTakesItDownWhenTiltedRebuildsOnResetAndGoesHome) {
+  Walk w("eclipticobliquity");
+  ASSERT_EQ(w.pack.error(), "");
+  tooltest::Finished run = runtest::RunWalkThrough(w.pack, "eclipticobliquity");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(runtest::UnexpectedErrors(run.err), "") << run.err;
+  EXPECT_EQ(runtest::MissingInOrder(run.err, {"waitscene EclipticObliquity", "eob-panel-out.png",
+                                              "waitscene StudentDownloadManager", "eob-home.png"}),
+            "")
+      << run.err;
+  for (const char* shot : {"eob-diagram.png", "eob-tilted.png", "eob-building.png", "eob-reset.png", "eob-panel-out.png",
+                           "eob-home.png"})
+    EXPECT_EQ(runtest::NotUniform(w.shot(shot)), "") << shot;
+  // The arcs of the larger angle (orange) and of the obliquity (green): the whole diagram at the
+  // level start view, none of it tilted away, only the first arc one second into the rebuild.
+  auto orange = [&](const char* shot) {
+    const engine::Color c = runtest::PixelAt(w.shot(shot), 620, 420);
+    return c.r > 0.8f && c.g > 0.35f && c.g < 0.7f && c.b < 0.4f;
+  };
+  auto green = [&](const char* shot) {
+    const engine::Color c = runtest::PixelAt(w.shot(shot), 655, 320);
+    return c.g > 0.7f && c.r < 0.6f;
+  };
+  EXPECT_TRUE(orange("eob-diagram.png") && green("eob-diagram.png"));
+  EXPECT_FALSE(orange("eob-tilted.png") || green("eob-tilted.png"));
+  EXPECT_TRUE(orange("eob-building.png") && !green("eob-building.png"));
+  EXPECT_TRUE(orange("eob-reset.png") && green("eob-reset.png"));
+  // The drag tilted the camera; reset glided it back to the start view (the turning arrows at the
+  // axis's ends left out).
+  auto view = [&](const char* a, const char* b) { return Changed(w.shot(a), w.shot(b), 150, 150, 800, 560); };
+  EXPECT_GT(view("eob-diagram.png", "eob-tilted.png"), 40);
+  EXPECT_LT(view("eob-diagram.png", "eob-reset.png"), 5);
+  // The arrow slid the panel (dark blue) out.
+  auto blue = [&](const char* shot) { return runtest::PixelAt(w.shot(shot), 1000, 300).b; };
+  EXPECT_GT(blue("eob-reset.png"), blue("eob-panel-out.png") + 0.08f);
 }
 
 #endif
