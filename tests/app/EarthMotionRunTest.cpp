@@ -221,18 +221,15 @@ TEST(EarthMotionRunTest, TheThreeCellLessonFlowsTurnsScalesStopsSwitchesToThePla
 }
 
 TEST(EarthMotionRunTest, TheEclipticObliquityLessonBuildsItsDiagramTakesItDownWhenTiltedRebuildsOnResetAndGoesHome) {
-  Walk w("eclipticobliquity");
-  ASSERT_EQ(w.pack.error(), "");
-  tooltest::Finished run = runtest::RunWalkThrough(w.pack, "eclipticobliquity");
-  ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(runtest::UnexpectedErrors(run.err), "") << run.err;
-  EXPECT_EQ(runtest::MissingInOrder(run.err, {"waitscene EclipticObliquity", "eob-panel-out.png",
+  runtest::LabelWalk w("eclipticobliquity");
+  ASSERT_EQ(w.Failure(), "");
+  EXPECT_EQ(runtest::MissingInOrder(w.log(), {"waitscene EclipticObliquity", "eob-panel-out.png",
                                               "waitscene StudentDownloadManager", "eob-home.png"}),
             "")
-      << run.err;
-  for (const char* shot : {"eob-diagram.png", "eob-tilted.png", "eob-building.png", "eob-reset.png", "eob-panel-out.png",
-                           "eob-home.png"})
-    EXPECT_EQ(runtest::NotUniform(w.shot(shot)), "") << shot;
+      << w.log();
+  EXPECT_EQ(w.Blank({"eob-diagram.png", "eob-tilted.png", "eob-building.png", "eob-reset.png", "eob-panel-out.png",
+                     "eob-home.png"}),
+            "");
   // The arcs of the larger angle (orange) and of the obliquity (green): the whole diagram at the
   // level start view, none of it tilted away, only the first arc one second into the rebuild.
   auto orange = [&](const char* shot) {
@@ -249,7 +246,7 @@ TEST(EarthMotionRunTest, TheEclipticObliquityLessonBuildsItsDiagramTakesItDownWh
   EXPECT_TRUE(orange("eob-reset.png") && green("eob-reset.png"));
   // The drag tilted the camera; reset glided it back to the start view (the turning arrows at the
   // axis's ends left out).
-  auto view = [&](const char* a, const char* b) { return Changed(w.shot(a), w.shot(b), 150, 150, 800, 560); };
+  auto view = [&](const char* a, const char* b) { return ChangedPixels(w.shot(a), w.shot(b), 150, 150, 800, 560); };
   EXPECT_GT(view("eob-diagram.png", "eob-tilted.png"), 40);
   EXPECT_LT(view("eob-diagram.png", "eob-reset.png"), 5);
   // The arrow slid the panel (dark blue) out.
