@@ -5,6 +5,7 @@
 #include "lessons/knowledgescene/EarthSizePanel.h"
 #include "lessons/knowledgescene/LessonCameras.h"
 #include "lessons/knowledgescene/MapButtonList.h"
+#include "lessons/knowledgescene/SceneAnimations.h"
 
 namespace globe {
 
@@ -12,6 +13,7 @@ void RegisterLessonsKnowledgesceneLibrary() {
   knowledgepanel::RegisterLessonCameras();
   knowledgepanel::RegisterMapButtonLists();
   knowledgepanel::RegisterEarthSizePanel();
+  knowledgepanel::RegisterSceneAnimations();
 }
 
 }  // namespace globe
