@@ -5,6 +5,8 @@
 // at error level.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -94,6 +96,35 @@ TEST_P(KnowledgeLessonsRunTest, TheWalkThroughOpensTheLessonShowsTwoTopicsFoldsA
       EXPECT_GT(Distance(frame, shown2), 0.1f) << "a frame shows in the panel";
       break;
     }
+  }
+  // The scene's own animations: parts that move between two pictures 0.6 s apart (points along a
+  // segment of their path), and the ocean-currents lesson's sea-lane panel hidden by the iceberg topic.
+  struct Motion {
+    const char* scene;
+    int x0, y0, x1, y1;
+    const char* what;
+  };
+  const Motion motions[] = {
+      {"ShuiXunHuan", 780, 520, 780, 600, "the rain arrow slides down"},
+      {"FengLiZuoYong", 360, 268, 1200, 268, "the wind arrows slide towards each other"},
+      {"QiYaDaiMoShi", 300, 272, 1150, 272, "the air parcels drift and blink"},
+  };
+  for (const Motion& mo : motions) {
+    if (std::string(m.scene) != mo.scene) continue;
+    const int steps = std::max(std::abs(mo.x1 - mo.x0), std::abs(mo.y1 - mo.y0)) / 4;
+    int differing = 0;
+    for (int i = 0; i <= steps; ++i) {
+      const int x = mo.x0 + (mo.x1 - mo.x0) * i / steps, y = mo.y0 + (mo.y1 - mo.y0) * i / steps;
+      differing += Distance(runtest::PixelAt(temp / (label + "-moving-a.png"), x, y),
+                            runtest::PixelAt(temp / (label + "-moving-b.png"), x, y)) > 0.1f;
+    }
+    EXPECT_GE(differing, 2) << mo.what;
+  }
+  if (std::string(m.scene) == "TheInfluenceOfOceanCurrentsOnNavigation") {
+    EXPECT_GT(Distance(runtest::PixelAt(temp / (label + "-topic2.png"), 1190, 600),
+                       runtest::PixelAt(temp / (label + "-iceberg.png"), 1190, 600)),
+              0.1f)
+        << "the iceberg topic's state hides the sea-lane panel";
   }
   if (std::string(m.scene) == "DiQiuDaXiao") {
     // The first topic shows the sun, the second hides it.
