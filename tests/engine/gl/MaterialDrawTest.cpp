@@ -227,6 +227,46 @@ TEST_F(MaterialDrawTest, LinesAndSpritesDrawTheirBuiltGeometry) {
   EXPECT_TRUE(Close(p.at(cam->WorldToScreenPoint(Vector3(1, 0.8f, 5))), {0, 0, 0, 255})) << "beside the sprite";
 }
 
+TEST_F(MaterialDrawTest, AScrolledSpriteTextureAndAPartFillCutTheSpriteByItsOwnWidthOnly) {
+  // A texture offset or tiling moves what is sampled, not how much of the sprite is drawn; a fill
+  // cuts the sprite at that fraction of its own width.
+  struct Case {
+    const char* name;
+    float offsetU, scaleU;
+    bool fill;  // the material's "_FillAmount" set to a half
+    bool leftDrawn, rightDrawn;
+  } cases[] = {
+      {"plain", 0, 1, false, true, true},
+      {"scrolled by three", 3, 1, false, true, true},
+      {"tiled four times", 0, 4, false, true, true},
+      {"half filled", 0, 1, true, true, false},
+      {"half filled, scrolled", 2.5f, 1, true, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::testing::ResetEngine();
+    Screen::SetResolution(kWidth, kHeight);
+    SceneManager::CreateScene("Sprites");
+    Camera* cam = MakeCamera(Vector3::zero(), Color::black());
+    auto* sprite = GameObject::Create("Sprite")->AddComponent<SpriteRenderer>();
+    Texture2D* red = Solid({255, 0, 0, 255}, 8, 8);
+    red->SetWrapMode(TextureWrapMode::Repeat);
+    sprite->SetSprite(Sprite::Create(red, Rect(0, 0, 8, 8), Vector2(0.5f, 0.5f), 4));
+    sprite->transform()->SetPosition(Vector3(0, 0, 5));
+    Material* m = Material::Create(Shader::Find(c.fill ? "Sprites/Fill" : "Sprites/Default"));
+    m->SetMainTextureOffset(Vector2(c.offsetU, 0));
+    m->SetMainTextureScale(Vector2(c.scaleU, 1));
+    if (c.fill) m->SetFloat("_FillAmount", 0.5f);
+    sprite->SetSharedMaterial(m);
+    StepFrames(1);
+    Picture p = Screen();
+    const bool left = Close(p.at(cam->WorldToScreenPoint(Vector3(-0.5f, 0, 5))), {255, 0, 0, 255});
+    const bool right = Close(p.at(cam->WorldToScreenPoint(Vector3(0.5f, 0, 5))), {255, 0, 0, 255});
+    EXPECT_EQ(left, c.leftDrawn);
+    EXPECT_EQ(right, c.rightDrawn);
+  }
+}
+
 TEST_F(MaterialDrawTest, SunLitShadesByItsSunDirectionDimsByItsHighlightAndCutsItsDisc) {
   // A grey wall facing the camera (its normal is -z), drawn full screen; the scene has a bright
   // light that the shader must not use. Looked at in the middle and near the left edge.

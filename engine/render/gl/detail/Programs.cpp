@@ -59,6 +59,7 @@ out vec3 vNormal;
 out vec2 vUV;
 out vec4 vColor;
 out vec3 vLocal;
+out float vMeshU;
 void main() {
 #ifdef SKY
   // A full-screen triangle on the far plane; the direction is rebuilt per pixel.
@@ -71,6 +72,7 @@ void main() {
 #endif
   vNormal = mat3(uNormalMatrix) * aNormal;
   vUV = aUV * uMainTexST.xy + uMainTexST.zw;
+  vMeshU = aUV.x;
   vColor = aColor;
   vLocal = aPos;
 }
@@ -82,12 +84,13 @@ in vec3 vNormal;
 in vec2 vUV;
 in vec4 vColor;
 in vec3 vLocal;
+in float vMeshU;
 out vec4 fragColor;
 uniform vec4 uColor;
 uniform sampler2D uMainTex;
 uniform int uTexMode;        // 1: the glyph atlas, coverage in red
 uniform float uCutoff;       // < 0: no alpha test
-uniform float uFill;         // sprites: u beyond it is not drawn (a fill from the left)
+uniform float uFill;         // sprites: the mesh's u beyond it is not drawn (a fill from the left)
 uniform int uClipOn;
 uniform vec4 uClipRect;      // xMin, yMin, xMax, yMax in model space
 uniform int uPremultiply;
@@ -198,7 +201,8 @@ void main() {
   AlphaTest(c.a);
   fragColor = c;
 #elif defined(SPRITE) || defined(PARTICLES)
-  if (vUV.x > uFill) discard;
+  // The mesh's own u, so that a scrolled or tiled texture does not cut the sprite.
+  if (vMeshU > uFill) discard;
   vec4 c = MainTex() * uColor * vColor;
   AlphaTest(c.a);
   if (uPremultiply == 1) c.rgb *= c.a;

@@ -31,6 +31,9 @@
 namespace engine::gl::detail {
 namespace {
 
+// A material without "_FillAmount" draws its whole mesh.
+constexpr float kNoFill = 1e30f;
+
 // Whether the box lies wholly outside one clip plane of viewProj.
 bool Culled(const Matrix4x4& viewProj, const Bounds& b) {
   Vector3 mn = b.min(), mx = b.max();
@@ -153,7 +156,7 @@ const Program& Backend::BindMaterial(const Material* m, const View& view, const 
   if (p == ShaderProgram::UI && m->GetFloat("_UseUIAlphaClip") > 0.5f) cutoff = 0.001f;
   if (prog.cutoff >= 0) gl.Uniform1f(prog.cutoff, cutoff);
   // "_FillAmount" 1 draws the whole sprite; the margin keeps u = 1 itself drawn.
-  if (prog.fill >= 0) gl.Uniform1f(prog.fill, m->HasProperty("_FillAmount") ? m->GetFloat("_FillAmount") : 2.0f);
+  if (prog.fill >= 0) gl.Uniform1f(prog.fill, m->HasProperty("_FillAmount") ? m->GetFloat("_FillAmount") : kNoFill);
   if (prog.premultiply >= 0)
     gl.Uniform1i(prog.premultiply, state.blend && state.srcBlend == BlendFactor::One ? 1 : 0);
 
