@@ -103,6 +103,7 @@ void RegisterLibraries() {
     globe::RegisterLessonsQixiangFengDaiLibrary();
     globe::RegisterLessonsHaiBaGaoDuLibrary();
     globe::RegisterLessonsTerrainOfChinaLibrary();
+    globe::RegisterLessonsPagelistLibrary();
     globe::RegisterStepscenesLibrary();
   });
 }

@@ -39,6 +39,7 @@ void RegisterLessonsTerrainInfluencePrecipitationLibrary();  // lessons/TerrainI
 void RegisterLessonsQixiangFengDaiLibrary();  // lessons/QixiangFengDai
 void RegisterLessonsHaiBaGaoDuLibrary();  // lessons/HaiBaGaoDu
 void RegisterLessonsTerrainOfChinaLibrary();  // lessons/TerrainOfChina
+void RegisterLessonsPagelistLibrary();  // lessons/pagelist
 void RegisterStepscenesLibrary();  // stepscenes
 
 }  // namespace globe

@@ -17,21 +17,6 @@ namespace globe::worldpopulation {
 
 engine::Ref<WorldPopulationData> WorldPopulationData::getInstance;
 
-void WorldPopulationData::PageMaker::DescribeXml(engine::XmlRecord<PageMaker>& x) {
-  x.Element("ID", &PageMaker::ID)
-      .Element("FirstTitle", &PageMaker::FirstTitle)
-      .Element("AssetName", &PageMaker::AssetName)
-      .Element("SecondTitle", &PageMaker::SecondTitle)
-      .Element("Describe", &PageMaker::Describe)
-      .Element("VoiceName", &PageMaker::VoiceName);
-}
-void WorldPopulationData::PageMakers::DescribeXml(engine::XmlRecord<PageMakers>& x) {
-  x.List("PageMaker", &PageMakers::PageMakerList);
-}
-void WorldPopulationData::PageMakerSet::DescribeXml(engine::XmlRecord<PageMakerSet>& x) {
-  x.Root("PageMakerSet").Element("PageMakers", &PageMakerSet::pageMakers);
-}
-
 void WorldPopulationData::Awake() { getInstance = engine::Ref<WorldPopulationData>(this); }
 
 void WorldPopulationData::Start() {
@@ -51,8 +36,8 @@ void WorldPopulationData::SetData(const std::string& text) {
     pageMakerSet.reset();
     return;
   }
-  if (!pageMakerSet || !pageMakerSet->pageMakers) return;
-  for (const PageMaker& page : pageMakerSet->pageMakers->PageMakerList) infoDic[page.AssetName] = page;
+  if (!pageMakerSet) return;
+  for (const PageMaker& page : pageMakerSet->Entries()) infoDic[page.AssetName] = page;
 }
 
 void WorldPopulationData::Reflect(engine::TypeBuilder<WorldPopulationData>&) {}

@@ -38,7 +38,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/xml/XmlRecord.h"
+#include "lessons/base/PageFile.h"
 
 namespace globe::worldpopulation {
 
@@ -46,18 +46,10 @@ class WorldPopulationData : public engine::MonoBehaviour {
  public:
   static constexpr const char* kDataAddress = "worldpopulation_data/ConfigPageMakerSet.xml";
 
-  struct PageMaker {
-    std::string ID, FirstTitle, AssetName, SecondTitle, Describe, VoiceName;
-    static void DescribeXml(engine::XmlRecord<PageMaker>& x);
-  };
-  struct PageMakers {
-    std::vector<PageMaker> PageMakerList;
-    static void DescribeXml(engine::XmlRecord<PageMakers>& x);
-  };
-  struct PageMakerSet {
-    std::optional<PageMakers> pageMakers;
-    static void DescribeXml(engine::XmlRecord<PageMakerSet>& x);
-  };
+  // The page file's records (lessons/base/PageFile.h), shared with the page-list lessons.
+  using PageMaker = globe::PageMaker;
+  using PageMakers = globe::PageMakers;
+  using PageMakerSet = globe::PageMakerSet;
 
   static engine::Ref<WorldPopulationData> getInstance;
   std::optional<PageMakerSet> pageMakerSet;
