@@ -1,6 +1,7 @@
 #include "lessons/pagelist/PageList.h"
 
 #include <exception>
+#include <memory>
 #include <utility>
 
 #include "engine/core/Log.h"

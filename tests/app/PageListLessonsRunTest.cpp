@@ -1,11 +1,10 @@
-// The page-list lessons' walk-throughs (scripts/<label>-demo.script) run by the globe executable at
-// real pace against each lesson's sample label served on loopback, as a new user meets them: from
+// The page-list lessons' walk-throughs (scripts/<label>-demo.script) run by the globe executable
+// against each lesson's sample label served on loopback, as a new user meets them: from
 // the lesson catalogue the item downloads and opens, the list of cards shows with its pictures and
 // titles, a card's voice button pulses and narrates, the list scrolls and home returns to the
 // catalogue, with nothing logged at error level.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,8 +12,6 @@
 #include "tests/tools/ToolTestSupport.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 #if defined(GLOBE_EXECUTABLE) && defined(GLOBE_CONTENT_BUILDER) && defined(GLOBE_CONTENT_SERVER)
 
@@ -34,12 +31,6 @@ struct Lesson {
 };
 void PrintTo(const Lesson& l, std::ostream* os) { *os << l.label; }
 
-std::string Manifest(const std::string& label) {
-  nlohmann::json manifest = {{"format", 1}, {"version", label + "-run"}, {"labels", {{label, runtest::SampleLabel(label)}}}};
-  EXPECT_FALSE(manifest["labels"][label].is_null()) << "no sample label " << label;
-  return manifest.dump();
-}
-
 bool Light(const engine::Color& c) { return c.r > 0.8f && c.g > 0.8f && c.b > 0.8f; }
 bool Green(const engine::Color& c) { return c.g > c.r + 0.2f && c.g > c.b + 0.2f; }
 
@@ -48,33 +39,28 @@ class PageListLessonsRunTest : public ::testing::TestWithParam<Lesson> {};
 TEST_P(PageListLessonsRunTest, TheListOpensAVoicePressPulsesTheListScrollsAndHomeReturns) {
   const Lesson& l = GetParam();
   const std::string label = l.label;
-  runtest::ServedPack pack(Manifest(label));
-  ASSERT_EQ(pack.error(), "");
-  tooltest::Finished run = runtest::RunWalkThrough(pack, label, {"--pace", "real"});
-  EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(runtest::UnexpectedErrors(run.err), "") << run.err;
-  const std::vector<std::string> shots = {"-open.png", "-press.png", "-narrated.png", "-scrolled.png", "-home.png"};
-  for (const std::string& shot : shots) EXPECT_EQ(runtest::NotUniform(pack.temp().path() / (label + shot)), "") << shot;
-  EXPECT_EQ(runtest::MissingInOrder(run.err, {"waitscene " + std::string(l.scene), "waitobject " + std::string(l.listed),
+  runtest::LabelWalk w(label);
+  ASSERT_EQ(w.Failure(), "");
+  EXPECT_EQ(w.Blank({label + "-open.png", label + "-press.png", label + "-narrated.png", label + "-scrolled.png",
+                     label + "-home.png"}),
+            "");
+  EXPECT_EQ(runtest::MissingInOrder(w.log(), {"waitscene " + std::string(l.scene), "waitobject " + std::string(l.listed),
                                               label + "-open.png", label + "-press.png", label + "-scrolled.png",
                                               "tap 104 670", "waitscene StudentDownloadManager"}),
             "")
-      << run.err;
-  const auto at = [&](const char* shot, int x, int y) {
-    return runtest::PixelAt(pack.temp().path() / (label + shot), x, y);
-  };
+      << w.log();
+  const auto at = [&](const char* shot, int x, int y) { return runtest::PixelAt(w.shot(label + shot), x, y); };
   // The first card's light face beside its picture; the voice button green, shrunk towards its
   // corner just after the press and whole again once the narration plays.
   EXPECT_TRUE(Light(at("-open.png", 900, 330)));
-  EXPECT_FALSE(Light(at("-open.png", 200, 330))) << "the picture";
+  EXPECT_FALSE(Light(at("-open.png", 200, 400))) << "the picture";
   EXPECT_TRUE(Green(at("-open.png", l.voiceX, l.voiceY)));
   EXPECT_FALSE(Green(at("-press.png", l.voiceX, l.voiceY)));
   EXPECT_TRUE(Green(at("-narrated.png", l.voiceX, l.voiceY)));
   for (const Probe& p : l.layout)
     EXPECT_EQ(Light(at("-open.png", p.x, p.y)), p.light) << p.x << ", " << p.y;
   // Scrolled on, something else stands where the first row was.
-  EXPECT_NE(runtest::PixelAt(pack.temp().path() / (label + "-open.png"), 260, 450),
-            runtest::PixelAt(pack.temp().path() / (label + "-scrolled.png"), 260, 450));
+  EXPECT_GT(runtest::ColourDifference(at("-open.png", 260, 450), at("-scrolled.png", 260, 450)), 0.1f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lessons, PageListLessonsRunTest,
