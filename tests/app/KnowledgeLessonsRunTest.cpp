@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tests/app/RunTestSupport.h"
 #include "tests/tools/ToolTestSupport.h"
@@ -28,9 +30,24 @@ enum class Effect {
   Frames,   // the panel's picture cycles through the topic's frames
 };
 
+// The climate lessons' map: a topic's highlight that blinks or fades in, shown in one shot and
+// hidden in another, and a current line whose trail lies along its path (its corners) in a shot.
+struct ClimateMap {
+  const char* highlightShown;
+  const char* highlightHidden;
+  int x, y;
+  const char* lineShot;
+  std::vector<std::pair<int, int>> line;
+};
+const ClimateMap kWarmCurrent{"-topic1.png", "-topic2.png", 647, 493, "-current.png",
+                              {{360, 418}, {378, 447}, {427, 468}, {498, 486}, {569, 503}, {612, 521}, {658, 546}, {690, 567}}};
+const ClimateMap kClimateTypes{"-topic1.png", "-topic2.png", 420, 308, "-topic2.png",
+                               {{516, 450}, {569, 454}, {612, 457}, {658, 461}, {704, 457}, {754, 447}}};
+
 struct Module {
   const char* scene;
   Effect effect;
+  const ClimateMap* climate = nullptr;
 };
 void PrintTo(const Module& m, std::ostream* os) { *os << m.scene; }
 
@@ -126,6 +143,14 @@ TEST_P(KnowledgeLessonsRunTest, TheWalkThroughOpensTheLessonShowsTwoTopicsFoldsA
               0.1f)
         << "the iceberg topic's state hides the sea-lane panel";
   }
+  if (m.climate) {
+    const ClimateMap& c = *m.climate;
+    EXPECT_GT(Distance(runtest::PixelAt(temp / (label + c.highlightShown), c.x, c.y),
+                       runtest::PixelAt(temp / (label + c.highlightHidden), c.x, c.y)),
+              0.3f)
+        << "the topic's map highlight";
+    EXPECT_GE(runtest::LightPointsAlong(temp / (label + c.lineShot), c.line), 3) << "the current line's trail";
+  }
   if (std::string(m.scene) == "DiQiuDaXiao") {
     // The first topic shows the sun, the second hides it.
     const engine::Color sun1 = runtest::PixelAt(temp / (label + "-topic1.png"), 1135, 580);
@@ -141,8 +166,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Module{"DiQiaoWuZhi", Effect::Frames}, Module{"DiQiuDaXiao", Effect::Markers},
                       Module{"DiQiaoYunDong", Effect::Markers}, Module{"FengLiZuoYong", Effect::Markers},
                       Module{"LiuShuiZuoYong", Effect::Markers}, Module{"ShuiXunHuan", Effect::Markers},
-                      Module{"QiYaDaiMoShi", Effect::Markers}, Module{"YangLiuDuiQiHou", Effect::Markers},
-                      Module{"ShiJieQiHou", Effect::Markers}, Module{"DengGaoXian", Effect::Markers},
+                      Module{"QiYaDaiMoShi", Effect::Markers}, Module{"YangLiuDuiQiHou", Effect::Markers, &kWarmCurrent},
+                      Module{"ShiJieQiHou", Effect::Markers, &kClimateTypes}, Module{"DengGaoXian", Effect::Markers},
                       Module{"GlacialErosion", Effect::Markers}, Module{"GeologyAndConstruction", Effect::ShowAll},
                       Module{"TheInfluenceOfOceanCurrentsOnNavigation", Effect::Markers}),
     [](const ::testing::TestParamInfo<Module>& info) { return std::string(info.param.scene); });

@@ -11,6 +11,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/render/Texture2D.h"
@@ -186,6 +187,25 @@ inline int ChangedPixels(const std::filesystem::path& a, const std::filesystem::
     for (int x = x0; x <= x1; x += 2)
       if (ColourDifference((*pa)->GetPixel(x, y), (*pb)->GetPixel(x, y)) > 0.1f) ++changed;
   return changed;
+}
+
+// Of the points along a polyline given as scripts give points (four per segment), how many show a
+// light colour: where a current line's pale trail lies over a dark sea. -1 when the shot is not a
+// picture.
+inline int LightPointsAlong(const std::filesystem::path& shot, const std::vector<std::pair<int, int>>& corners) {
+  auto picture = engine::Texture2D::DecodeUnowned(tooltest::ReadFile(shot), shot.filename().string());
+  if (!picture) return -1;
+  int light = 0;
+  for (size_t i = 1; i < corners.size(); ++i)
+    for (int k = 0; k < 4; ++k) {
+      const float t = static_cast<float>(k) / 4;
+      const auto [x0, y0] = corners[i - 1];
+      const auto [x1, y1] = corners[i];
+      const engine::Color c = (*picture)->GetPixel(static_cast<int>(std::lround(x0 + (x1 - x0) * t)),
+                                                   static_cast<int>(std::lround(y0 + (y1 - y0) * t)));
+      if (c.r > 0.8f && c.g > 0.8f && c.b > 0.65f) ++light;
+    }
+  return light;
 }
 
 #if defined(GLOBE_EXECUTABLE) && defined(GLOBE_CONTENT_BUILDER) && defined(GLOBE_CONTENT_SERVER) && defined(GLOBE_SOURCE_DIR)

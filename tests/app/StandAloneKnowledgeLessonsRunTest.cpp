@@ -129,6 +129,16 @@ TEST(StandAloneKnowledgeLessonsRunTest, TheFisheryLessonNarratesFoldsSwitchesIts
   EXPECT_TRUE(marked(at("yangliuduiyuchangscene-open.png", 410, 283)));
   EXPECT_FALSE(marked(at("yangliuduiyuchangscene-beihai.png", 410, 283)));
   EXPECT_TRUE(marked(at("yangliuduiyuchangscene-beihai.png", 683, 506)));
+  // Each fishery's own highlight fades in or blinks (the cold coastal water, the Labrador Sea), and
+  // its current runs its line: the Peru current, the North Atlantic drift.
+  EXPECT_GT(Distance(at("yangliuduiyuchangscene-open.png", 406, 250), at("yangliuduiyuchangscene-beihai.png", 406, 250)), 0.3f);
+  EXPECT_GT(Distance(at("yangliuduiyuchangscene-beihai.png", 467, 489), at("yangliuduiyuchangscene-open.png", 467, 489)), 0.3f);
+  EXPECT_GE(runtest::LightPointsAlong(w.temp / "yangliuduiyuchangscene-open.png",
+                                      {{391, 227}, {387, 250}, {374, 273}, {361, 296}, {334, 310}, {301, 313}}),
+            3);
+  EXPECT_GE(runtest::LightPointsAlong(w.temp / "yangliuduiyuchangscene-beihai.png",
+                                      {{377, 406}, {394, 433}, {440, 453}, {507, 469}, {573, 486}, {623, 503}, {647, 511}}),
+            3);
 }
 
 TEST(StandAloneKnowledgeLessonsRunTest, TheNationalFeaturesLessonSelectsANationOpensItsPanelPansZoomsAndGoesHome) {
