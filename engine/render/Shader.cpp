@@ -165,6 +165,7 @@ std::vector<ShaderDesc> BuiltIns() {
 
   // The shaders described in files of their own.
   out.push_back(detail::HemispheresShader());
+  out.push_back(detail::MaskedFlowShader());
 
   add(kErrorShaderName, ShaderProgram::Error, {}, Opaque());
   return out;

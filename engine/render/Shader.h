@@ -25,6 +25,9 @@
 //   Globe/Hemispheres         unlit, alpha blended: a shell's halves tinted by _BottomColor/_TopColor
 //                             (below/above its local y = 0) and _WestColor/_EastColor (either
 //                             side of its local x = 0), each transparent until its alpha rises
+//   Lessons/MaskedFlow        unlit, alpha blended: _MainTex * _Color shifted by _FlowSpeed (a texture
+//                             offset per unit) times _CachedTime, shown where _MaskTex's alpha is
+//                             (white: everywhere), for the parts of a diagram that flow or are revealed
 //   DepthMask                 writes depth only (colour mask 0) in queue Geometry-10 (1990), so
 //                             it is drawn before the ordinary content and hides what lies behind
 //                             it while the camera picture (drawn earlier, as background) shows
@@ -89,6 +92,7 @@ enum class ShaderProgram {
   DayNight,        // lit _DayTex * _Color on the side the directional lights face, _MainTex elsewhere
   SunLit,          // _MainTex * _Color shaded by _CustomLight, dimmed by _LightValue, cut by _Percent
   Hemispheres,     // _BottomColor/_TopColor by the sign of the mesh's local y, _WestColor/_EastColor over them by x
+  MaskedFlow,      // _MainTex * _Color shifted by _FlowSpeed * _CachedTime, its alpha times _MaskTex's alpha
   Error,           // solid magenta
 };
 

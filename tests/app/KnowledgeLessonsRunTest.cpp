@@ -123,6 +123,7 @@ TEST_P(KnowledgeLessonsRunTest, TheWalkThroughOpensTheLessonShowsTwoTopicsFoldsA
   };
   const Motion motions[] = {
       {"ShuiXunHuan", 780, 520, 780, 600, "the rain arrow slides down"},
+      {"ShuiXunHuan", 340, 262, 1220, 262, "the runoff stream's chevrons flow"},
       {"FengLiZuoYong", 360, 268, 1200, 268, "the wind arrows slide towards each other"},
       {"QiYaDaiMoShi", 300, 272, 1150, 272, "the air parcels drift and blink"},
   };
@@ -136,6 +137,14 @@ TEST_P(KnowledgeLessonsRunTest, TheWalkThroughOpensTheLessonShowsTwoTopicsFoldsA
                             runtest::PixelAt(temp / (label + "-moving-b.png"), x, y)) > 0.1f;
     }
     EXPECT_GE(differing, 2) << mo.what;
+  }
+  if (std::string(m.scene) == "LiuShuiZuoYong") {
+    // The transport topic's river is revealed from its source: its far end shows only later.
+    const engine::Color river = runtest::PixelAt(temp / (label + "-topic2.png"), 1150, 262);
+    const engine::Color revealing = runtest::PixelAt(temp / (label + "-reveal.png"), 1150, 262);
+    const engine::Color before = runtest::PixelAt(temp / (label + "-topic1.png"), 1150, 262);
+    EXPECT_GT(Distance(before, river), 0.1f) << "the river shows with the transport topic";
+    EXPECT_LT(Distance(before, revealing), 0.05f) << "its far end is not revealed yet";
   }
   if (std::string(m.scene) == "TheInfluenceOfOceanCurrentsOnNavigation") {
     EXPECT_GT(Distance(runtest::PixelAt(temp / (label + "-topic2.png"), 1190, 600),

@@ -8,5 +8,7 @@ namespace engine::detail {
 
 // "Globe/Hemispheres" (HemispheresShader.cpp).
 ShaderDesc HemispheresShader();
+// "Lessons/MaskedFlow" (MaskedFlowShader.cpp).
+ShaderDesc MaskedFlowShader();
 
 }  // namespace engine::detail

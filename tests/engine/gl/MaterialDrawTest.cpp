@@ -194,6 +194,49 @@ TEST_F(MaterialDrawTest, HemispheresTintsTheHalvesOfTheMeshByTheirColoursAlphaBl
   }
 }
 
+TEST_F(MaterialDrawTest, MaskedFlowShowsItsTextureWhereTheMaskIsAndShiftsItByTheFlowTime) {
+  // A red | blue texture over a black background; the mask's left texel is transparent, its right
+  // texel opaque. Points at a quarter and three quarters across the screen.
+  const Color32 red{255, 0, 0, 255}, blue{0, 0, 255, 255}, black{0, 0, 0, 255};
+  struct Case {
+    const char* name;
+    bool masked;
+    float speedU, time, tiling;
+    Color32 left, right;
+  } cases[] = {
+      {"no mask, no flow: the texture as it is", false, 0, 0, 1, red, blue},
+      {"the mask hides the left half", true, 0, 0, 1, black, blue},
+      {"half a texture of flow swaps the halves", false, 0.25f, 2, 1, blue, red},
+      {"the mask stays while the texture flows under it", true, 0.25f, 2, 1, black, red},
+      {"a whole texture of flow comes round again", false, 0.5f, 2, 1, red, blue},
+      {"the mask ignores the texture's tiling", true, 0, 0, 3, black, red},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::testing::ResetEngine();
+    Screen::SetResolution(kWidth, kHeight);
+    SceneManager::CreateScene("MaskedFlow");
+    Camera* cam = MakeCamera(Vector3::zero(), Color::black());
+    Texture2D* t = TwoTexels(red, blue);
+    t->SetFilterMode(FilterMode::Point);
+    t->SetWrapMode(TextureWrapMode::Repeat);
+    Material* m = Material::Create(Shader::Find("Lessons/MaskedFlow"));
+    m->SetMainTexture(t);
+    m->SetMainTextureScale(Vector2(c.tiling, 1));
+    if (c.masked) {
+      Texture2D* mask = TwoTexels({255, 255, 255, 0}, {255, 255, 255, 255});
+      mask->SetFilterMode(FilterMode::Point);
+      m->SetTexture("_MaskTex", mask);
+    }
+    m->SetVector("_FlowSpeed", Vector4(c.speedU, 0, 0, 0));
+    m->SetFloat("_CachedTime", c.time);
+    FullQuad(m, cam);
+    StepFrames(1);
+    EXPECT_TRUE(Close(Screen().at(kWidth / 4, kHeight / 2), c.left)) << Str(Screen().at(kWidth / 4, kHeight / 2));
+    EXPECT_TRUE(Close(Screen().at(3 * kWidth / 4, kHeight / 2), c.right)) << Str(Screen().at(3 * kWidth / 4, kHeight / 2));
+  }
+}
+
 TEST_F(MaterialDrawTest, AnUnknownShaderDrawsMagentaAndTheAmbientColourLightsStandard) {
   Camera* cam = MakeCamera(Vector3::zero(), Color::black());
   RenderSettings::SetAmbientLight(Color(0.4f, 0.2f, 0.0f, 1));

@@ -74,6 +74,8 @@ struct GpuTarget {
 // Uniform locations of one program (-1 where the program does not use one).
 // The texture unit of DAY_NIGHT's day map (0 is the main texture, 1 to 6 the sky's faces).
 constexpr int kDayTexUnit = 7;
+// The texture unit of MASKED_FLOW's mask.
+constexpr int kMaskTexUnit = 8;
 
 struct Program {
   GLuint id = 0;
@@ -83,6 +85,7 @@ struct Program {
         exposure = -1, rotation = -1, premultiply = -1, dayTex = -1,
         customLight = -1, lightValue = -1, percent = -1;
   GLint bottomColor = -1, topColor = -1, westColor = -1, eastColor = -1;  // Hemispheres
+  GLint maskTex = -1, flowOffset = -1;                                    // MaskedFlow
 };
 
 // What a draw needs to know about the view.
@@ -234,5 +237,7 @@ extern const char* const kSunLitFunctions;  // vec4 SunLit()
 void BindSunLit(const Program& prog, const Material* m);
 extern const char* const kHemispheresFunctions;  // vec4 Hemispheres()
 void BindHemispheres(const Program& prog, const Material* m);
+extern const char* const kMaskedFlowFunctions;  // vec4 MaskedFlow()
+void BindMaskedFlow(const Program& prog, const Material* m);
 
 }  // namespace engine::gl::detail

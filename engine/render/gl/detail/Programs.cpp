@@ -1,7 +1,8 @@
 // The built-in programs: one GLSL source, made into one program per ShaderProgram by a define, compiled on
 // first use. Colours are in gamma space, as the original's mobile content expects; lighting is
 // Lambert with a modest Blinn highlight, ambient from RenderSettings, up to four lights. A program
-// may keep its own functions in a file of its own (SunLitProgram.cpp, HemispheresProgram.cpp);
+// may keep its own functions in a file of its own (SunLitProgram.cpp, HemispheresProgram.cpp,
+// MaskedFlowProgram.cpp);
 // they come between the shared helpers and the shared main.
 #include <string>
 
@@ -28,6 +29,7 @@ const char* Define(ShaderProgram p) {
     case ShaderProgram::DayNight: return "DAY_NIGHT";
     case ShaderProgram::SunLit: return "SUN_LIT";
     case ShaderProgram::Hemispheres: return "HEMISPHERES";
+    case ShaderProgram::MaskedFlow: return "MASKED_FLOW";
     case ShaderProgram::Error: return "ERROR_SHADER";
   }
   return "ERROR_SHADER";
@@ -59,7 +61,7 @@ out vec3 vNormal;
 out vec2 vUV;
 out vec4 vColor;
 out vec3 vLocal;
-out float vMeshU;
+out vec2 vMeshUV;
 void main() {
 #ifdef SKY
   // A full-screen triangle on the far plane; the direction is rebuilt per pixel.
@@ -72,7 +74,7 @@ void main() {
 #endif
   vNormal = mat3(uNormalMatrix) * aNormal;
   vUV = aUV * uMainTexST.xy + uMainTexST.zw;
-  vMeshU = aUV.x;
+  vMeshUV = aUV;
   vColor = aColor;
   vLocal = aPos;
 }
@@ -84,7 +86,7 @@ in vec3 vNormal;
 in vec2 vUV;
 in vec4 vColor;
 in vec3 vLocal;
-in float vMeshU;
+in vec2 vMeshUV;             // the mesh's own texture coordinates, without _MainTex's tiling
 out vec4 fragColor;
 uniform vec4 uColor;
 uniform sampler2D uMainTex;
@@ -192,6 +194,8 @@ void main() {
   fragColor = SunLit();
 #elif defined(HEMISPHERES)
   fragColor = Hemispheres();
+#elif defined(MASKED_FLOW)
+  fragColor = MaskedFlow();
 #elif defined(UNLIT_TEXTURE)
   fragColor = vec4(MainTex().rgb, 1.0);
 #elif defined(UNLIT_COLOR)
@@ -202,7 +206,7 @@ void main() {
   fragColor = c;
 #elif defined(SPRITE) || defined(PARTICLES)
   // The mesh's own u, so that a scrolled or tiled texture does not cut the sprite.
-  if (vMeshU > uFill) discard;
+  if (vMeshUV.x > uFill) discard;
   vec4 c = MainTex() * uColor * vColor;
   AlphaTest(c.a);
   if (uPremultiply == 1) c.rgb *= c.a;
@@ -266,7 +270,8 @@ GLuint Compile(GLenum type, const std::string& src, std::string& log) {
 
 std::string VertexSource(ShaderProgram p, bool gles) { return Header(p, gles) + kVertex; }
 std::string FragmentSource(ShaderProgram p, bool gles) {
-  return Header(p, gles) + kFragmentHelpers + kSunLitFunctions + kHemispheresFunctions + kFragmentMain;
+  return Header(p, gles) + kFragmentHelpers + kSunLitFunctions + kHemispheresFunctions + kMaskedFlowFunctions +
+         kFragmentMain;
 }
 
 const Program& Backend::ProgramFor(ShaderProgram p) {
@@ -334,6 +339,8 @@ const Program& Backend::ProgramFor(ShaderProgram p) {
   prog.topColor = loc("uTopColor");
   prog.westColor = loc("uWestColor");
   prog.eastColor = loc("uEastColor");
+  prog.maskTex = loc("uMaskTex");
+  prog.flowOffset = loc("uFlowOffset");
   gl.UseProgram(prog.id);
   if (prog.mainTex >= 0) gl.Uniform1i(prog.mainTex, 0);
   for (int i = 0; i < 6; ++i) {
@@ -341,6 +348,7 @@ const Program& Backend::ProgramFor(ShaderProgram p) {
     if (face >= 0) gl.Uniform1i(face, 1 + i);
   }
   if (prog.dayTex >= 0) gl.Uniform1i(prog.dayTex, kDayTexUnit);
+  if (prog.maskTex >= 0) gl.Uniform1i(prog.maskTex, kMaskTexUnit);
   return programs_[p] = prog;
 }
 

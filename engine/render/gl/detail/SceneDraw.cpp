@@ -167,6 +167,12 @@ const Program& Backend::BindMaterial(const Material* m, const View& view, const 
     gl.ActiveTexture(GL_TEXTURE0);
   }
   if (p == ShaderProgram::Hemispheres) BindHemispheres(prog, m);
+  if (p == ShaderProgram::MaskedFlow) {
+    BindMaskedFlow(prog, m);
+    gl.ActiveTexture(GL_TEXTURE0 + kMaskTexUnit);
+    gl.BindTexture(GL_TEXTURE_2D, TextureFor(m->GetTexture("_MaskTex"), DefaultTextureOf(m, "_MaskTex")));
+    gl.ActiveTexture(GL_TEXTURE0);
+  }
   if (p == ShaderProgram::Standard || p == ShaderProgram::DayNight) {
     Color amb = RenderSettings::ambientLight();
     gl.Uniform3f(prog.ambient, amb.r, amb.g, amb.b);
