@@ -133,7 +133,17 @@ void KnowledgeBtnCanvas::OnEnable() {
 
 void KnowledgeBtnCanvas::OnDisable() { arframe::EventDelegation::plainAR(Row()) -= engine::HandlerKey{this, kPlainARTag}; }
 
-void KnowledgeBtnCanvas::LoadData() { StartCoroutine(list.Load(std::string(KRow().configGroup))); }
+void KnowledgeBtnCanvas::LoadData() {
+  StartCoroutine(list.Load(std::string(KRow().configGroup), [this] { HandleListReady(); }));
+}
+
+void KnowledgeBtnCanvas::HandleListReady() {
+  // The first choice is usually made when the globe arrives, before the list has loaded, and then
+  // counted its code as unlisted. Give that choice what the list holds for it now; the selection
+  // marks, textures and animator state did not depend on the list and stay as they are.
+  if (!knowledgeMeta) return;
+  if (const Knowledge* item = list.Find(knowledgeMeta->detailCode)) ShowChoice(item);
+}
 
 std::vector<engine::ui::Button*> KnowledgeBtnCanvas::KnowledgeButtons() const {
   if (!rightTop) return {};
@@ -211,9 +221,18 @@ void KnowledgeBtnCanvas::HandleKnowledgeClick(engine::ui::Button* button) {
   if (engine::Transform* mark = button->transform()->Find("Select_Image")) mark->gameObject()->SetActive(true);
   knowledgeMeta = button->GetComponent<KnowledgeMeta>();
   if (!knowledgeMeta) return;
+  ShowChoice(list.Find(knowledgeMeta->detailCode));
+  const std::string code = knowledgeMeta->detailCode;
+  engine::Ref<KnowledgeBtnCanvas> self(this);
+  const std::string folder = std::string(KRow().textureFolder) + code + "/";
+  painter_.Paint(this, folder + "earthN.png", folder + "earthS.png",
+                 [self]() -> engine::MeshRenderer* { return self ? self->KnowledgeArea() : nullptr; });
+  if (KRow().detail == DetailMode::TwoLevelPanels) PlayCodeState(code);
+}
+
+void KnowledgeBtnCanvas::ShowChoice(const Knowledge* item) {
   const MaskFlags& f = KRow().flags;
   KnowledgeEvents& events = EventsOf(KRow());
-  const Knowledge* item = list.Find(knowledgeMeta->detailCode);
   if (KRow().detail == DetailMode::TwoLevelPanels) {
     if (item) events.displayUI(knowledgeMeta->uiStateMask);
   } else {
@@ -222,12 +241,6 @@ void KnowledgeBtnCanvas::HandleKnowledgeClick(engine::ui::Button* button) {
   // The panels copy the item: the event never refers into the list.
   if (KRow().detail != DetailMode::DetailButton)
     events.openKnowledge(item ? std::optional<Knowledge>(*item) : std::nullopt);
-  const std::string code = knowledgeMeta->detailCode;
-  engine::Ref<KnowledgeBtnCanvas> self(this);
-  const std::string folder = std::string(KRow().textureFolder) + code + "/";
-  painter_.Paint(this, folder + "earthN.png", folder + "earthS.png",
-                 [self]() -> engine::MeshRenderer* { return self ? self->KnowledgeArea() : nullptr; });
-  if (KRow().detail == DetailMode::TwoLevelPanels) PlayCodeState(code);
 }
 
 void KnowledgeBtnCanvas::PlayCodeState(const std::string& code) {

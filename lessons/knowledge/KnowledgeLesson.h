@@ -20,6 +20,8 @@
 //   detail     after the click sound: DETAIL_DISPLAY and the panel filled, its narration played;
 //              a code not listed opens nothing
 //   found      the first button is chosen when none has been; otherwise nothing changes
+//   list read  a choice already made (the first one, usually, made before the list loaded) gets
+//              its flag and panels again when its code is listed; before any choice, nothing
 // A group is shown exactly when its flag set shares a bit with the raised flag.
 //
 // The panel modes (KnowledgeRow::detail) change the choice:
@@ -141,6 +143,8 @@ class KnowledgeBtnCanvas : public arframe::BtnCanvas {
   void ShowTrackFoundUI(const std::string& name);
   void HandleKnowledgeClick(engine::ui::Button* button);
   void HandleDetailClick();
+  // The list has loaded: a choice made before it gets its item now.
+  void HandleListReady();
 
   // The knowledge buttons under rightTop in hierarchy order.
   std::vector<engine::ui::Button*> KnowledgeButtons() const;
@@ -153,6 +157,9 @@ class KnowledgeBtnCanvas : public arframe::BtnCanvas {
   static void Reflect(engine::TypeBuilder<KnowledgeBtnCanvas>& t);
 
  private:
+  // The choice's list-dependent part: the raised flag and the panels' item (null: not listed).
+  void ShowChoice(const Knowledge* item);
+
   HemispherePainter painter_;
   engine::Ref<LumavoModelTrackableHandler> foundHub_;
 };

@@ -3,7 +3,7 @@
 // materials, one-colour hemisphere textures per code and clips of known lengths in a content pack:
 // the mask table, the start and 3-D mode states, the textures on the area's two materials, the
 // latest choice winning over a slow load, the detail opening after the click and only for a listed
-// code, a list that arrives late, and narration names that are not simple names.
+// code, a list that arrives after the first choice, and narration names that are not simple names.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -250,15 +250,21 @@ TEST_F(KnowledgeLessonTest, TheDetailOpensAfterTheClickEndsOnlyForAListedCodeAnd
   EXPECT_EQ(Detail()->title->text(), "佛教");
 }
 
-TEST_F(KnowledgeLessonTest, AListArrivingAfterTheFirstChoiceLeavesItWithoutDetailUntilTheNextChoice) {
+TEST_F(KnowledgeLessonTest, AListArrivingAfterTheFirstChoiceGivesThatChoiceItsDetail) {
   Serve({"t/data.xml"});
   OpenIn3D();
-  EXPECT_EQ(Groups(), "100");
+  EXPECT_EQ(Groups(), "100") << "not listed while the list loads";
+  ASSERT_TRUE(StepUntil([&] { return Painted(kCodes[0]); }));
   server->server.gate.Open();
   ASSERT_TRUE(StepUntil([] { return !Btn()->list.empty(); }));
-  StepFrames(2);
-  EXPECT_EQ(Groups(), "100");
-  Knowledge("Christianity")->Press();
+  EXPECT_EQ(Groups(), "110") << "the first choice gets its detail button once the list is read";
+  EXPECT_EQ(Marks(), "100");
+  EXPECT_TRUE(Painted(kCodes[0]));
+  Btn()->HandleDetailClick();
+  EXPECT_EQ(Groups(), "101");
+  EXPECT_EQ(Detail()->title->text(), "基督教");
+  Detail()->closeBtn->Press();
+  Knowledge("Islam")->Press();
   EXPECT_EQ(Groups(), "110");
 }
 

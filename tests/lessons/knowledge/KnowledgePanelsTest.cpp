@@ -2,11 +2,13 @@
 // (content/languagedistribution/, content/shijieqiwen/) with their lists, a small globe, one-colour
 // textures and pictures and clips of known lengths in a content pack: the introduction panel's
 // fold positions and unfolding on a choice, a choice after the click (the later of two quick
-// presses), an unlisted code; the two-level lesson's first-frame state, per-button flag sets (0
-// hiding everything), the second-level panel's positions and pictures, the animator state, the
-// button group; picture addresses that are not content keys.
+// presses), an unlisted code, the list read after or before the first choice; the two-level
+// lesson's first-frame state, per-button flag sets (0 hiding everything), the second-level panel's
+// positions and pictures, the animator state, the button group; picture addresses that are not
+// content keys.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -68,7 +70,8 @@ const Lesson kTemperature{"ShiJieQiWen", "shijieqiwen", "ShiJieQiWenModel/QiWen/
 
 class PanelLessonTest : public servicetest::ServiceTest {
  protected:
-  void Open(const Lesson& lesson, const std::string& list = "") {
+  // The files held (pack file names) are served only when the gate opens.
+  void Open(const Lesson& lesson, const std::string& list = "", const std::vector<std::string>& held = {}) {
     Resources::SetRoot(GLOBE_SOURCE_DIR "/resources");
     const std::string src = std::string(GLOBE_SOURCE_DIR "/content/") + lesson.folder + "/";
     const std::string scene = lesson.scene;
@@ -95,8 +98,9 @@ class PanelLessonTest : public servicetest::ServiceTest {
           .Add("ShiJieQiWenModel/QiWen/Season.controller", "t/season.controller", Read(src + "Season.controller"),
                "AnimatorController", {"ShiJieQiWenModel/QiWen/January.anim", "ShiJieQiWenModel/QiWen/July.anim"});
     server = std::make_unique<storetest::PackServer>(pack);
+    for (const std::string& f : held) server->SetMode(f, storetest::Serve::HoldBack);
     InitStore(server->Base());
-    Download(scene + "Config/data.xml");
+    if (std::find(held.begin(), held.end(), "t/data.xml") == held.end()) Download(scene + "Config/data.xml");
     if (animated) Download("ShiJieQiWenModel/QiWen/Season.controller");
     SceneManager::RegisterScene(scene, SceneFile::Builder(src + scene + ".scene"));
     SceneManager::LoadScene(scene);
@@ -131,6 +135,17 @@ class PanelLessonTest : public servicetest::ServiceTest {
     for (AudioSource* a : FindObjectsOfType<AudioSource>())
       if (a->isPlaying() && a->clip()) s += a->clip()->name() + " ";
     return s;
+  }
+
+  static int CountStarted(const std::string& clip) {
+    int n = 0;
+    for (const std::string& c : AudioMonitor::StartedClips())
+      if (c.find(clip) != std::string::npos) ++n;
+    return n;
+  }
+  void TearDown() override {
+    if (server) server->server.gate.Open();
+    ServiceTest::TearDown();
   }
 
   std::unique_ptr<storetest::PackServer> server;
@@ -198,6 +213,38 @@ TEST_F(PanelLessonTest, AnUnlistedCodeOpensThePanelWithNoItemKeepingTheTextInSil
   EXPECT_EQ(Intro()->textMesh->text(), text);
   EXPECT_EQ(Playing().find("hanyu"), std::string::npos) << "every clip stopped: " << Playing();
   EXPECT_FLOAT_EQ(PaneY(Intro()->introducePanel.get()), 0);
+}
+
+// The choice made on entering 3-D mode narrates once, whichever of the list and the globe arrives
+// first: a list read after it fills the panel then.
+TEST_F(PanelLessonTest, AListArrivingAfterTheFirstChoiceFillsItsPanelAndNarratesItOnce) {
+  AudioMonitor::Clear();
+  Open(kLanguages, "", {"t/data.xml"});
+  ASSERT_TRUE(StepUntil([] { return Hub()->ModelContent() && Btn()->knowledgeMeta; }));
+  StepSeconds(0.5f);
+  EXPECT_FALSE(Intro()->knowledge.has_value());
+  EXPECT_EQ(CountStarted("hanyu"), 0);
+  server->server.gate.Open();
+  ASSERT_TRUE(StepUntil([] { return !Btn()->list.empty(); }));
+  ASSERT_TRUE(Intro()->knowledge && Intro()->knowledge->ID == "hanyu");
+  EXPECT_NE(Intro()->textMesh->text(), "");
+  ASSERT_TRUE(StepUntil([] { return CountStarted("hanyu") > 0; }));
+  StepSeconds(1);
+  EXPECT_EQ(CountStarted("hanyu"), 1);
+  EXPECT_EQ(Btn()->knowledgeMeta->detailCode, "Chinese");
+}
+
+TEST_F(PanelLessonTest, AListArrivingBeforeTheGlobeLeavesTheFirstChoiceAsItWas) {
+  AudioMonitor::Clear();
+  Open(kLanguages, "", {"t/earth.prefab"});
+  ASSERT_TRUE(StepUntil([] { return !Btn()->list.empty(); }));
+  EXPECT_FALSE(Btn()->knowledgeMeta);
+  server->server.gate.Open();
+  ASSERT_TRUE(StepUntil([] { return Hub()->ModelContent() && Btn()->knowledgeMeta; }));
+  ASSERT_TRUE(Intro()->knowledge && Intro()->knowledge->ID == "hanyu");
+  ASSERT_TRUE(StepUntil([] { return CountStarted("hanyu") > 0; }));
+  StepSeconds(1);
+  EXPECT_EQ(CountStarted("hanyu"), 1);
 }
 
 TEST_F(PanelLessonTest, TheTwoLevelLessonJudgesItsStartFlagOnTheFirstFrameAndRaisesEachButtonsOwnSet) {
