@@ -1,9 +1,10 @@
 // The knowledge-mask lessons' walk-throughs (scripts/<label>-demo.script) run by the globe
 // executable against each sample label served on loopback, as a new user meets them: from the
 // lesson catalogue the item downloads and opens in 3-D mode with its first topic painted on the
-// globe, a second topic repaints it, the lesson's panel opens with its narration (the detail panel,
-// the introduction panel, or both levels), the globe is scanned, tracked and lost, 3-D mode comes
-// back and the lesson goes home, with nothing logged at error level.
+// globe and that topic's detail button or introduction text shown, a second topic repaints it,
+// the lesson's panel opens with its narration (the detail panel, the introduction panel, or both
+// levels), the globe is scanned, tracked and lost, 3-D mode comes back and the lesson goes home,
+// with nothing logged at error level.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -37,6 +38,20 @@ std::string Rgb(const engine::Color& c) {
   return std::to_string(c.r) + " " + std::to_string(c.g) + " " + std::to_string(c.b);
 }
 
+// Light pixels (text on the dark panels) inside a box given as scripts give points, every second
+// pixel each way; -1 when the shot is not a picture.
+int LightPixels(const fs::path& shot, int x0, int y0, int x1, int y1) {
+  auto picture = engine::Texture2D::DecodeUnowned(tooltest::ReadFile(shot), shot.filename().string());
+  if (!picture) return -1;
+  int light = 0;
+  for (int y = y0; y <= y1; y += 2)
+    for (int x = x0; x <= x1; x += 2) {
+      const engine::Color c = (*picture)->GetPixel(x, y);
+      if (c.r > 0.8f && c.g > 0.8f && c.b > 0.8f) ++light;
+    }
+  return light;
+}
+
 float Distance(const engine::Color& a, const engine::Color& b) {
   return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
 }
@@ -59,9 +74,10 @@ TEST(KnowledgeMaskLessonsRunTest, TheThreeMajorReligionsLessonPaintsTwoReligions
   const engine::Color christianity = w.At("threemajorreligions-christianity.png", 590, 430);
   EXPECT_GT(islam.g, islam.r + 0.15f) << Rgb(islam);
   EXPECT_LT(christianity.g, christianity.r + 0.1f) << Rgb(christianity);
-  // The detail button (orange) after the listed choice, hidden while the panel is open; the
-  // panel's voice button (green) while it is open only.
-  for (const char* shot : {"threemajorreligions-islam.png", "threemajorreligions-closed.png"}) {
+  // The detail button (orange) after each listed choice, the first one made on entering 3-D mode
+  // included, hidden while the panel is open; the panel's voice button (green) while it is open only.
+  for (const char* shot : {"threemajorreligions-christianity.png", "threemajorreligions-islam.png",
+                           "threemajorreligions-closed.png"}) {
     const engine::Color button = w.At(shot, 640, 170);
     EXPECT_TRUE(button.r > 0.7f && button.b < 0.3f) << shot;
     EXPECT_LT(w.At(shot, 104, 146).g, 0.3f) << shot;
@@ -95,6 +111,9 @@ TEST(KnowledgeMaskLessonsRunTest, TheLanguagesLessonPaintsTwoLanguagesNarratesOn
   const engine::Color arabiaBefore = w.At("languagedistribution-chinese.png", 505, 400);
   EXPECT_GT(arabia.g, arabia.r + 0.1f) << Rgb(arabia);
   EXPECT_LT(arabiaBefore.g, arabiaBefore.r + 0.1f) << Rgb(arabiaBefore);
+  // The first choice's introduction text on the panel.
+  const int chineseText = LightPixels(w.temp / "languagedistribution-chinese.png", 315, 95, 965, 145);
+  EXPECT_GT(chineseText, 200) << chineseText;
   // The panel's fold button (blue) with the panel up, folded down to the bottom edge, then up again.
   const auto blue = [](const engine::Color& c) { return c.b > 0.55f && c.r < 0.35f; };
   EXPECT_TRUE(blue(w.At("languagedistribution-arabic.png", 600, 190)));
@@ -125,6 +144,9 @@ TEST(KnowledgeMaskLessonsRunTest, TheTemperatureLessonShowsEachMonthsGroupsBothP
   const engine::Color jul = w.At("shijieqiwen-july.png", 640, 320);
   EXPECT_GT(jan.b, jan.r) << Rgb(jan);
   EXPECT_GT(jul.r, jul.b + 0.2f) << Rgb(jul);
+  // The first choice's introduction text on the panel.
+  const int januaryText = LightPixels(w.temp / "shijieqiwen-january.png", 315, 95, 965, 145);
+  EXPECT_GT(januaryText, 200) << januaryText;
   // The season badge follows the animator state of the month.
   EXPECT_TRUE(blue(w.At("shijieqiwen-january.png", 104, 560)));
   EXPECT_TRUE(orange(w.At("shijieqiwen-july.png", 104, 560)));
