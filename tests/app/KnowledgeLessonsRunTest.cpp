@@ -159,6 +159,20 @@ TEST_P(KnowledgeLessonsRunTest, TheWalkThroughOpensTheLessonShowsTwoTopicsFoldsA
               0.3f)
         << "the topic's map highlight";
     EXPECT_GE(runtest::LightPointsAlong(temp / (label + c.lineShot), c.line), 3) << "the current line's trail";
+    // The map camera: after the fold, a drag pans the view and a pinch zooms it (most of the map
+    // moves, not just a highlight), and the lesson still goes home.
+    EXPECT_EQ(runtest::MissingInOrder(log, {label + "-fold.png", label + "-panned.png", label + "-zoomed.png",
+                                            "waitscene StudentDownloadManager"}),
+              "")
+        << log;
+    for (const char* shot : {"-panned.png", "-zoomed.png"}) EXPECT_EQ(runtest::NotUniform(temp / (label + shot)), "") << shot;
+    constexpr int kMapSamples = 201 * 101;  // x 400..800, y 250..450, every second pixel
+    EXPECT_GT(runtest::ChangedPixels(temp / (label + "-fold.png"), temp / (label + "-panned.png"), 400, 250, 800, 450),
+              kMapSamples / 3)
+        << "the drag pans the map";
+    EXPECT_GT(runtest::ChangedPixels(temp / (label + "-panned.png"), temp / (label + "-zoomed.png"), 400, 250, 800, 450),
+              kMapSamples / 3)
+        << "the pinch zooms the map";
   }
   if (std::string(m.scene) == "DiQiuDaXiao") {
     // The first topic shows the sun, the second hides it.

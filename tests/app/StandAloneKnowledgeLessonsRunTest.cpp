@@ -111,10 +111,12 @@ TEST(StandAloneKnowledgeLessonsRunTest, TheFisheryLessonNarratesFoldsSwitchesIts
   const Walk w = RunLesson(pack, "yangliuduiyuchangscene",
                            {"yangliuduiyuchangscene-open.png", "yangliuduiyuchangscene-fold.png",
                             "yangliuduiyuchangscene-beihai.png", "yangliuduiyuchangscene-unfold.png",
+                            "yangliuduiyuchangscene-panned.png", "yangliuduiyuchangscene-zoomed.png",
                             "yangliuduiyuchangscene-home.png"});
   EXPECT_EQ(runtest::MissingInOrder(w.log, {"waitscene YangLiuDuiYuChangScene", "yangliuduiyuchangscene-open.png",
                                             "tap 912 245", "yangliuduiyuchangscene-fold.png", "tap 1126 52",
-                                            "yangliuduiyuchangscene-beihai.png", "waitscene StudentDownloadManager"}),
+                                            "yangliuduiyuchangscene-beihai.png", "yangliuduiyuchangscene-panned.png",
+                                            "yangliuduiyuchangscene-zoomed.png", "waitscene StudentDownloadManager"}),
             "")
       << w.log;
   const auto at = [&](const char* shot, int x, int y) { return runtest::PixelAt(w.temp / shot, x, y); };
@@ -139,6 +141,16 @@ TEST(StandAloneKnowledgeLessonsRunTest, TheFisheryLessonNarratesFoldsSwitchesIts
   EXPECT_GE(runtest::LightPointsAlong(w.temp / "yangliuduiyuchangscene-beihai.png",
                                       {{377, 406}, {394, 433}, {440, 453}, {507, 469}, {573, 486}, {623, 503}, {647, 511}}),
             3);
+  // The map camera: a drag pans the view and a pinch zooms it (most of the map moves, not just a mark).
+  constexpr int kMapSamples = 201 * 101;  // x 400..800, y 250..450, every second pixel
+  EXPECT_GT(runtest::ChangedPixels(w.temp / "yangliuduiyuchangscene-unfold.png", w.temp / "yangliuduiyuchangscene-panned.png",
+                                   400, 250, 800, 450),
+            kMapSamples / 3)
+      << "the drag pans the map";
+  EXPECT_GT(runtest::ChangedPixels(w.temp / "yangliuduiyuchangscene-panned.png", w.temp / "yangliuduiyuchangscene-zoomed.png",
+                                   400, 250, 800, 450),
+            kMapSamples / 3)
+      << "the pinch zooms the map";
 }
 
 TEST(StandAloneKnowledgeLessonsRunTest, TheNationalFeaturesLessonSelectsANationOpensItsPanelPansZoomsAndGoesHome) {
