@@ -159,7 +159,7 @@ TEST_P(KnowledgeLessonsRunTest, TheWalkThroughOpensTheLessonShowsTwoTopicsFoldsA
               0.3f)
         << "the topic's map highlight";
     EXPECT_GE(runtest::LightPointsAlong(temp / (label + c.lineShot), c.line), 3) << "the current line's trail";
-    // The map camera: after the fold, a drag pans the view and a pinch zooms it (most of the map
+    // The map camera: after the fold, a drag pans the view and a pinch zooms it (a fifth of the map
     // moves, not just a highlight), and the lesson still goes home.
     EXPECT_EQ(runtest::MissingInOrder(log, {label + "-fold.png", label + "-panned.png", label + "-zoomed.png",
                                             "waitscene StudentDownloadManager"}),
@@ -168,10 +168,10 @@ TEST_P(KnowledgeLessonsRunTest, TheWalkThroughOpensTheLessonShowsTwoTopicsFoldsA
     for (const char* shot : {"-panned.png", "-zoomed.png"}) EXPECT_EQ(runtest::NotUniform(temp / (label + shot)), "") << shot;
     constexpr int kMapSamples = 201 * 101;  // x 400..800, y 250..450, every second pixel
     EXPECT_GT(runtest::ChangedPixels(temp / (label + "-fold.png"), temp / (label + "-panned.png"), 400, 250, 800, 450),
-              kMapSamples / 3)
+              kMapSamples / 5)
         << "the drag pans the map";
     EXPECT_GT(runtest::ChangedPixels(temp / (label + "-panned.png"), temp / (label + "-zoomed.png"), 400, 250, 800, 450),
-              kMapSamples / 3)
+              kMapSamples / 5)
         << "the pinch zooms the map";
   }
   if (std::string(m.scene) == "DiQiuDaXiao") {

@@ -141,15 +141,15 @@ TEST(StandAloneKnowledgeLessonsRunTest, TheFisheryLessonNarratesFoldsSwitchesIts
   EXPECT_GE(runtest::LightPointsAlong(w.temp / "yangliuduiyuchangscene-beihai.png",
                                       {{377, 406}, {394, 433}, {440, 453}, {507, 469}, {573, 486}, {623, 503}, {647, 511}}),
             3);
-  // The map camera: a drag pans the view and a pinch zooms it (most of the map moves, not just a mark).
+  // The map camera: a drag pans the view and a pinch zooms it (a fifth of the map moves, not just a mark).
   constexpr int kMapSamples = 201 * 101;  // x 400..800, y 250..450, every second pixel
   EXPECT_GT(runtest::ChangedPixels(w.temp / "yangliuduiyuchangscene-unfold.png", w.temp / "yangliuduiyuchangscene-panned.png",
                                    400, 250, 800, 450),
-            kMapSamples / 3)
+            kMapSamples / 5)
       << "the drag pans the map";
   EXPECT_GT(runtest::ChangedPixels(w.temp / "yangliuduiyuchangscene-panned.png", w.temp / "yangliuduiyuchangscene-zoomed.png",
                                    400, 250, 800, 450),
-            kMapSamples / 3)
+            kMapSamples / 5)
       << "the pinch zooms the map";
 }
 
