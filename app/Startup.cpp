@@ -104,6 +104,8 @@ void RegisterLibraries() {
     globe::RegisterLessonsHaiBaGaoDuLibrary();
     globe::RegisterLessonsTerrainOfChinaLibrary();
     globe::RegisterLessonsPagelistLibrary();
+    globe::RegisterLessonsOverviewAndMainTypesOfTerrainInChinaLibrary();
+    globe::RegisterLessonsPlateMovementLibrary();
     globe::RegisterStepscenesLibrary();
   });
 }

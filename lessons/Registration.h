@@ -36,6 +36,8 @@ void RegisterLessonsTopographicProfileLibrary();  // lessons/TopographicProfile
 void RegisterLessonsSolarSystemPlanetLibrary();  // lessons/SolarSystemPlanet
 void RegisterLessonsTerrainInfluenceTemperatureLibrary();  // lessons/TerrainInfluenceTemperature
 void RegisterLessonsTerrainInfluencePrecipitationLibrary();  // lessons/TerrainInfluencePrecipitation
+void RegisterLessonsOverviewAndMainTypesOfTerrainInChinaLibrary();  // lessons/OverviewAndMainTypesOfTerrainInChina
+void RegisterLessonsPlateMovementLibrary();  // lessons/PlateMovement
 void RegisterLessonsQixiangFengDaiLibrary();  // lessons/QixiangFengDai
 void RegisterLessonsHaiBaGaoDuLibrary();  // lessons/HaiBaGaoDu
 void RegisterLessonsTerrainOfChinaLibrary();  // lessons/TerrainOfChina

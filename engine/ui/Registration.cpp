@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/EventTrigger.h"
@@ -55,6 +56,7 @@ void RegisterUiLibrary() {
   RegisterType<ui::GridLayoutGroup, ui::LayoutGroup>("GridLayoutGroup");
   RegisterType<ui::LayoutElement, ui::UIBehaviour>("LayoutElement");
   RegisterType<ui::ContentSizeFitter, ui::UIBehaviour>("ContentSizeFitter");
+  RegisterType<ui::AspectRatioFitter, ui::UIBehaviour>("AspectRatioFitter");
   RegisterType<ui::Mask, ui::UIBehaviour>("Mask");
   RegisterType<ui::RectMask2D, ui::UIBehaviour>("RectMask2D");
   RegisterType<ui::PhysicsRaycaster, ui::BaseRaycaster>("PhysicsRaycaster");

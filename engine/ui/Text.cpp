@@ -61,6 +61,12 @@ void Text::SetFontSize(int size) {
   Changed();
 }
 
+void Text::SetFontStyle(FontStyle style) {
+  if (fontStyle_ == style) return;
+  fontStyle_ = style;
+  Changed();
+}
+
 void Text::SetLineSpacing(float spacing) {
   if (lineSpacing_ == spacing) return;
   lineSpacing_ = spacing;

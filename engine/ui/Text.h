@@ -46,6 +46,7 @@ class Text : public Graphic, public ILayoutElement {
   int fontSize() const { return fontSize_; }
   void SetFontSize(int size);
   FontStyle fontStyle() const { return fontStyle_; }
+  void SetFontStyle(FontStyle style);
   float lineSpacing() const { return lineSpacing_; }
   void SetLineSpacing(float spacing);
   float characterSpacing() const { return characterSpacing_; }

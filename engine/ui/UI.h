@@ -38,6 +38,9 @@
 // LayoutElement                                        min/preferred/flexible sizes, ignoreLayout
 // ContentSizeFitter                                    horizontalFit/verticalFit: Unconstrained,
 //                                                      MinSize, PreferredSize
+// AspectRatioFitter                                    aspectMode (None, WidthControlsHeight,
+//                                                      HeightControlsWidth, FitInParent,
+//                                                      EnvelopeParent), aspectRatio
 //
 // --- canvases (Canvas.h, CanvasScaler.h, CanvasGroup.h, CanvasRenderer.h) ----------------------
 // Canvas::renderMode() / SetRenderMode(m)             ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace
@@ -143,6 +146,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/EventData.h"
 #include "engine/ui/EventSystem.h"

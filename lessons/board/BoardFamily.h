@@ -32,6 +32,9 @@ inline constexpr BoardRow kDistributionAndCharacteristicsOfClimateTypesInChina{
     "DistributionAndCharacteristicsOfClimateTypesInChina", 1 / 1.5f, true, 200};
 inline constexpr BoardRow kJianghuaiquasistaticcessationpeak{"Jianghuaiquasistaticcessationpeak", 0.5f, true, 0};
 inline constexpr BoardRow kKunmingquasistaticcessationpeak{"Kunmingquasistaticcessationpeak", 0.5f, true, 0, true};
+// The terrain types board has its own manager (lessons/OverviewAndMainTypesOfTerrainInChina); its
+// touch handler zooms and pans the board even while the board's object is inactive.
+inline constexpr BoardRow kOverviewAndMainTypesOfTerrainInChina{"OverviewAndMainTypesOfTerrainInChina", 1 / 1.5f, false, 0};
 
 // The quasi-stationary front boards (FrontBoard.h): no data file, one narration for the lesson.
 //   narration      the clip "<module>_Audio/<narration>.ogg", played from start-up

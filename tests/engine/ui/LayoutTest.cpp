@@ -1,4 +1,4 @@
-// Layout groups, layout elements and content size fitters.
+// Layout groups, layout elements, content size fitters and aspect ratio fitters.
 #include <gtest/gtest.h>
 
 #include "engine/text/Font.h"
@@ -220,6 +220,52 @@ TEST_F(LayoutTest, ImagesAndTextsReportTheirNaturalSizes) {
   le->SetPreferredWidth(80);
   Canvas::ForceUpdateCanvases();
   EXPECT_FLOAT_EQ(label->rect().width, 80) << "a LayoutElement outranks the text";
+}
+
+TEST_F(LayoutTest, AnAspectRatioFitterKeepsItsRatioByItsModeAndFollowsItsParent) {
+  struct Case {
+    const char* name;
+    AspectRatioFitter::AspectMode mode;
+    float ratio;
+    Vector2 expected;  // the rectangle's size in a 400 x 300 parent, its own box 100 x 80
+  };
+  using M = AspectRatioFitter::AspectMode;
+  const Case cases[] = {
+      {"none", M::None, 2, {100, 80}},
+      {"width controls height", M::WidthControlsHeight, 2, {100, 50}},
+      {"height controls width", M::HeightControlsWidth, 2, {160, 80}},
+      {"fit in a parent taller than the ratio", M::FitInParent, 2, {400, 200}},
+      {"fit in a parent wider than the ratio", M::FitInParent, 1, {300, 300}},
+      {"envelope a parent taller than the ratio", M::EnvelopeParent, 2, {600, 300}},
+      {"a ratio of 0 leaves it alone", M::FitInParent, 0, {100, 80}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RectTransform* parent = MakeBox(canvas->transform(), "Parent", Rect(100, 100, 400, 300));
+    RectTransform* map = MakeBox(parent, "Map", Rect(10, 10, 100, 80));
+    auto* fitter = map->gameObject()->AddComponent<AspectRatioFitter>();
+    fitter->aspectMode = c.mode;
+    fitter->aspectRatio = c.ratio;
+    StepFrames();
+    EXPECT_NEAR(map->rect().width, c.expected.x, 1e-3f);
+    EXPECT_NEAR(map->rect().height, c.expected.y, 1e-3f);
+    Object::DestroyImmediate(parent->gameObject());
+  }
+  // A fitted rectangle follows its parent's later size and, with a centred pivot, stays centred.
+  RectTransform* parent = MakeBox(canvas->transform(), "Parent", Rect(100, 100, 400, 300));
+  RectTransform* map = MakeBox(parent, "Map", Rect(0, 0, 10, 10));
+  map->SetPivot({0.5f, 0.5f});
+  auto* fitter = map->gameObject()->AddComponent<AspectRatioFitter>();
+  fitter->aspectMode = AspectRatioFitter::AspectMode::FitInParent;
+  fitter->aspectRatio = 2;
+  StepFrames();
+  parent->SetSizeDelta({400, 100});
+  StepFrames();
+  EXPECT_NEAR(map->rect().width, 200, 1e-3f);
+  EXPECT_NEAR(map->rect().height, 100, 1e-3f);
+  const auto corners = map->GetWorldCorners();
+  const auto outer = parent->GetWorldCorners();
+  EXPECT_NEAR(corners[0].x - outer[0].x, outer[2].x - corners[2].x, 1e-3f);
 }
 
 }  // namespace
