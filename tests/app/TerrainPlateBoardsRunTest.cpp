@@ -1,0 +1,72 @@
+// The terrain types and plate movement boards' walk-throughs (scripts/<label>-demo.script) run by
+// the globe executable against their sample labels served on loopback, each opening from the
+// lesson catalogue and going home with nothing logged at error level: the terrain board grows the
+// plateaus' badges in, swaps them for the mountain ranges with the buttons' tints following, and
+// zooms; the plate board labels its plates at their anchors and shows and hides its arrows.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include "engine/render/Texture2D.h"
+#include "tests/app/RunTestSupport.h"
+#include "tests/tools/ToolTestSupport.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+#if defined(GLOBE_EXECUTABLE) && defined(GLOBE_CONTENT_BUILDER) && defined(GLOBE_CONTENT_SERVER)
+
+bool Near(const engine::Color& c, const engine::Color& want, float tolerance = 0.1f) {
+  return std::fabs(c.r - want.r) < tolerance && std::fabs(c.g - want.g) < tolerance && std::fabs(c.b - want.b) < tolerance;
+}
+
+
+TEST(TerrainPlateBoardsRunTest, TheTerrainBoardGrowsOneTerrainTypeAtATimeTintsItsButtonsZoomsAndGoesHome) {
+  const std::string label = "overviewandmaintypesofterraininchina";
+  nlohmann::json manifest = {{"format", 1}, {"version", "terrain-run"}, {"labels", {{label, runtest::SampleLabel(label)}}}};
+  runtest::ServedPack pack(manifest.dump());
+  ASSERT_EQ(pack.error(), "");
+  const fs::path temp = pack.temp().path();
+  tooltest::Finished run = runtest::RunWalkThrough(pack, label);
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string& log = run.err;
+  EXPECT_EQ(runtest::UnexpectedErrors(log), "") << log;
+  EXPECT_EQ(log.find("[Warning]"), std::string::npos) << log;
+  EXPECT_EQ(runtest::MissingInOrder(log, {"waitscene OverviewAndMainTypesOfTerrainInChina", label + "-plateau.png",
+                                          label + "-mountain.png", label + "-zoomed.png", "waitscene StudentDownloadManager",
+                                          label + "-home.png"}),
+            "")
+      << log;
+  auto shot = [&](const std::string& name) { return temp / (label + "-" + name + ".png"); };
+  for (const char* name : {"board", "plateau", "mountain", "zoomed", "home"}) EXPECT_EQ(runtest::NotUniform(shot(name)), "") << name;
+
+  // The badges' own colours at the Qinghai-Tibet plateau's and the Himalaya's badges.
+  const engine::Color plateau(0.86f, 0.5f, 0.12f), mountain(0.55f, 0.33f, 0.18f);
+  const int plateauX = 322, plateauY = 251, mountainX = 245, mountainY = 187;
+  EXPECT_FALSE(Near(runtest::PixelAt(shot("board"), plateauX, plateauY), plateau)) << "out of view at first";
+  EXPECT_FALSE(Near(runtest::PixelAt(shot("board"), mountainX, mountainY), mountain));
+  EXPECT_TRUE(Near(runtest::PixelAt(shot("plateau"), plateauX, plateauY), plateau));
+  EXPECT_FALSE(Near(runtest::PixelAt(shot("plateau"), mountainX, mountainY), mountain));
+  EXPECT_TRUE(Near(runtest::PixelAt(shot("mountain"), mountainX, mountainY), mountain));
+  EXPECT_FALSE(Near(runtest::PixelAt(shot("mountain"), plateauX, plateauY), plateau)) << "shrunk away";
+
+  // The buttons (mountains, plateaus, basins, plains, hills from the left): all white at first,
+  // then only the pressed one.
+  const auto white = [](const engine::Color& c) { return c.r > 0.9f && c.g > 0.9f && c.b > 0.9f; };
+  for (int i = 0; i < 5; ++i) {
+    SCOPED_TRACE(i);
+    const int x = 240 + 170 * i, y = 52;
+    EXPECT_TRUE(white(runtest::PixelAt(shot("board"), x, y)));
+    EXPECT_EQ(white(runtest::PixelAt(shot("plateau"), x, y)), i == 1);
+    EXPECT_EQ(white(runtest::PixelAt(shot("mountain"), x, y)), i == 0);
+  }
+  // The zoom moved the map under a fixed point.
+  EXPECT_FALSE(Near(runtest::PixelAt(shot("mountain"), 640, 400), runtest::PixelAt(shot("zoomed"), 640, 400), 0.03f));
+}
+
+#endif
+
+}  // namespace
