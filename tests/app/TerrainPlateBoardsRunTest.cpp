@@ -11,11 +11,8 @@
 
 #include "engine/render/Texture2D.h"
 #include "tests/app/RunTestSupport.h"
-#include "tests/tools/ToolTestSupport.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 #if defined(GLOBE_EXECUTABLE) && defined(GLOBE_CONTENT_BUILDER) && defined(GLOBE_CONTENT_SERVER)
 
@@ -23,25 +20,21 @@ bool Near(const engine::Color& c, const engine::Color& want, float tolerance = 0
   return std::fabs(c.r - want.r) < tolerance && std::fabs(c.g - want.g) < tolerance && std::fabs(c.b - want.b) < tolerance;
 }
 
-
 TEST(TerrainPlateBoardsRunTest, TheTerrainBoardGrowsOneTerrainTypeAtATimeTintsItsButtonsZoomsAndGoesHome) {
   const std::string label = "overviewandmaintypesofterraininchina";
-  nlohmann::json manifest = {{"format", 1}, {"version", "terrain-run"}, {"labels", {{label, runtest::SampleLabel(label)}}}};
-  runtest::ServedPack pack(manifest.dump());
-  ASSERT_EQ(pack.error(), "");
-  const fs::path temp = pack.temp().path();
-  tooltest::Finished run = runtest::RunWalkThrough(pack, label);
-  ASSERT_EQ(run.status, 0) << run.err;
-  const std::string& log = run.err;
-  EXPECT_EQ(runtest::UnexpectedErrors(log), "") << log;
+  runtest::LabelWalk walk(label);
+  ASSERT_EQ(walk.Failure(), "");
+  const std::string& log = walk.log();
   EXPECT_EQ(log.find("[Warning]"), std::string::npos) << log;
   EXPECT_EQ(runtest::MissingInOrder(log, {"waitscene OverviewAndMainTypesOfTerrainInChina", label + "-plateau.png",
                                           label + "-mountain.png", label + "-zoomed.png", "waitscene StudentDownloadManager",
                                           label + "-home.png"}),
             "")
       << log;
-  auto shot = [&](const std::string& name) { return temp / (label + "-" + name + ".png"); };
-  for (const char* name : {"board", "plateau", "mountain", "zoomed", "home"}) EXPECT_EQ(runtest::NotUniform(shot(name)), "") << name;
+  auto shot = [&](const std::string& name) { return walk.shot(label + "-" + name + ".png"); };
+  EXPECT_EQ(walk.Blank({label + "-board.png", label + "-plateau.png", label + "-mountain.png", label + "-zoomed.png",
+                        label + "-home.png"}),
+            "");
 
   // The badges' own colours at the Qinghai-Tibet plateau's and the Himalaya's badges.
   const engine::Color plateau(0.86f, 0.5f, 0.12f), mountain(0.55f, 0.33f, 0.18f);
