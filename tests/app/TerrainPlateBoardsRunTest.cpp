@@ -2,7 +2,8 @@
 // the globe executable against their sample labels served on loopback, each opening from the
 // lesson catalogue and going home with nothing logged at error level: the terrain board grows the
 // plateaus' badges in, swaps them for the mountain ranges with the buttons' tints following, and
-// zooms; the plate board labels its plates at their anchors and shows and hides its arrows.
+// zooms; the plate board labels its plates at their anchors over the world map and shows and hides
+// its arrows.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,6 +12,7 @@
 
 #include "engine/render/Texture2D.h"
 #include "tests/app/RunTestSupport.h"
+#include "tests/tools/ToolTestSupport.h"
 
 namespace {
 
@@ -58,6 +60,30 @@ TEST(TerrainPlateBoardsRunTest, TheTerrainBoardGrowsOneTerrainTypeAtATimeTintsIt
   }
   // The zoom moved the map under a fixed point.
   EXPECT_FALSE(Near(runtest::PixelAt(shot("mountain"), 640, 400), runtest::PixelAt(shot("zoomed"), 640, 400), 0.03f));
+}
+
+TEST(TerrainPlateBoardsRunTest, ThePlateBoardLabelsItsPlatesShowsAndHidesItsArrowsAndGoesHome) {
+  const std::string label = "platemovement";
+  runtest::LabelWalk walk(label);
+  ASSERT_EQ(walk.Failure(), "");
+  const std::string& log = walk.log();
+  EXPECT_EQ(log.find("[Warning]"), std::string::npos) << log;
+  EXPECT_EQ(runtest::MissingInOrder(log, {"waitscene PlateMovement", label + "-board.png", label + "-arrows.png",
+                                          label + "-hidden.png", "waitscene StudentDownloadManager", label + "-home.png"}),
+            "")
+      << log;
+  auto shot = [&](const std::string& name) { return walk.shot(label + "-" + name + ".png"); };
+  EXPECT_EQ(walk.Blank({label + "-board.png", label + "-arrows.png", label + "-hidden.png", label + "-home.png"}), "");
+  // The Eurasian plate's label, white bold letters over the land at its anchor.
+  int white = 0;
+  if (auto picture = engine::Texture2D::DecodeUnowned(tooltest::ReadFile(shot("board")), "board"))
+    for (int y = 480; y <= 520; ++y)
+      for (int x = 790; x <= 950; ++x)
+        if (const engine::Color c = (*picture)->GetPixel(x, y); c.r > 0.9f && c.g > 0.9f && c.b > 0.9f) ++white;
+  EXPECT_GT(white, 150);
+  // The arrows come and go with the direction button; the labels stay.
+  EXPECT_GT(runtest::ChangedPixels(shot("board"), shot("arrows"), 0, 100, 1280, 620), 200);
+  EXPECT_LT(runtest::ChangedPixels(shot("board"), shot("hidden"), 0, 100, 1280, 620), 20);
 }
 
 #endif
