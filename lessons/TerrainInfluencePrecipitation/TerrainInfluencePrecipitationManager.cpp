@@ -141,7 +141,7 @@ Task TerrainInfluencePrecipitationManager::LoadRainDropSprites() {
   rainDropSprites.clear();
   Ref<TerrainInfluencePrecipitationManager> self(this);
   for (int i = 0; i < kRainFrameCount; ++i) {
-    char digits[8];
+    char digits[12];
     std::snprintf(digits, sizeof digits, "%02d", i);
     Task load = Util::LoadFileFromAddress<Texture2D>(std::string(kRainFrames) + digits + ".png", [self](Texture2D* texture) {
       if (!self) return;

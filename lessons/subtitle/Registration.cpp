@@ -18,7 +18,7 @@ void RegisterModule() {
   const std::string module(R.module);
   // The AR caption lessons' CanvasControl is the AR frame's, registered by lessons/arframe; an
   // ownCanvas module registers its own, an ownButtons module its own controller and buttons.
-  if (!R.arGlobe && !R.ownCanvas) engine::RegisterType<CanvasControlOf<R>, CanvasControl>((module + ".CanvasControl").c_str());
+  if (R.arGlobe == nullptr && !R.ownCanvas) engine::RegisterType<CanvasControlOf<R>, CanvasControl>((module + ".CanvasControl").c_str());
   if (!R.ownButtons) {
     engine::RegisterType<CTControllerOf<R>, CTController>((module + ".CTController").c_str());
     engine::RegisterType<CTButtonOf<R>, CTButton>((module + ".CTButton").c_str());

@@ -52,10 +52,6 @@ int LightPixels(const fs::path& shot, int x0, int y0, int x1, int y1) {
   return light;
 }
 
-float Distance(const engine::Color& a, const engine::Color& b) {
-  return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
-}
-
 TEST(KnowledgeMaskLessonsRunTest, TheThreeMajorReligionsLessonPaintsTwoReligionsOpensTheDetailScansAndGoesHome) {
   runtest::ServedPack pack(runtest::OverlayManifest("threemajorreligions"));
   Walk w = RunLesson(pack, "threemajorreligions");

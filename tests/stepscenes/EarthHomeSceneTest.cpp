@@ -142,7 +142,9 @@ TEST_F(EarthHomeSceneTest, EachTopicPlacesTheCameraLightsSunSpinAndOrbit) {
     EXPECT_EQ(LineShown(), c.orbiting);
     EXPECT_EQ(revolution->isRotating, c.orbiting);
     EXPECT_FLOAT_EQ(EH::SelfRotation::speed, c.spin);
-    if (!c.orbiting) EXPECT_TRUE(Near(earth->transform()->position(), {10, 0, 0}));
+    if (!c.orbiting) {
+      EXPECT_TRUE(Near(earth->transform()->position(), {10, 0, 0}));
+    }
     // One second: the earth circles the sun at one degree per second in the seasons only.
     const Vector3 before = earth->transform()->position();
     StepSeconds(1);

@@ -75,7 +75,9 @@ class NationalFeatureTest : public servicetest::ServiceTest {
     events = FindObjectOfType<NationalEventManager>();
     camera = FindObjectOfType<NationalController>();
     ASSERT_NE(info, nullptr);
-    if (waitForClips) ASSERT_TRUE(StepUntil([&] { return info->sounds().size() == 5; }));
+    if (waitForClips) {
+      ASSERT_TRUE(StepUntil([&] { return info->sounds().size() == 5; }));
+    }
   }
   void OpenWithNations() { Open(Read(GLOBE_SOURCE_DIR "/content/chinesenationalfeature/ConfigNationsSet.xml")); }
   ui::Toggle* Toggle(const std::string& key) const {

@@ -36,11 +36,17 @@ TEST_F(AltitudeTest, AnimationEventsLockTheShownTogglesUntilTheFirstCompletion) 
     toggles.push_back(go->AddComponent<ui::Toggle>());
   }
   toggles[2]->gameObject()->SetActive(false);
+  auto event = [](float time, const char* function) {
+    AnimationEvent e;
+    e.time = time;
+    e.functionName = function;
+    return e;
+  };
   auto view = [&](const std::string& name, float length) {
     AnimationClip* clip = AnimationClip::Create(name);
     clip->SetLength(length);
-    clip->AddEvent({0.0f, "OnAnimationStart"});
-    clip->AddEvent({length, "OnAnimationComplete"});
+    clip->AddEvent(event(0.0f, "OnAnimationStart"));
+    clip->AddEvent(event(length, "OnAnimationComplete"));
     GameObject* go = GameObject::Create(name);
     go->SetActive(false);
     go->AddComponent<HaiBaAn>()->toggles = Ref<Transform>(panel->transform());

@@ -355,14 +355,18 @@ TEST_P(BrokenPrecipitationTest, EveryButtonStillWorks) {
   Build();
   ASSERT_TRUE(StepUntil([&] { return m->ResourcesLoaded(); }));
   EXPECT_EQ(CountLogOfType(LogType::Warning), *c.logged ? 1 : 0) << LogText();
-  if (*c.logged) EXPECT_EQ(CountLog(c.logged), 1) << LogText();
+  if (*c.logged) {
+    EXPECT_EQ(CountLog(c.logged), 1) << LogText();
+  }
   EXPECT_EQ(CountLogOfType(LogType::Error), 0) << LogText();
   Sprite* before = m->rainDropImages[0]->sprite();
   Click(m->imageBeiFengPo.get());
   EXPECT_EQ(m->imageBeiFengPo->color(), m->buttonBrightColor);
   EXPECT_TRUE(m->isRaining) << "the animation runs without its caption";
   StepFrames(3);
-  if (!c.frames) EXPECT_EQ(m->rainDropImages[0]->sprite(), before) << "the drops keep their sprite";
+  if (!c.frames) {
+    EXPECT_EQ(m->rainDropImages[0]->sprite(), before) << "the drops keep their sprite";
+  }
   EXPECT_EQ(m->label3D->text(), m->subTitleList.SubTitles.size() > 1 ? "leeward" : "choose");
   Click(m->imageHome.get());
   StepSeconds(0.3);

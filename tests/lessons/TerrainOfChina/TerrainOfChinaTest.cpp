@@ -85,8 +85,11 @@ TEST_F(TerrainOfChinaTest, ASectionsSequenceDrawsThenLiftsThePiecesAndUnfolds) {
       EXPECT_NEAR(s->point->transform()->localScale().x, 0.3f, 1e-3) << c.at;
       EXPECT_NEAR(s->lineImg->fillAmount(), c.fill, 1e-3) << c.at;
     }
-    if (c.at > 2.4) EXPECT_NEAR(s->section->transform()->localScale().y, c.diagram, 1e-3) << c.at;
-    else if (c.at < 2.0) EXPECT_NEAR(s->section->transform()->localScale().y, 0, 1e-3) << c.at;
+    if (c.at > 2.4) {
+      EXPECT_NEAR(s->section->transform()->localScale().y, c.diagram, 1e-3) << c.at;
+    } else if (c.at < 2.0) {
+      EXPECT_NEAR(s->section->transform()->localScale().y, 0, 1e-3) << c.at;
+    }
   }
   EXPECT_TRUE(m->canClick);
   EXPECT_NEAR(relief->part1_32->localScale().y, 0, 1e-3);

@@ -337,7 +337,9 @@ TEST_F(KnowledgeFrameTest, TheListsMakeTheirFirstSelectionAsTheirModuleSays) {
     EXPECT_EQ(l.panel->knowledge() != nullptr, c.shownAtOnce) << l.row->name;
     StepSeconds(kClick + 0.1);
     EXPECT_EQ(l.panel->knowledge() != nullptr, c.shownAfterClick) << l.row->name;
-    if (c.shownAfterClick) EXPECT_EQ(l.panel->knowledge()->ID, "t1") << l.row->name;
+    if (c.shownAfterClick) {
+      EXPECT_EQ(l.panel->knowledge()->ID, "t1") << l.row->name;
+    }
     EXPECT_EQ(CountStarted("click"), c.shownAfterClick && !c.shownAtOnce ? 1 : 0) << l.row->name;
     if (l.items[0].highlight) {
       EXPECT_TRUE(l.items[0].highlight->activeSelf()) << l.row->name;

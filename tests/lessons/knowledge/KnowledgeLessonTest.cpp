@@ -272,7 +272,9 @@ TEST_F(KnowledgeLessonTest, ANarrationNameThatIsNotASimpleNameIsRefusedWithOneWa
   Serve();
   OpenIn3D();
   ClearLog();
-  globe::knowledge::Knowledge item{.ID = "../../secret", .Code = "Islam"};
+  globe::knowledge::Knowledge item;
+  item.ID = "../../secret";
+  item.Code = "Islam";
   PlayNarration(item);
   EXPECT_EQ(CountLog("is not a simple name"), 1) << LogText();
   EXPECT_EQ(CountLogOfType(LogType::Error), 0) << LogText();

@@ -246,7 +246,9 @@ TEST_F(PanZoomTest, APinchZoomsFromItsSecondFrameAndTheOrthographicSizeShrinksAs
     InputInjector::Press({690, 360}, 1);
     StepFrames(1);
     EXPECT_EQ(At(), before) << "the first frame of a pinch only records the fingers";
-    if (!ortho) EXPECT_NEAR(pz->currentZoom, 0, 1e-5);
+    if (!ortho) {
+      EXPECT_NEAR(pz->currentZoom, 0, 1e-5);
+    }
     InputInjector::Move({540, 360}, 0);
     InputInjector::Move({840, 360}, 1);
     StepFrames(1);
@@ -275,7 +277,9 @@ TEST_F(PanZoomTest, AResetStaysResetAtTheNextInput) {
     MouseDrag({640, 300}, {640, 300});
     EXPECT_NEAR(At().x, 0, 1e-5);
     EXPECT_NEAR(At().y, 0, 1e-5);
-    if (std::string(type).starts_with("ZhongGuoDiXing")) EXPECT_EQ(cameraComponent->orthographicSize(), 5);
+    if (std::string(type).starts_with("ZhongGuoDiXing")) {
+      EXPECT_EQ(cameraComponent->orthographicSize(), 5);
+    }
     GameObject::DestroyImmediate(cameraObject);
     GameObject::DestroyImmediate(pz->gameObject());
   }
@@ -331,8 +335,9 @@ TEST_F(LessonCamerasTest, ALabelTakesTheCamerasOrientationRollIncluded) {
 TEST(LessonCameraRows, EveryModuleRegistersItsOwnClassNames) {
   for (const LessonCameraRow& row : kLessonCameraRows) {
     const std::string prefix = row.prefix;
-    if (row.camera != CameraKind::None)
+    if (row.camera != CameraKind::None) {
       EXPECT_NE(TypeRegistry::Find(prefix + CameraClassName(row.camera)), nullptr) << row.module;
+    }
     EXPECT_EQ(TypeRegistry::Find(prefix + "FaceCamera") != nullptr, row.faceCamera) << row.module;
     EXPECT_EQ(TypeRegistry::Find(prefix + "BoxColliderHandler") != nullptr, row.colliderClick) << row.module;
   }

@@ -292,7 +292,9 @@ TEST_P(PageListNoListTest, NoCardsAndTheHomeButtonStillWorks) {
   const NoList& n = GetParam();
   PageListControl* c = Open(PageListModule::CommonCelestialBodies, {{"g1_1", "", "sun", "s"}}, n.pageFile);
   ASSERT_NE(c, nullptr);
-  if (n.clickLoads) ASSERT_TRUE(StepUntil([&] { return c->buttonClick.get() != nullptr; }));
+  if (n.clickLoads) {
+    ASSERT_TRUE(StepUntil([&] { return c->buttonClick.get() != nullptr; }));
+  }
   StepFrames(10);  // a page file not in the catalogue fails at once
   EXPECT_EQ(AskedUnder("commoncelestialbodies_voice/click").size(), n.clickLoads ? 1u : 0u);
   EXPECT_TRUE(Rows(c).empty());

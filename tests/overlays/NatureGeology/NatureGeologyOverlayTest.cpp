@@ -138,7 +138,9 @@ TEST_F(NatureGeologyOverlayTest, EachViewShowsItsPartsAndItsItem) {
     EXPECT_EQ(Active("Earth_HuoShan"), c.huoShan);
     EXPECT_EQ(Active("Earth_DiZhen"), c.diZhen);
     EXPECT_EQ(Active("bankuaipiaoyi"), c.drift);
-    if (*c.item) EXPECT_EQ(Shown(), c.item);
+    if (*c.item) {
+      EXPECT_EQ(Shown(), c.item);
+    }
   }
   EXPECT_FALSE(Zimu()->gameObject()->activeSelf()) << "the structure view hides the panel";
   EXPECT_EQ(CountLog("NatureGeologyCtrlCorvel: no item named volcanicbelt"), 1);

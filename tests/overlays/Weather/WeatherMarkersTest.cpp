@@ -81,7 +81,9 @@ TEST_F(WeatherMarkersTest, TheCurrentLocationMarkerFollowsTheLocationService) {
     } else {
       EXPECT_EQ(p.x, 0);
       EXPECT_EQ(p.y, 0);
-      if (*c.log) EXPECT_TRUE(LogContains(c.log)) << LogText();
+      if (*c.log) {
+        EXPECT_TRUE(LogContains(c.log)) << LogText();
+      }
     }
   }
 }

@@ -57,7 +57,9 @@ TEST_F(ModelBehavioursTest, TheOrbitLineOfAnUpwardAxisIsAHorizontalCircleThrough
     Vector3 p = line->GetPosition(i);
     EXPECT_NEAR(p.y, targetAt.y, 1e-4f) << i;
     EXPECT_NEAR(Vector2::Distance({p.x, p.z}, {1, 3}), 0.5f, 1e-4f) << i;
-    if (i > 0) EXPECT_NEAR(Vector3::Angle(line->GetPosition(i - 1) - Vector3(1, 2.25f, 3), p - Vector3(1, 2.25f, 3)), 4.0f, 0.05f) << i;
+    if (i > 0) {
+      EXPECT_NEAR(Vector3::Angle(line->GetPosition(i - 1) - Vector3(1, 2.25f, 3), p - Vector3(1, 2.25f, 3)), 4.0f, 0.05f) << i;
+    }
   }
   // 90 steps of 4 degrees come round to the target's own point; the pose is put back.
   EXPECT_NEAR((line->GetPosition(89) - targetAt).magnitude(), 0.0f, 1e-4f);
