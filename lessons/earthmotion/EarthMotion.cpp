@@ -16,6 +16,7 @@
 #include "engine/ui/EventSystem.h"
 #include "frame/lessonkit/StudentConstants.h"
 #include "frame/lessonkit/Util.h"
+#include "lessons/earthmotion/GestureHooks.h"
 
 namespace globe::earthmotion {
 
@@ -186,10 +187,6 @@ void EarthMotionRotate::Update() {
 
 // --- EarthMotionCamCtrl ------------------------------------------------------------------------
 
-namespace {
-constexpr uintptr_t kFingerDown = 1, kFingerUp = 2, kGesture = 3;
-}
-
 void EarthMotionCamCtrl::Reflect(engine::TypeBuilder<EarthMotionCamCtrl>& t) {
   t.Field("rotateSpeed", &EarthMotionCamCtrl::rotateSpeed)
       .Field("scaleFactor", &EarthMotionCamCtrl::scaleFactor)
@@ -202,20 +199,13 @@ void EarthMotionCamCtrl::Reflect(engine::TypeBuilder<EarthMotionCamCtrl>& t) {
 
 void EarthMotionCamCtrl::Start() {
   rotateSpeed = 2;
-  using Fingers = const std::vector<engine::GestureFinger>&;
-  engine::Gestures::OnFingerDown() += engine::OwnedBy<const engine::GestureFinger&>(
-      this, kFingerDown, [this](const engine::GestureFinger& f) { Gesture_OnFingerDown(f); });
-  engine::Gestures::OnFingerUp() += engine::OwnedBy<const engine::GestureFinger&>(
-      this, kFingerUp, [this](const engine::GestureFinger& f) { Gesture_OnFingerUp(f); });
-  engine::Gestures::OnGesture() += engine::OwnedBy<Fingers>(this, kGesture, [this](Fingers f) { Gesture_OnGesture(f); });
+  SubscribeGestures(this);
   initPos = transform()->position();
   initRot = transform()->rotation();
 }
 
 void EarthMotionCamCtrl::OnDestroy() {
-  engine::Gestures::OnFingerDown() -= engine::HandlerKey{this, kFingerDown};
-  engine::Gestures::OnFingerUp() -= engine::HandlerKey{this, kFingerUp};
-  engine::Gestures::OnGesture() -= engine::HandlerKey{this, kGesture};
+  UnsubscribeGestures(this);
 }
 
 void EarthMotionCamCtrl::Update() {

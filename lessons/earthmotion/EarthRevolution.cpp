@@ -12,6 +12,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/tween/Shortcuts.h"
 #include "engine/tween/Tweening.h"
+#include "lessons/earthmotion/GestureHooks.h"
 
 namespace globe::earthmotion {
 
@@ -20,30 +21,12 @@ using engine::Vector2;
 using engine::Vector3;
 
 namespace {
-constexpr uintptr_t kFingerDown = 1, kFingerUp = 2, kGesture = 3;
 engine::Ref<EarthRevolutionController> gController;
 
 // The angle between two screen directions, 0 when either is too short to have one.
 float AngleBetween(Vector2 a, Vector2 b) {
   if (a.magnitude() * b.magnitude() < 1e-15f) return 0;
   return Vector2::Angle(a, b);
-}
-
-template <typename C>
-void Subscribe(C* self) {
-  using Fingers = const std::vector<engine::GestureFinger>&;
-  engine::Gestures::OnFingerDown() += engine::OwnedBy<const engine::GestureFinger&>(
-      self, kFingerDown, [self](const engine::GestureFinger& f) { self->Gesture_OnFingerDown(f); });
-  engine::Gestures::OnFingerUp() += engine::OwnedBy<const engine::GestureFinger&>(
-      self, kFingerUp, [self](const engine::GestureFinger& f) { self->Gesture_OnFingerUp(f); });
-  engine::Gestures::OnGesture() +=
-      engine::OwnedBy<Fingers>(self, kGesture, [self](Fingers f) { self->Gesture_OnGesture(f); });
-}
-
-void Unsubscribe(const engine::Object* self) {
-  engine::Gestures::OnFingerDown() -= engine::HandlerKey{self, kFingerDown};
-  engine::Gestures::OnFingerUp() -= engine::HandlerKey{self, kFingerUp};
-  engine::Gestures::OnGesture() -= engine::HandlerKey{self, kGesture};
 }
 }  // namespace
 
@@ -62,10 +45,10 @@ void EarthRevolution::Reflect(engine::TypeBuilder<EarthRevolution>& t) {
       .Method("HandTipAnim", &EarthRevolution::HandTipAnim);
 }
 
-void EarthRevolution::Start() { Subscribe(this); }
+void EarthRevolution::Start() { SubscribeGestures(this); }
 
 void EarthRevolution::OnDestroy() {
-  Unsubscribe(this);
+  UnsubscribeGestures(this);
   KillHint();
 }
 
@@ -261,7 +244,7 @@ float EarthRevolutionCameraCtrl::Pitch(Vector3 forward) {
 
 void EarthRevolutionCameraCtrl::Start() {
   rotateSpeed = 2;
-  Subscribe(this);
+  SubscribeGestures(this);
   targetVal = currentVal = 0;
   initPos = transform()->position();
   initRot = transform()->eulerAngles();
@@ -271,7 +254,7 @@ void EarthRevolutionCameraCtrl::Start() {
   lastRot = transform()->rotation();
 }
 
-void EarthRevolutionCameraCtrl::OnDestroy() { Unsubscribe(this); }
+void EarthRevolutionCameraCtrl::OnDestroy() { UnsubscribeGestures(this); }
 
 void EarthRevolutionCameraCtrl::Update() {
   engine::Transform* t = transform();

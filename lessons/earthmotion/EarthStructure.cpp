@@ -13,6 +13,7 @@
 #include "frame/lessonkit/StudentConstants.h"
 #include "frame/lessonkit/Util.h"
 #include "lessons/earthmotion/EarthMotion.h"
+#include "lessons/earthmotion/GestureHooks.h"
 
 namespace globe::earthmotion {
 
@@ -167,10 +168,6 @@ void InnerEarthStuctureController::OnTopic(int number, bool v) {
 
 // --- the camera ----------------------------------------------------------------------------------
 
-namespace {
-constexpr uintptr_t kFingerDown = 1, kFingerUp = 2, kGesture = 3;
-}
-
 void InnerEarthStructureCamCtrl::Reflect(engine::TypeBuilder<InnerEarthStructureCamCtrl>& t) {
   t.Field("watchPoint", &InnerEarthStructureCamCtrl::watchPoint)
       .Field("rotateSpeed", &InnerEarthStructureCamCtrl::rotateSpeed)
@@ -179,18 +176,11 @@ void InnerEarthStructureCamCtrl::Reflect(engine::TypeBuilder<InnerEarthStructure
 
 void InnerEarthStructureCamCtrl::Start() {
   rotateSpeed = 2;
-  using Fingers = const std::vector<engine::GestureFinger>&;
-  engine::Gestures::OnFingerDown() += engine::OwnedBy<const engine::GestureFinger&>(
-      this, kFingerDown, [this](const engine::GestureFinger& f) { Gesture_OnFingerDown(f); });
-  engine::Gestures::OnFingerUp() += engine::OwnedBy<const engine::GestureFinger&>(
-      this, kFingerUp, [this](const engine::GestureFinger& f) { Gesture_OnFingerUp(f); });
-  engine::Gestures::OnGesture() += engine::OwnedBy<Fingers>(this, kGesture, [this](Fingers f) { Gesture_OnGesture(f); });
+  SubscribeGestures(this);
 }
 
 void InnerEarthStructureCamCtrl::OnDestroy() {
-  engine::Gestures::OnFingerDown() -= engine::HandlerKey{this, kFingerDown};
-  engine::Gestures::OnFingerUp() -= engine::HandlerKey{this, kFingerUp};
-  engine::Gestures::OnGesture() -= engine::HandlerKey{this, kGesture};
+  UnsubscribeGestures(this);
 }
 
 void InnerEarthStructureCamCtrl::Gesture_OnFingerDown(const engine::GestureFinger& finger) {

@@ -10,6 +10,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweening.h"
 #include "engine/ui/Text.h"
+#include "lessons/earthmotion/GestureHooks.h"
 
 namespace globe::earthmotion {
 
@@ -193,10 +194,6 @@ void EclipticObliquityController::OnClickReset() {
 
 // --- the camera --------------------------------------------------------------------------------
 
-namespace {
-constexpr uintptr_t kFingerDown = 1, kFingerUp = 2, kGesture = 3;
-}
-
 void EclipticObliquityCameraCtrl::Reflect(engine::TypeBuilder<EclipticObliquityCameraCtrl>& t) {
   t.Field("slideSpeed", &EclipticObliquityCameraCtrl::slideSpeed)
       .Field("earth", &EclipticObliquityCameraCtrl::earth)
@@ -210,20 +207,13 @@ float EclipticObliquityCameraCtrl::Pitch(Vector3 forward) {
 
 void EclipticObliquityCameraCtrl::Start() {
   slideSpeed = 2;
-  using Fingers = const std::vector<engine::GestureFinger>&;
-  engine::Gestures::OnFingerDown() += engine::OwnedBy<const engine::GestureFinger&>(
-      this, kFingerDown, [this](const engine::GestureFinger& f) { Gesture_OnFingerDown(f); });
-  engine::Gestures::OnFingerUp() += engine::OwnedBy<const engine::GestureFinger&>(
-      this, kFingerUp, [this](const engine::GestureFinger& f) { Gesture_OnFingerUp(f); });
-  engine::Gestures::OnGesture() += engine::OwnedBy<Fingers>(this, kGesture, [this](Fingers f) { Gesture_OnGesture(f); });
+  SubscribeGestures(this);
   targetPos = initPos = transform()->position();
   targetRot = initRot = transform()->rotation();
 }
 
 void EclipticObliquityCameraCtrl::OnDestroy() {
-  engine::Gestures::OnFingerDown() -= engine::HandlerKey{this, kFingerDown};
-  engine::Gestures::OnFingerUp() -= engine::HandlerKey{this, kFingerUp};
-  engine::Gestures::OnGesture() -= engine::HandlerKey{this, kGesture};
+  UnsubscribeGestures(this);
 }
 
 void EclipticObliquityCameraCtrl::Update() {

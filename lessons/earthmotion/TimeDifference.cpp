@@ -11,15 +11,12 @@
 #include "engine/scene/Transform.h"
 #include "engine/tween/Shortcuts.h"
 #include "frame/lessonkit/Util.h"
+#include "lessons/earthmotion/GestureHooks.h"
 
 namespace globe::earthmotion {
 
 using engine::Quaternion;
 using engine::Vector3;
-
-namespace {
-constexpr uintptr_t kFingerDown = 1, kFingerUp = 2, kGesture = 3;
-}
 
 CityClocks ClocksAt(float z) {
   const int m = static_cast<int>(std::floor((360.0f - z) * 4.0f));
@@ -164,20 +161,13 @@ void TimeDifferenceCamCtrl::Reflect(engine::TypeBuilder<TimeDifferenceCamCtrl>& 
 
 void TimeDifferenceCamCtrl::Start() {
   slideSpeed = 2;
-  using Fingers = const std::vector<engine::GestureFinger>&;
-  engine::Gestures::OnFingerDown() += engine::OwnedBy<const engine::GestureFinger&>(
-      this, kFingerDown, [this](const engine::GestureFinger& f) { Gesture_OnFingerDown(f); });
-  engine::Gestures::OnFingerUp() += engine::OwnedBy<const engine::GestureFinger&>(
-      this, kFingerUp, [this](const engine::GestureFinger& f) { Gesture_OnFingerUp(f); });
-  engine::Gestures::OnGesture() += engine::OwnedBy<Fingers>(this, kGesture, [this](Fingers f) { Gesture_OnGesture(f); });
+  SubscribeGestures(this);
   targetPos = initPos = transform()->position();
   targetRot = initRot = transform()->rotation();
 }
 
 void TimeDifferenceCamCtrl::OnDestroy() {
-  engine::Gestures::OnFingerDown() -= engine::HandlerKey{this, kFingerDown};
-  engine::Gestures::OnFingerUp() -= engine::HandlerKey{this, kFingerUp};
-  engine::Gestures::OnGesture() -= engine::HandlerKey{this, kGesture};
+  UnsubscribeGestures(this);
 }
 
 void TimeDifferenceCamCtrl::InitPos() {
