@@ -1,7 +1,9 @@
 #include "engine/testing/EngineTest.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 #include "engine/core/ProcessState.h"
 #include "engine/core/Time.h"
@@ -58,6 +60,16 @@ void EngineTest::StepFrames(int n) {
 void EngineTest::StepSeconds(double seconds) {
   int n = std::max(1, static_cast<int>(seconds / frameTime + 0.5));
   StepFrames(n);
+}
+
+bool EngineTest::StepUntil(const std::function<bool()>& pred) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!pred()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    StepFrames(1);
+    std::this_thread::yield();
+  }
+  return true;
 }
 
 bool EngineTest::LogContains(const std::string& text) const { return CountLog(text) > 0; }

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,9 @@ class EngineTest : public ::testing::Test {
   void StepFrames(int n = 1);
   // Runs frames until `seconds` of frame time have passed (at least one frame).
   void StepSeconds(double seconds);
+  // Runs frames until pred() holds, for work that ends on other threads (loads, transfers); false
+  // when it did not within 20 s of wall time.
+  bool StepUntil(const std::function<bool()>& pred);
   // Advances the manual real clock without running a frame.
   void AdvanceRealClock(double seconds) { realClock_ += seconds; }
 

@@ -107,16 +107,6 @@ inline std::string PatternBody(size_t size, int seed = 0) {
 
 class NetTest : public engine::testing::EngineTest {
  protected:
-  // Steps frames until pred() holds. False when it never did.
-  bool StepUntil(const std::function<bool()>& pred) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!pred()) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      StepFrames(1);
-      std::this_thread::yield();
-    }
-    return true;
-  }
   // Steps until the network thread holds no transfer (nothing left to race the next test).
   bool StepUntilIdle() {
     return StepUntil([] { return engine::net::ActiveTransferCount() == 0; });

@@ -49,15 +49,6 @@ class VideoPlayerTest : public testing::EngineTest {
     return p;
   }
   // Steps frames (the decoder works on its own thread) until pred holds; false after 20 s.
-  bool StepUntil(const std::function<bool()>& pred) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!pred()) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      StepFrames(1);
-      std::this_thread::yield();
-    }
-    return true;
-  }
   // A grey level of a picture as a frame number (video levels: luma 16 + 8n is grey 8n x 255/219).
   static int FrameOfGrey(uint8_t grey) { return static_cast<int>(std::lround(grey * 219.0 / 255.0 / 8.0)); }
   static int ShownFrame(const VideoPlayer* p) {

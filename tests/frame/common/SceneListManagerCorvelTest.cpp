@@ -69,15 +69,6 @@ class SceneListManagerTest : public engine::testing::EngineTest {
   }
 
   // Steps frames until pred holds; the wall-clock bound only stops a broken test.
-  bool StepUntil(const std::function<bool()>& pred) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!pred()) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      StepFrames(1);
-      std::this_thread::yield();
-    }
-    return true;
-  }
 
   // Runs the transition now in the scene to its end, recording what every frame showed.
   std::vector<Sample> RunTransition() {

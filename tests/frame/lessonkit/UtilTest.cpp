@@ -28,15 +28,6 @@ namespace {
 class UtilTest : public engine::testing::EngineTest {
  protected:
   // Steps frames until pred holds; the content store's file reads finish on its worker thread.
-  bool StepUntil(const std::function<bool()>& pred) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!pred()) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      StepFrames(1);
-      std::this_thread::yield();
-    }
-    return true;
-  }
 
   // A content pack in a folder with one caption file, and the store initialised on it.
   void InitStore() {

@@ -43,15 +43,6 @@ class TerrainTypesBoardTest : public engine::testing::EngineTest {
     Screen::SetResolution(1280, 720);
     SceneManager::RegisterScene("StudentDownloadManager", [] { GameObject::Create("Catalogue"); });
   }
-  bool StepUntil(const std::function<bool()>& pred) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!pred()) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      StepFrames(1);
-      std::this_thread::yield();
-    }
-    return true;
-  }
   void StartContent(bool click = true) {
     if (click) content.Add(Manager::kClickAddress, lessontest::Wav(0.1f), "AudioClip");
     ASSERT_TRUE(content.Start([this](const std::function<bool()>& p) { return StepUntil(p); }));

@@ -39,15 +39,6 @@ class PlateMovementTest : public engine::testing::EngineTest {
     cam->transform()->SetPosition({0, 0, -10});
     camera = cam->AddComponent<Camera>();
   }
-  bool StepUntil(const std::function<bool()>& pred) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!pred()) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      StepFrames(1);
-      std::this_thread::yield();
-    }
-    return true;
-  }
   void StartContent(bool click = true) {
     if (click) content.Add(PlateMovementUIManager::kClickAddress, lessontest::Wav(0.1f), "AudioClip");
     ASSERT_TRUE(content.Start([this](const std::function<bool()>& p) { return StepUntil(p); }));

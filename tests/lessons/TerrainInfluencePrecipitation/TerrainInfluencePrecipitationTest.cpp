@@ -64,15 +64,6 @@ class TerrainInfluencePrecipitationTest : public engine::testing::EngineTest {
     SceneManager::RegisterScene("StudentDownloadManager", [] { GameObject::Create("Catalogue"); });
   }
 
-  bool StepUntil(const std::function<bool()>& pred) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!pred()) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      StepFrames(1);
-      std::this_thread::yield();
-    }
-    return true;
-  }
 
   // The sample content: captions (none for a null), three of the rain frames (the last one among
   // them), the click and a narration per caption (their lengths tell them apart).

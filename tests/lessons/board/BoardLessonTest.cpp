@@ -50,15 +50,6 @@ class BoardLessonTest : public engine::testing::EngineTest {
     SceneManager::RegisterScene("StudentDownloadManager", [] { GameObject::Create("Catalogue"); });
   }
 
-  bool StepUntil(const std::function<bool()>& pred) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!pred()) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      StepFrames(1);
-      std::this_thread::yield();
-    }
-    return true;
-  }
 
   // The sample content: a data file, the click and a narration per tab (lengths tell them apart).
   void Serve(const std::string* data, bool click = true) {

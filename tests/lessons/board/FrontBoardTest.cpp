@@ -36,15 +36,6 @@ class FrontBoardTest : public engine::testing::EngineTest {
     frameTime = 0.05;
     SceneManager::RegisterScene("StudentDownloadManager", [] { GameObject::Create("Catalogue"); });
   }
-  bool StepUntil(const std::function<bool()>& pred) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!pred()) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      StepFrames(1);
-      std::this_thread::yield();
-    }
-    return true;
-  }
   void Serve(bool click = true) {
     if (click) content.Add(std::string(kAudio) + "clickAudio.mp3", lessontest::Wav(0.1f), "AudioClip");
     content.Add(std::string(kAudio) + "g2_5_2_3.ogg", lessontest::Wav(30.0f), "AudioClip");

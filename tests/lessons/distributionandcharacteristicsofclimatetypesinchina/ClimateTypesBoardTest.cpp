@@ -57,15 +57,6 @@ class ClimateTypesBoardTest : public engine::testing::EngineTest {
     SceneManager::RegisterScene("StudentDownloadManager", [] { GameObject::Create("Catalogue"); });
   }
 
-  bool StepUntil(const std::function<bool()>& pred) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!pred()) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      StepFrames(1);
-      std::this_thread::yield();
-    }
-    return true;
-  }
 
   // The sample content: texts for all regions and the tropical one, the click, a narration per
   // region and two city graphs (their widths tell them apart).

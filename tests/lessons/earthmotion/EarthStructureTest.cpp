@@ -36,15 +36,6 @@ class EarthStructureTest : public engine::testing::EngineTest {
     frameTime = 0.05;
     SceneManager::RegisterScene("StudentDownloadManager", [] { GameObject::Create("Catalogue"); });
   }
-  bool StepUntil(const std::function<bool()>& pred) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!pred()) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      StepFrames(1);
-      std::this_thread::yield();
-    }
-    return true;
-  }
   void Serve(const EarthStructureModule& m) {
     content.Add(std::string(m.clickClip), lessontest::Wav(0.1f), "AudioClip");
     for (int i = 0; i < m.topics; ++i)

@@ -61,15 +61,6 @@ class ExplanationLessonTest : public engine::testing::EngineTest {
     ASSERT_TRUE(content_.Start([this](const std::function<bool()>& p) { return StepUntil(p); }));
   }
 
-  bool StepUntil(const std::function<bool()>& pred) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!pred()) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      StepFrames(1);
-      std::this_thread::yield();
-    }
-    return true;
-  }
 
   static GameObject* Ui(const std::string& name, GameObject* parent = nullptr) {
     GameObject* go = GameObject::Create(name);

@@ -74,15 +74,6 @@ class PageListTest : public engine::testing::EngineTest {
         "CommonCelestialBodies",
         SceneFile::Builder(GLOBE_SOURCE_DIR "/content/commoncelestialbodies/CommonCelestialBodies.scene"));
   }
-  bool StepUntil(const std::function<bool()>& pred) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!pred()) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      StepFrames(1);
-      std::this_thread::yield();
-    }
-    return true;
-  }
 
   // Serves the module's media for entries (and the page file, unless pageFile is null), opens the
   // lesson and returns its controller.
